@@ -1,0 +1,308 @@
+#include "core/textfile.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace core {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The 15 significant digits of |value| and the power of ten of the first of them.
+struct Decimal {
+    std::string digits;  // exactly 15 characters, first one non-zero
+    int exponent = 0;    // value = d.ddd... x 10^exponent
+};
+
+Decimal ToDecimal(double value) {
+    std::array<char, 64> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                             std::chars_format::scientific, 14);
+    std::string_view s(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    Decimal d;
+    const auto e = s.find('e');
+    for (std::size_t i = 0; i < e; ++i)
+        if (s[i] != '.') d.digits.push_back(s[i]);
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), d.exponent);
+    return d;
+}
+
+}  // namespace
+
+std::string GeneralForm(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    if (value == 0) return "0";
+    std::array<char, 64> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
+    std::string s(buf.data(), res.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string FormatNumber(double value, std::string_view pattern) {
+    const auto point = pattern.find('.');
+    const bool hasPoint = point != std::string_view::npos;
+    const std::string_view intPart = pattern.substr(0, hasPoint ? point : pattern.size());
+    const std::string_view fracPart = hasPoint ? pattern.substr(point + 1) : std::string_view{};
+    int minIntDigits = 0;
+    for (char c : intPart)
+        if (c == '0') ++minIntDigits;
+    int decimals = 0, minDecimals = 0;
+    for (char c : fracPart) {
+        if (c == '#' || c == '0') ++decimals;
+        if (c == '0') ++minDecimals;
+    }
+
+    if (!std::isfinite(value)) return GeneralForm(value);
+
+    // Digits of the rounded value: integer digits and `decimals` fraction digits.
+    std::string intDigits, fracDigits(static_cast<std::size_t>(decimals), '0');
+    bool negative = value < 0;
+    if (value != 0) {
+        const Decimal d = ToDecimal(value);
+        // Position of the 10^0 digit within d.digits is d.exponent; digits kept up to 10^-decimals.
+        const int kept = d.exponent + 1 + decimals;
+        std::string all;  // digits from 10^max(exponent,0) down to 10^-decimals
+        if (kept >= 0) {
+            std::string digits = d.digits;
+            bool roundUp = false;
+            if (kept < static_cast<int>(digits.size())) {
+                roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
+                digits.resize(static_cast<std::size_t>(kept));
+            } else {
+                digits.append(static_cast<std::size_t>(kept) - digits.size(), '0');
+            }
+            if (roundUp) {
+                int i = static_cast<int>(digits.size()) - 1;
+                for (; i >= 0; --i) {
+                    if (digits[static_cast<std::size_t>(i)] == '9') {
+                        digits[static_cast<std::size_t>(i)] = '0';
+                    } else {
+                        ++digits[static_cast<std::size_t>(i)];
+                        break;
+                    }
+                }
+                if (i < 0) digits.insert(digits.begin(), '1');
+            }
+            all = digits;
+        }
+        // `all` holds the digits down to 10^-decimals; pad on the left to at least decimals+1.
+        if (static_cast<int>(all.size()) < decimals + 1)
+            all.insert(0, static_cast<std::size_t>(decimals + 1) - all.size(), '0');
+        intDigits = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+        fracDigits = all.substr(all.size() - static_cast<std::size_t>(decimals));
+        const auto nz = intDigits.find_first_not_of('0');
+        intDigits = nz == std::string::npos ? std::string{} : intDigits.substr(nz);
+        if (intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos) negative = false;
+    } else {
+        negative = false;
+    }
+
+    while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
+    while (static_cast<int>(fracDigits.size()) > minDecimals && !fracDigits.empty() && fracDigits.back() == '0')
+        fracDigits.pop_back();
+
+    std::string out;
+    if (negative) out.push_back('-');
+    out += intDigits;
+    if (hasPoint) {
+        out.push_back('.');
+        out += fracDigits;
+    }
+    return out;
+}
+
+std::optional<double> ToNumber(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && IsBlank(text[b])) ++b;
+    while (e > b && IsBlank(text[e - 1])) --e;
+    std::string_view s = text.substr(b, e - b);
+    if (s.empty()) return std::nullopt;
+
+    bool negative = false;
+    std::size_t i = 0;
+    if (s[0] == '+' || s[0] == '-') {
+        negative = s[0] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    int mantissaDigits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++mantissaDigits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return std::nullopt;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        int expDigits = 0;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++expDigits;
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+
+    // from_chars takes no '+', and an exponent sign '+' only after the 'e'.
+    std::string body(s.substr(start));
+    double value = 0;
+    auto res = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Underflow to zero is a number; overflow is not.
+        bool allZeroMantissa = true;
+        for (char c : body) {
+            if (c == 'e' || c == 'E') break;
+            if (c >= '1' && c <= '9') allZeroMantissa = false;
+        }
+        const auto epos = body.find_first_of("eE");
+        const bool negativeExponent = epos != std::string::npos && epos + 1 < body.size() && body[epos + 1] == '-';
+        if (allZeroMantissa || negativeExponent) return negative ? -0.0 : 0.0;
+        return std::nullopt;
+    }
+    if (res.ec != std::errc{} || res.ptr != body.data() + body.size() || !std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+TextLine& TextLine::Text(std::string_view text) {
+    text_.append(text);
+    return *this;
+}
+
+TextLine& TextLine::Number(double value) {
+    text_.push_back(value < 0 ? '-' : ' ');
+    std::string digits = GeneralForm(std::fabs(value));
+    text_ += digits;
+    text_.push_back(' ');
+    return *this;
+}
+
+TextLine& TextLine::Zone() {
+    const std::size_t column = text_.size();
+    const std::size_t next = (column / PrintZoneWidth + 1) * PrintZoneWidth;
+    text_.append(next - column, ' ');
+    return *this;
+}
+
+void TextWriter::Line(std::string_view text) {
+    content_.append(text);
+    content_.append(LineEnd);
+}
+
+std::string WriteTextFile(const std::string& path, std::string_view content) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    fs::path temp = target;
+    temp += ".tmp~";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return "The file \"" + path + "\" cannot be written.";
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return "The file \"" + path + "\" cannot be written: the disk may be full.";
+        }
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return "The file \"" + path + "\" cannot be written.";
+    }
+    return {};
+}
+
+bool ReadTextFile(const std::string& path, std::string& content, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "The file \"" + path + "\" cannot be opened.";
+        return false;
+    }
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "The file \"" + path + "\" cannot be read.";
+        return false;
+    }
+    content = std::move(data);
+    return true;
+}
+
+void FieldReader::SkipBlanks() {
+    while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
+}
+
+bool FieldReader::AtLineEnd() const {
+    return pos_ < data_.size() && (data_[pos_] == '\n' || data_[pos_] == '\r');
+}
+
+void FieldReader::ConsumeLineEnd() {
+    if (pos_ >= data_.size()) return;
+    if (data_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    } else if (data_[pos_] == '\n') {
+        ++pos_;
+    }
+    ++line_;
+}
+
+std::optional<double> FieldReader::Number() {
+    SkipBlanks();
+    if (AtEnd()) return std::nullopt;
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && !IsBlank(data_[pos_]) && data_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    const std::string_view field = data_.substr(start, pos_ - start);
+    SkipBlanks();
+    if (pos_ < data_.size() && data_[pos_] == ',')
+        ++pos_;
+    else if (AtLineEnd())
+        ConsumeLineEnd();
+    return ToNumber(field);
+}
+
+std::optional<std::string> FieldReader::Text() {
+    SkipBlanks();
+    if (AtEnd()) return std::nullopt;
+    const std::size_t start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    std::string field(data_.substr(start, pos_ - start));
+    if (pos_ < data_.size() && data_[pos_] == ',')
+        ++pos_;
+    else
+        ConsumeLineEnd();
+    return field;
+}
+
+bool FieldReader::SkipLine() {
+    if (AtEnd()) return false;
+    while (pos_ < data_.size() && !AtLineEnd()) ++pos_;
+    ConsumeLineEnd();
+    return true;
+}
+
+std::string FormatDate(const Date& date, bool commaBeforeYear) {
+    static constexpr std::array<const char*, 12> Months = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+    const int m = date.Month >= 1 && date.Month <= 12 ? date.Month : 1;
+    char day[8];
+    std::snprintf(day, sizeof day, "%02d", date.Day % 100);
+    std::string out = day;
+    out += ' ';
+    out += Months[static_cast<std::size_t>(m - 1)];
+    out += commaBeforeYear ? ", " : " ";
+    out += std::to_string(date.Year);
+    return out;
+}
+
+}  // namespace core

@@ -1,0 +1,117 @@
+// Text files of the program: number forms, digit patterns, the line of items with its
+// print zones, CRLF line ends, and the field reader of the project file.
+//
+// Every writer and reader of the program formats and parses through these functions, so a
+// number looks the same in every file and every box.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Width of one print zone; zones start at columns 0, 14, 28, ...
+inline constexpr int PrintZoneWidth = 14;
+
+// Line end of every file the program writes.
+inline constexpr std::string_view LineEnd = "\r\n";
+
+// General form of a number: up to 15 significant digits, no trailing zeros, the point as
+// decimal separator, a 0 before the point of a value below 1 ("0.25"), the exponent form
+// ("1E-07", "1E+15") only for very small and very large magnitudes. Negative zero is "0".
+std::string GeneralForm(double value);
+
+// Formats a value by a pattern of "#" and "0" digit places with an optional point, e.g.
+// "#####0.##". The value is rounded (half away from zero, on its 15-digit decimal form) to
+// the pattern's decimals; trailing decimal zeros of "#" places are dropped; the point is
+// always written when the pattern has one; a digit stands before the point only when the
+// integer part is not 0 or the pattern has a "0" there. A value that rounds to zero has no
+// minus sign.
+std::string FormatNumber(double value, std::string_view pattern);
+
+// Strict text-to-number conversion: an optional sign, digits with an optional point (".5"
+// and "5." are numbers) and an optional exponent, with blanks around it allowed. Empty or
+// non-numeric text, infinities, NaN and values beyond the double range are no number.
+std::optional<double> ToNumber(std::string_view text);
+
+// One line of items. Items are joined with no gap; Zone() moves to the start of the next
+// print zone (always at least one column further; an item longer than its zone pushes the
+// next item to the zone after its end).
+class TextLine {
+public:
+    TextLine() = default;
+    explicit TextLine(std::string_view text) { Text(text); }
+
+    // A text item, written unchanged.
+    TextLine& Text(std::string_view text);
+    // A number item: the sign position (blank or "-"), the general form, one blank.
+    TextLine& Number(double value);
+    // The next item starts at the next print zone.
+    TextLine& Zone();
+
+    const std::string& str() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The content of a text file being written: lines ended by CR LF.
+class TextWriter {
+public:
+    void Line(const TextLine& line) { Line(line.str()); }
+    void Line(std::string_view text);
+    void EmptyLine() { Line(std::string_view{}); }
+    const std::string& content() const { return content_; }
+
+private:
+    std::string content_;
+};
+
+// Writes a whole file so that an existing file of that name is either replaced completely
+// or left as it was: the content goes to a temporary file in the same directory, which is
+// then renamed over the target. Returns an empty string on success, else a message.
+std::string WriteTextFile(const std::string& path, std::string_view content);
+
+// Reads a whole file. Returns false, with a message in `error`, when it cannot be read.
+bool ReadTextFile(const std::string& path, std::string& content, std::string& error);
+
+// Reads the comma- and line-separated fields of a text file. Both CR LF and LF end a line.
+// A field begins at the first character that is not a blank. A number field ends at a
+// blank, a comma or the line end; a text field at a comma or the line end. The blanks, and
+// the one comma or line end, that close a field are consumed with it.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view content) : data_(content) {}
+
+    // The next number field; no value when the file has ended or the field is no number.
+    std::optional<double> Number();
+    // The next text field; no value when the file has ended.
+    std::optional<std::string> Text();
+    // Consumes the rest of the current line whole; false when the file has already ended.
+    bool SkipLine();
+
+    bool AtEnd() const { return pos_ >= data_.size(); }
+    // Number (from 1) of the line the next field starts on.
+    int LineNumber() const { return line_; }
+
+private:
+    void SkipBlanks();
+    bool AtLineEnd() const;
+    void ConsumeLineEnd();
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// Today's date in the report forms "dd mmmm yyyy" and "dd mmmm, yyyy" (English month names).
+struct Date {
+    int Year = 2000;
+    int Month = 1;  // 1..12
+    int Day = 1;    // 1..31
+};
+std::string FormatDate(const Date& date, bool commaBeforeYear);
+
+}  // namespace core
