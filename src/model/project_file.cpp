@@ -177,7 +177,7 @@ public:
     bool Count(int& n, int capacity, const std::string& what) {
         double v = 0;
         const int line = in_.LineNumber();
-        if (!Number(v, what)) return false;
+        if (!Number(v, "the " + what)) return false;
         if (v < 0 || !IsWhole(v)) return Fail(line, "the " + what + " is not a whole number of 0 or more");
         if (v > capacity)
             return Fail(line, "the file announces " + core::GeneralForm(v) + " " + Plural(what) + "; at most " +
