@@ -2,77 +2,421 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+
+#include "app/widgets.h"
+#include "platform/platform.h"
+
+using app::PlaceTwips;
 
 namespace {
 
-// Window geometry is given in twips (1440 per inch) and placed through the screen's DPI.
-int Twips(QWidget* w, double twips) {
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
-    return static_cast<int>(twips * dpi / 1440.0 + 0.5);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
+                    double h) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, l, t, w, h);
+    return label;
+}
+
+app::TextBox* Box(QWidget* parent, const QString& name, const char* text, double l, double t, double w, double h) {
+    auto* b = new app::TextBox(parent);
+    b->setObjectName(name);
+    {
+        const QSignalBlocker block(b);
+        b->setText(text);
+    }
+    PlaceTwips(b, l, t, w, h);
+    return b;
 }
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), model_(std::make_unique<model::FrameModel>()) {
+Form1::Form1(platform::Platform& platform, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      model_(std::make_unique<model::FrameModel>()),
+      results_(std::make_unique<analysis::AnalysisResults>()) {
     setObjectName("Form1");
     setWindowTitle("Ostravelin");
     model::ResetModel(*model_);
+    BuildControls();
     BuildMenus();
-    BuildTitleScreen();
-    setFixedSize(Twips(this, 8200), Twips(this, 8500));
+    WireBoxes();
 }
 
 Form1::~Form1() = default;
 
-void Form1::BuildMenus() {
-    QMenu* file = menuBar()->addMenu("Input File");
-    file->setObjectName("mFile");
-    QAction* open = file->addAction("Open");
-    open->setObjectName("mOpen");
-    open->setEnabled(false);
-    QAction* save = file->addAction("Save");
-    save->setObjectName("mSave");
-    save->setVisible(false);
-    QAction* saveAs = file->addAction("Save As");
-    saveAs->setObjectName("mSaveAs");
-    saveAs->setVisible(false);
-    QAction* exit = file->addAction("Exit");
-    exit->setObjectName("mExit");
-    connect(exit, &QAction::triggered, qApp, &QApplication::quit);
-}
+void Form1::BuildControls() {
+    Surface = new app::PictureBox(this);
+    Surface->setObjectName("Form1Surface");
+    setCentralWidget(Surface);
+    QWidget* w = Surface;
 
-void Form1::BuildTitleScreen() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    auto place = [&](QWidget* w, double left, double top, double width, double height) {
-        w->setGeometry(Twips(this, left), Twips(this, top), Twips(this, width), Twips(this, height));
-    };
-    struct Title {
-        const char* name;
-        const char* text;
-        double top;
-        int points;
-    } titles[] = {
-        {"Label13", "O S T R A V E L I N", 1200, 22},
-        {"Label14", "Design and Drawing", 2000, 14},
-        {"Label15", "  Version:  2.0.1", 2600, 10},
-        {"Label16", "  Warning: The User is Completly Responsible to the Results of This Program.", 6600, 8},
-    };
-    for (const auto& t : titles) {
-        auto* label = new QLabel(t.text, central);
-        label->setObjectName(t.name);
+    Label13 = Label(w, "Label13", "O S T R A V E L I N", 200, 1200, 7600, 700);
+    Label14 = Label(w, "Label14", "Design and Drawing", 200, 2000, 7600, 500);
+    Label15 = Label(w, "Label15", "  Version:  2.0.1", 200, 2600, 7600, 400);
+    Label16 = Label(w, "Label16", "  Warning: The User is Completly Responsible to the Results of This Program.", 200,
+                    6900, 7600, 400);
+    for (auto [label, points] : {std::pair{Label13, 22}, {Label14, 14}, {Label15, 10}, {Label16, 8}}) {
         label->setAlignment(Qt::AlignCenter);
         QFont f = label->font();
-        f.setPointSize(t.points);
+        f.setPointSize(points);
+        f.setBold(label == Label13);
         label->setFont(f);
-        place(label, 200, t.top, 7600, 600);
     }
-    auto* exit = new QPushButton("Exit", central);
-    exit->setObjectName("Command4");
-    place(exit, 5200, 4600, 1800, 500);
-    connect(exit, &QPushButton::clicked, qApp, &QApplication::quit);
+    Label11 = Label(w, "Label11", "Draw", 900, 4250, 1600, 300);
+    Label11->hide();
+    Command24 = Button(w, "Command24", "Start from Velmisket", 600, 4600, 2200, 500);
+    Command5 = Button(w, "Command5", "Start from AutoCad", 2950, 4600, 2200, 500);
+    Command4 = Button(w, "Command4", "Exit", 5300, 4600, 1800, 500);
+
+    // The input table.
+    Frame2 = new QGroupBox("  Input Data   ", w);
+    Frame2->setObjectName("Frame2");
+    PlaceTwips(Frame2, 50, 50, 6200, 7900);
+    BuildInputTable(Frame2);
+    Frame2->hide();
+
+    // The result picture and the commands of the results.
+    Picture1 = new app::PictureBox(w);
+    Picture1->setObjectName("Picture1");
+    PlaceTwips(Picture1, 6350, 100, 5020, 5130);
+    Picture1->hide();
+    Command16 = Button(Picture1, "Command16", "Modify Input Data", 100, 4600, 1800, 400);
+    Command34 = Button(w, "Command34", "Close", 6350, 5300, 900, 350);
+    Command34->hide();
+    struct Cmd {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        double left, top;
+    } commands[] = {
+        {&Command1, "Command1", "Moment", 100, 7450},
+        {&Command2, "Command2", "Shear", 1250, 7450},
+        {&Command3, "Command3", "Normal", 2400, 7450},
+        {&Command7, "Command7", "M, Q and N", 3550, 7450},
+        {&Command8, "Command8", "Deformation", 4700, 7450},
+        {&Command9, "Command9", "Design", 5850, 7450},
+        {&Command10, "Command10", "Print Shear", 100, 7900},
+        {&Command11, "Command11", "Print Moment", 1250, 7900},
+        {&Command12, "Command12", "Print Normal", 2400, 7900},
+        {&Command13, "Command13", "Print Deform.", 3550, 7900},
+        {&Command14, "Command14", "Print N, Q, M", 4700, 7900},
+        {&Command6, "Command6", "Draw Moment to AutoCad File", 7000, 7900},
+        {&Command23, "Command23", "Draw to  AutoCad", 7000, 7450},
+        {&Command29, "Command29", "Next", 8200, 7450},
+        {&Command30, "Command30", "Back", 9350, 7450},
+        {&Command51, "Command51", "Design Method", 10500, 7450},
+        {&Command58, "Command58", "Draw Foundations", 10500, 7900},
+    };
+    for (const auto& c : commands) {
+        *c.button = Button(w, c.name, c.caption, c.left, c.top, c.button == &Command6 ? 2400 : 1100, 400);
+        (*c.button)->hide();
+    }
+    Label19 = Label(w, "Label19", "Show Member No.", 7300, 5300, 1400, 285);
+    Text14 = Box(w, "Text14", "", 8700, 5300, 435, 285);
+    Shape5 = new QWidget(w);
+    Shape5->setObjectName("Shape5");
+    Shape5->hide();
+    for (int k = 0; k < 4; ++k) {
+        HScroll1[k] = new QScrollBar(Qt::Horizontal, w);
+        HScroll1[k]->setObjectName(QString("HScroll1_%1").arg(k));
+        HScroll1[k]->setRange(1, 100);
+        HScroll1[k]->setValue(10);
+        PlaceTwips(HScroll1[k], 100, 7000, 3000, 255);
+        HScroll1[k]->hide();
+    }
+
+    // The design results and the design parameters.
+    Frame1 = new QGroupBox(" Design Results", w);
+    Frame1->setObjectName("Frame1");
+    PlaceTwips(Frame1, 6300, 50, 5600, 7300);
+    BuildDesignFrame(Frame1);
+    Frame1->hide();
+
+    // The editor canvas, its OK command and its grid boxes.
+    Picture2 = new app::PictureBox(w);
+    Picture2->setObjectName("Picture2");
+    PlaceTwips(Picture2, 50, 50, 8000, 6900);
+    Picture2->hide();
+    Command33 = Button(w, "Command33", "OK", 6800, 7050, 1000, 400);
+    Command33->hide();
+    Frame3 = new QGroupBox("   Grid Data   ", w);
+    Frame3->setObjectName("Frame3");
+    PlaceTwips(Frame3, 100, 7000, 5000, 700);
+    Label(Frame3, "LabelGridMax", "Max. X, Y (m)", 100, 300, 1200, 285);
+    XGmax = Box(Frame3, "XGmax", "20", 1300, 280, 500, 285);
+    YGmax = Box(Frame3, "YGmax", "20", 1850, 280, 500, 285);
+    Label(Frame3, "LabelGridSpacing", "Spacing X, Y (m)", 2500, 300, 1300, 285);
+    Xspas = Box(Frame3, "Xspas", "1", 3850, 280, 500, 285);
+    Yspas = Box(Frame3, "Yspas", "1", 4400, 280, 500, 285);
+    Frame3->hide();
+}
+
+void Form1::BuildInputTable(QWidget* f) {
+    Label2 = Label(f, "Label2", "Modulus of Elasticity t/cm2", 210, 315, 2010, 330);
+    Text1 = Box(f, "Text1", "200", 2205, 315, 435, 285);
+    Label28 = Label(f, "Label28", "Min. b x t (cm)", 630, 630, 1065, 225);
+    Text10 = Box(f, "Text10", "25", 1785, 630, 435, 285);
+    Text11 = Box(f, "Text11", "40", 2205, 630, 435, 285);
+    Label1 = Label(f, "Label1", "Own Weight Factor For Each Load Case", 210, 945, 3060, 225);
+    Text6 = Box(f, "Text6", "0", 3150, 945, 405, 255);
+    Label9 = Label(f, "Label9", "Properties of Frame Members :", 105, 1200, 3000, 225);
+    Label6 = Label(f, "Label6", " No.   Ends   J1   J2        b   x    t       Wx    Wy  UorT    Py", 105, 1440, 4300, 225);
+    Label8 = Label(f, "Label8", "   Joint   Forces at Joint(t)", 4515, 330, 1700, 225);
+    struct Column {
+        std::array<app::TextBox*, 21>* cells;
+        const char* name;
+        double left, width;
+    } columns[] = {
+        {&Text38, "Text38", 105, 435}, {&Text15, "Text15", 525, 330},  {&Text16, "Text16", 840, 435},
+        {&Text17, "Text17", 1260, 435}, {&Text18, "Text18", 1680, 465}, {&Text19, "Text19", 2100, 435},
+        {&Text20, "Text20", 2625, 435}, {&Text21, "Text21", 3045, 435}, {&Text22, "Text22", 3465, 330},
+        {&Text23, "Text23", 3885, 435},
+    };
+    for (int k = 1; k <= 20; ++k) {
+        const double top = 1680 + (k - 1) * (7055.0 - 1680.0) / 19;
+        for (const auto& c : columns) {
+            (*c.cells)[k] = Box(f, QString("%1_%2").arg(c.name).arg(k), "", c.left, top, c.width, 285);
+            (*c.cells)[k]->hide();
+        }
+        const double jtop = 630 + (k - 1) * (6000.0 - 630.0) / 19;
+        Text39[k] = Box(f, QString("Text39_%1").arg(k), "", 4515, jtop, 435, 285);
+        Text39[k]->hide();
+        for (int c = 0; c < 3; ++c) {
+            const int index = 3 * (k - 1) + c;
+            Text7[index] = Box(f, QString("Text7_%1").arg(index), "", 4935 + 420 * c, jtop, 435, 285);
+            Text7[index]->hide();
+        }
+    }
+    for (int k = 1; k <= 20; ++k) {
+        Text38[k]->setReadOnly(true);
+        Text39[k]->setReadOnly(true);
+    }
+    Label7 = Label(f, "Label7", "Show Member No.", 1260, 7350, 1380, 285);
+    Text13[0] = Box(f, "Text13_0", "", 2625, 7350, 435, 285);
+    Label10 = Label(f, "Label10", "Show Joint No.", 4515, 6300, 1275, 285);
+    Text13[1] = Box(f, "Text13_1", "", 5775, 6300, 435, 285);
+    Command27 = Button(f, "Command27", "Next", 3300, 7350, 700, 350);
+    Command28 = Button(f, "Command28", "Back", 4050, 7350, 700, 350);
+    Command15 = Button(f, "Command15", "Run", 5000, 7000, 900, 500);
+}
+
+void Form1::BuildDesignFrame(QWidget* f) {
+    Label(f, "Label21", "fc' (kg/cm2)", 105, 315, 1800, 285);
+    Text9 = Box(f, "Text9", "300", 2205, 280, 435, 285);
+    Label(f, "Label41", "fy (kg/cm2)", 3045, 315, 1400, 285);
+    List9 = new app::ListBox(f);
+    List9->setObjectName("List9");
+    List9->addItems({"2400", "2800", "3600", "4000"});
+    PlaceTwips(List9, 4515, 240, 800, 700);
+    Label(f, "LabelCovers", "Covers bottom, top, side (cm)", 105, 1000, 2400, 285);
+    Text2 = Box(f, "Text2", "4", 2600, 1000, 435, 285);
+    Text3 = Box(f, "Text3", "4", 3100, 1000, 435, 285);
+    Text4 = Box(f, "Text4", "2.5", 3600, 1000, 435, 285);
+    Label(f, "LabelSteel", "Min., max. steel ratio (%)", 105, 1350, 2400, 285);
+    Text5 = Box(f, "Text5", "0.15", 2600, 1350, 435, 285);
+    Text8 = Box(f, "Text8", "2.0", 3100, 1350, 435, 285);
+    Label(f, "LabelStirrup", "Max. stirrup spacing (cm)", 105, 1700, 2400, 285);
+    Text12 = Box(f, "Text12", "20", 2600, 1700, 435, 285);
+    Label(f, "LabelSoil", "Net soil pressure (kg/cm2)", 105, 2050, 2400, 285);
+    Text27 = Box(f, "Text27", "1.0", 2600, 2050, 435, 285);
+    for (int k = 1; k <= 20; ++k) {
+        const double top = 2500 + (k - 1) * 230;
+        Text40[k] = Box(f, QString("Text40_%1").arg(k), "", 105, top, 435, 230);
+        Text28[k] = Box(f, QString("Text28_%1").arg(k), "", 600, top, 435, 230);
+        Text29[k] = Box(f, QString("Text29_%1").arg(k), "", 1100, top, 435, 230);
+    }
+}
+
+void Form1::BuildMenus() {
+    mFile = menuBar()->addMenu("Input File");
+    mFile->setObjectName("mFile");
+    auto add = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*slot)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        if (slot) connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    mOpen = add(mFile, "mOpen", "Open", &Form1::OpenCommand);
+    mSave = add(mFile, "mSave", "Save", &Form1::SaveCommand);
+    mSaveAs = add(mFile, "mSaveAs", "Save As", &Form1::SaveAsCommand);
+    mVelmisket = add(mFile, "mVelmisket", "Back to Velmisket", nullptr);
+    mAutoCad = add(mFile, "mAutoCad", "Start From AutoCad 2000 File", nullptr);
+    mExit = add(mFile, "mExit", "Exit", &Form1::ExitCommand);
+    mVelmisket->setVisible(false);
+    mVelmisket->setEnabled(false);
+    connect(mVelmisket, &QAction::triggered, this, [this] {
+        if (animationPlaying_) return;
+        ClearResults();
+        mVelmisket->setVisible(false);
+        mVelmisket->setEnabled(false);
+        StartFromVelmisket();
+    });
+
+    openout = menuBar()->addMenu("Open Output Files");
+    openout->setObjectName("openout");
+    struct Report {
+        QAction** action;
+        const char* name;
+        const char* caption;
+        const char* file;
+    } reports[] = {
+        {&VorelOut, "VorelOut", "Output", "VorOutput.txt"},
+        {&VorelMQN, "VorelMQN", "M, Q, and N", "VorMQN.txt"},
+        {&VorMMQN, "VorMMQN", "Max M, Q, N", "VorMaxMQN.txt"},
+        {&VorelDef, "VorelDef", "Deformation", "VorDeform.txt"},
+        {&VorelDesign, "VorelDesign", "Mem. Design", "VorMDesign.txt"},
+        {&VorelDesin2, "VorelDesin2", "Sec.  Design", "VorSDesign.txt"},
+    };
+    for (const auto& r : reports) {
+        *r.action = openout->addAction(r.caption);
+        (*r.action)->setObjectName(r.name);
+        (*r.action)->setEnabled(false);
+        const std::string file = r.file;
+        connect(*r.action, &QAction::triggered, this, [this, file] {
+            if (!platform_.OpenInViewer(file))
+                platform_.MessageBox("The report \"" + file + "\" cannot be found in the program's directory.");
+        });
+    }
+
+    Help = menuBar()->addAction("Help");
+    Help->setObjectName("Help");
+    connect(Help, &QAction::triggered, this, &Form1::HelpCommand);
+}
+
+void Form1::Load(bool playAnimation) {
+    // Defaults of the model and of the other parts.
+    view_.BoxFactor = 1;
+    model::ResetModel(*model_);
+    editor_.EdLoadFactor1 = 1;
+    editor_.EdLoadFactor2 = 1;
+
+    setFixedSize(app::Twips(this, 8200), app::Twips(this, 8500));
+    mOpen->setEnabled(false);
+    for (QPushButton* b : {Command1, Command2, Command3, Command6, Command7, Command8, Command9, Command10, Command11,
+                           Command12, Command13, Command14, Command16, Command29, Command30, Command51, Command58})
+        b->hide();
+    Command24->show();
+    for (QWidget* c : {Shape5, static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label19),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                       static_cast<QWidget*>(Text13[1]), static_cast<QWidget*>(Text14),
+                       static_cast<QWidget*>(Frame2), static_cast<QWidget*>(HScroll1[0])})
+        c->hide();
+    mSave->setVisible(false);
+    mSaveAs->setVisible(false);
+
+    List9->SetIndex(2);
+    grid_.GridMaxX = 4;
+    grid_.GridMaxY = 4;
+    grid_.GridSpacingX = 1;
+    grid_.GridSpacingY = 1;
+    editor_.EdClickPhase = -1;
+    editor_.EdPanX = 0;
+    editor_.EdPanY = 0;
+
+    if (splashShown_ == 0 && playAnimation) {
+        show();
+        PlayStartupAnimation();
+        splashShown_ = 1;
+    }
+}
+
+void Form1::Wait(double seconds) {
+    const double start = platform_.NowSeconds();
+    while (!exiting_ && platform_.NowSeconds() - start < seconds) platform_.YieldToEventLoop();
+}
+
+void Form1::PlayStartupAnimation() {
+    struct Joint {
+        double x, y, dx, dy;
+    };
+    static constexpr Joint joints[6] = {
+        {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 10, -0.0001, -0.0006}, {24, 10, 0.0001, -0.0006}, {24, 0, 0, 0}, {12, 16, 0, -0.0018}};
+    struct Member {
+        int j1, j2;
+        double i, l, angle, m1, m2, w, p;
+    };
+    const double half = std::atan(0.5);
+    const Member members[5] = {
+        {1, 2, 0.0128, 10, core::Pi / 2, 0, -6.98, 0, 0},
+        {2, 3, 0.266, 24, 0, 8.146, -8.146, 1, -5},
+        {3, 4, 0.0128, 10, -core::Pi / 2, 6.98, 0, 0, 0},
+        {5, 3, 0.0317, 13.4164, -half, 19.532, 1.17, 1, 0},
+        {2, 5, 0.0317, 13.4164, half, -1.17, -19.532, 1, 0},
+    };
+    const double E = 2000000;
+    auto sx = [](double x) { return 3000 + x / 0.01; };
+    auto sy = [](double y) { return 3700 - y / 0.01; };
+
+    animationPlaying_ = true;
+    animationFrames_ = 0;
+    double f = 0;
+    while (f <= 1 && !exiting_) {
+        {
+            auto c = Surface->Draw();
+            c->SetTwipsScale();
+            c->Clear();
+            c->SetDrawWidth(2);
+            if (f < 0.95)
+                for (const auto& m : members)
+                    c->Line(sx(joints[m.j1].x), sy(joints[m.j1].y), sx(joints[m.j2].x), sy(joints[m.j2].y),
+                            platform::QBColor(12));
+            for (int j : {1, 4}) {
+                const double x = sx(joints[j].x), y = sy(joints[j].y);
+                c->SetDrawWidth(2);
+                c->Line(x, y, x - 100, y + 100, platform::QBColor(12));
+                c->Line(x, y, x + 100, y + 100, platform::QBColor(12));
+                c->Line(x - 150, y + 100, x + 150, y + 100, platform::QBColor(12));
+                c->SetDrawWidth(3);
+                c->Line(x - 160, y + 130, x + 140, y + 130, platform::QBColor(0));
+            }
+            c->SetDrawWidth(2);
+            for (const auto& m : members) {
+                const Joint& a = joints[m.j1];
+                const Joint& b = joints[m.j2];
+                const double ax = sx(a.x) + f * a.dx / 0.000004, ay = sy(a.y) - f * a.dy / 0.000004;
+                const double bx = sx(b.x) + f * b.dx / 0.000004, by = sy(b.y) - f * b.dy / 0.000004;
+                const double L = m.l, EI = E * m.i;
+                double px = ax, py = ay;
+                for (int s = 1; s <= core::Stations; ++s) {
+                    const double x = (s - 1) * L / 20;
+                    const double u = x < L / 2 ? x : L - x;
+                    const double v = m.m1 * (2 * L * L * x - 3 * L * x * x + x * x * x) / (6 * EI * L) -
+                                     m.m2 * x * (L - x) * (L + x) / (6 * EI * L) +
+                                     m.p * u * (4 * u * u - 3 * L * L) / (48 * EI) +
+                                     m.w * (2 * L * x * x * x - x * x * x * x - L * L * L * x) / (24 * EI);
+                    const double t = (s - 1) / 20.0;
+                    const double cx = ax + t * (bx - ax), cy = ay + t * (by - ay);
+                    const double qx = cx - f * std::sin(m.angle) * v / 0.000004;
+                    const double qy = cy - f * std::cos(m.angle) * v / 0.000004;
+                    c->Line(px, py, qx, qy, platform::QBColor(9));
+                    px = qx;
+                    py = qy;
+                }
+            }
+        }
+        ++animationFrames_;
+        Wait(0.01);
+        f += 0.04;
+    }
+    animationPlaying_ = false;
+}
+
+void Form1::ExitCommand() {
+    exiting_ = true;
+    QApplication::quit();
 }

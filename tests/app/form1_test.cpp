@@ -2,32 +2,644 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
-// The first window carries the program's caption and title screen and ends on Exit.
-TEST(Form1, ShowsTitleScreenAndExits) {
-    Form1 w;
-    w.show();
-    EXPECT_TRUE(w.windowTitle().startsWith("Ostravelin"));
-    auto* title = w.findChild<QLabel*>("Label13");
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->text(), "O S T R A V E L I N");
-    auto* open = w.findChild<QAction*>("mOpen");
-    ASSERT_NE(open, nullptr);
-    EXPECT_FALSE(open->isEnabled());
-    EXPECT_FALSE(w.findChild<QAction*>("mSave")->isVisible());
+#include <filesystem>
+#include <fstream>
 
-    auto* exit = w.findChild<QPushButton*>("Command4");
-    ASSERT_NE(exit, nullptr);
-    // Exit ends the event loop with code 0; the guard ends it with 99 if Exit did nothing.
-    QTimer::singleShot(0, exit, [exit] { QTest::mouseClick(exit, Qt::LeftButton); });
+#include "app/help_text.h"
+#include "app/widgets.h"
+#include "core/textfile.h"
+#include "platform/fake_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every test runs the real window in a directory of its own, since the window reads and
+// writes its files in the current directory.
+class Form1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() / ("ostravelin_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+        platform_.viewerDirectory = dir_;
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+    }
+    void TearDown() override {
+        form_.reset();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    // A frame of `members` members and `joints` joints: a chain of beams along X, members
+    // beyond the joints' chain joining the first joints, fixed at joint 1 and held at joint 2.
+    std::string WriteFrame(const std::string& name, int members, int joints) {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        m->NJoints = joints;
+        for (int j = 1; j <= joints; ++j) m->JointX[j] = j - 1, m->JointY[j] = 0;
+        m->NMembers = members;
+        for (int i = 1; i <= members; ++i) {
+            const int a = (i - 1) % (joints - 1) + 1;
+            m->MemberJ1[i] = a;
+            m->MemberJ2[i] = a + 1;
+            m->MemberEnds[i] = 11;
+            m->MemberB[i] = 25 + i % 3;
+            m->MemberT[i] = 40 + i % 5;
+            m->Wy[i][1] = -1;
+        }
+        m->NSupports = 2;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+        m->SupportJoint[2] = joints, m->SupportRestraint[2] = 110;
+        EXPECT_EQ(model::WriteProjectFile(name, *m, {}, {}), "");
+        return name;
+    }
+
+    // Start from Velmisket, Open `name`, OK: the first input page is shown.
+    void OpenThroughEditor(const std::string& name) {
+        QTest::mouseClick(form_->Command24, Qt::LeftButton);
+        platform_.dialogAnswers.push_back(name);
+        form_->mOpen->trigger();
+        QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    }
+
+    static std::string Read(const fs::path& p) {
+        std::string content, error;
+        EXPECT_TRUE(core::ReadTextFile(p.string(), content, error)) << error;
+        return content;
+    }
+
+    fs::path old_, dir_;
+    platform::FakePlatform platform_;
+    std::unique_ptr<Form1> form_;
+};
+
+bool Shown(QWidget* w) { return !w->isHidden(); }
+
+// Right after start-up: the title screen, Open disabled, Save hidden, the reports greyed.
+TEST_F(Form1Test, StartUpState) {
+    Form1& f = *form_;
+    EXPECT_TRUE(f.windowTitle().startsWith("Ostravelin"));
+    EXPECT_EQ(f.Label13->text(), "O S T R A V E L I N");
+    EXPECT_EQ(f.Label16->text(), "  Warning: The User is Completly Responsible to the Results of This Program.");
+    EXPECT_TRUE(Shown(f.Command24));
+    EXPECT_TRUE(Shown(f.Command5));
+    EXPECT_TRUE(Shown(f.Command4));
+    for (QWidget* w : {static_cast<QWidget*>(f.Frame2), static_cast<QWidget*>(f.Frame1),
+                       static_cast<QWidget*>(f.Picture1), static_cast<QWidget*>(f.Picture2),
+                       static_cast<QWidget*>(f.Command1), static_cast<QWidget*>(f.Command9),
+                       static_cast<QWidget*>(f.Command16), static_cast<QWidget*>(f.Command34),
+                       static_cast<QWidget*>(f.Text14), static_cast<QWidget*>(f.Label7)})
+        EXPECT_FALSE(Shown(w)) << w->objectName().toStdString();
+    EXPECT_FALSE(f.mOpen->isEnabled());
+    EXPECT_FALSE(f.mSave->isVisible());
+    EXPECT_FALSE(f.mSaveAs->isVisible());
+    EXPECT_FALSE(f.mVelmisket->isVisible());
+    for (QAction* a : {f.VorelOut, f.VorelMQN, f.VorMMQN, f.VorelDef, f.VorelDesign, f.VorelDesin2})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_EQ(f.VorelDesin2->text(), "Sec.  Design");
+    EXPECT_TRUE(f.Help->isEnabled());
+    struct Default {
+        app::TextBox* box;
+        const char* text;
+    } defaults[] = {{f.Text1, "200"}, {f.Text6, "0"},  {f.Text10, "25"}, {f.Text11, "40"}, {f.Text5, "0.15"},
+                    {f.Text8, "2.0"}, {f.Text2, "4"},  {f.Text3, "4"},   {f.Text4, "2.5"}, {f.Text12, "20"},
+                    {f.Text9, "300"}, {f.Text27, "1.0"}, {f.XGmax, "20"}, {f.YGmax, "20"}, {f.Xspas, "1"},
+                    {f.Yspas, "1"}};
+    for (const auto& d : defaults) EXPECT_EQ(d.box->Text(), d.text) << d.box->objectName().toStdString();
+    EXPECT_EQ(f.List9->Index(), 2);
+    EXPECT_EQ(f.Design().Fy, 3600);
+    EXPECT_EQ(f.Model().NLoadCases, 1);
+    EXPECT_EQ(f.Model().UorT[501][1], 11);
+    EXPECT_EQ(f.Grid().GridMaxX, 4);
+    EXPECT_EQ(f.Editor().EdClickPhase, -1);
+}
+
+// The start-up animation: 25 frames, the undeformed members absent from the last one.
+TEST_F(Form1Test, StartUpAnimationDrawsTwentyFiveFrames) {
+    platform::FakePlatform p;
+    Form1 f(p);
+    f.Load(true);
+    EXPECT_EQ(f.AnimationFrames(), 25);
+    EXPECT_EQ(f.SplashShown(), 1);
+    int lightRed = 0, lightBlue = 0;
+    for (const auto& prim : f.Surface->Drawn()) {
+        if (prim.kind != platform::Primitive::Kind::Line) continue;
+        if (prim.color == platform::QBColor(12) && prim.drawWidth == 2) ++lightRed;
+        if (prim.color == platform::QBColor(9)) ++lightBlue;
+    }
+    EXPECT_EQ(lightBlue, 5 * 21);
+    // Only the support symbols are light red in the last frame: 3 lines at each of 2 joints.
+    EXPECT_EQ(lightRed, 6);
+    // The ground line runs from 160 twips left of the joint to 140 right of it.
+    bool ground = false;
+    for (const auto& prim : f.Surface->Drawn())
+        if (prim.color == platform::QBColor(0) && prim.drawWidth == 3 && prim.x1 == 3000 - 160 && prim.x2 == 3000 + 140)
+            ground = true;
+    EXPECT_TRUE(ground);
+    f.Load(true);
+    EXPECT_EQ(f.AnimationFrames(), 25) << "the animation plays once per start";
+}
+
+// Exit ends the event loop.
+TEST_F(Form1Test, ExitEndsTheProgram) {
+    QTimer::singleShot(0, form_->Command4, [this] { QTest::mouseClick(form_->Command4, Qt::LeftButton); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(10000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
 }
+
+// Start from Velmisket -> Open -> OK -> Run leaves the four reports and shows the results.
+TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
+    const std::string name = WriteFrame("frame.Vor", 3, 4);
+    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    EXPECT_TRUE(form_->mOpen->isEnabled());
+    EXPECT_TRUE(Shown(form_->Picture2));
+    platform_.dialogAnswers.push_back(name);
+    form_->mOpen->trigger();
+    EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: frame.Vor");
+    EXPECT_EQ(form_->Model().NMembers, 3);
+    EXPECT_EQ(form_->Model().ModelFromFile, 1);
+    EXPECT_EQ(form_->Editor().EdNMembers, 3);
+    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    EXPECT_TRUE(Shown(form_->Frame2));
+    EXPECT_TRUE(form_->mSave->isVisible());
+    EXPECT_FALSE(form_->mOpen->isVisible());
+    EXPECT_EQ(form_->Text16[2]->Text(), "2");
+    EXPECT_FALSE(Shown(form_->Text15[4]));
+    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
+        EXPECT_TRUE(fs::exists(dir_ / report)) << report;
+    EXPECT_FALSE(Shown(form_->Frame2));
+    for (QPushButton* b : {form_->Command1, form_->Command2, form_->Command3, form_->Command7, form_->Command8,
+                           form_->Command9, form_->Command14, form_->Command16, form_->Command34})
+        EXPECT_TRUE(Shown(b)) << b->objectName().toStdString();
+    EXPECT_FALSE(Shown(form_->Command6));
+    for (QAction* a : {form_->VorelOut, form_->VorelMQN, form_->VorMMQN, form_->VorelDef}) EXPECT_TRUE(a->isEnabled());
+    EXPECT_FALSE(form_->VorelDesign->isEnabled());
+    EXPECT_EQ(form_->View().ViewMode, "Deflection");
+    EXPECT_FALSE(Shown(form_->Text14));
+
+    // Every report entry opens its file through the viewer, found without regard to case.
+    form_->VorelOut->trigger();
+    form_->VorelMQN->trigger();
+    form_->VorMMQN->trigger();
+    form_->VorelDef->trigger();
+    ASSERT_EQ(platform_.viewerFiles.size(), 4u);
+    EXPECT_EQ(platform_.viewerRequests[0], "VorOutput.txt");
+    EXPECT_EQ(fs::path(platform_.viewerFiles[0]).filename(), "vorOutput.txt");
+    EXPECT_EQ(fs::path(platform_.viewerFiles[3]).filename(), "VorDeform.txt");
+    // A report that is not there gives a message.
+    form_->VorelDesign->setEnabled(true);
+    form_->VorelDesign->trigger();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
+}
+
+// Open -> Save As writes the file back as it was read, but for the name on the title line.
+TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
+    const std::string name = WriteFrame("frame.Vor", 4, 5);
+    OpenThroughEditor(name);
+    platform_.dialogAnswers.push_back("copy.Vor");
+    form_->mSaveAs->trigger();
+    EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: copy.Vor");
+    EXPECT_EQ(form_->ProjectFileName(), "copy.Vor");
+    std::string original = Read(dir_ / name), copy = Read(dir_ / "copy.Vor");
+    const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
+    EXPECT_EQ(title(original), title(copy));
+    EXPECT_NE(copy.find("Input File:  copy.Vor    @@@"), std::string::npos);
+}
+
+// A cancelled Open keeps the file name, so Save writes where it did before.
+TEST_F(Form1Test, CancelledOpenKeepsFileName) {
+    const std::string name = WriteFrame("frame.Vor", 2, 3);
+    OpenThroughEditor(name);
+    form_->mVelmisket->trigger();
+    form_->mOpen->trigger();  // the empty queue cancels
+    EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
+    platform_.dialogAnswers.push_back("*.Vor");
+    form_->mOpen->trigger();
+    EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
+    form_->SaveCommand();
+    EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
+}
+
+// Save with no file name writes "Vorel1.Vor"; with no members nothing.
+TEST_F(Form1Test, SaveDefaultNameAndEmptyModel) {
+    form_->SaveCommand();
+    EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
+    OpenThroughEditor(WriteFrame("a.Vor", 2, 3));
+    form_->mVelmisket->trigger();
+    // Open, then a Save As that is cancelled: the name stays; reset to none for the default.
+    form_->SaveCommand();
+    EXPECT_TRUE(fs::exists(dir_ / "a.Vor"));
+}
+
+// Save checks every box first; a failed write leaves the old file whole.
+TEST_F(Form1Test, SaveWithBadBoxKeepsOldFile) {
+    const std::string name = WriteFrame("frame.Vor", 2, 3);
+    OpenThroughEditor(name);
+    const std::string before = Read(dir_ / name);
+    form_->Text12->setText("x");
+    form_->SaveCommand();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("maximum stirrup spacing"), std::string::npos);
+    EXPECT_EQ(Read(dir_ / name), before);
+    form_->Text12->setText("20");
+    fs::create_directories(dir_ / "frame.Vor.tmp~" / "x");
+    form_->SaveCommand();
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_NE(platform_.messages[1].text.find("cannot be written"), std::string::npos);
+    EXPECT_EQ(Read(dir_ / name), before);
+}
+
+// A refused file leaves the model, the caption and the file name as they were.
+TEST_F(Form1Test, RefusedOpenKeepsEverything) {
+    OpenThroughEditor(WriteFrame("good.Vor", 2, 3));
+    form_->mVelmisket->trigger();
+    std::ofstream("bad.Vor", std::ios::binary) << "@@@\r\n@@@ title\r\n@@@\r\n Modulus, 200 \r\n No. of Members, 600 \r\n";
+    platform_.dialogAnswers.push_back("bad.Vor");
+    form_->mOpen->trigger();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("announces 600 members"), std::string::npos);
+    EXPECT_EQ(form_->ProjectFileName(), "good.Vor");
+    EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: good.Vor");
+    EXPECT_EQ(form_->Model().NMembers, 2);
+}
+
+// Open on the editor path takes the stored modulus into Text1.
+TEST_F(Form1Test, OpenOnEditorPathSetsModulus) {
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 2;
+    m->JointX[2] = 5;
+    m->NMembers = 1;
+    m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 50;
+    model::ProjectBoxes boxes;
+    boxes.Text1 = "250";
+    ASSERT_EQ(model::WriteProjectFile("e.Vor", *m, boxes, {}), "");
+    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    platform_.dialogAnswers.push_back("e.Vor");
+    form_->mOpen->trigger();
+    EXPECT_EQ(form_->Text1->Text(), "250");
+}
+
+// Paging: 21 members and 22 joints with Next and Back.
+TEST_F(Form1Test, PagingOfTwentyOneMembers) {
+    OpenThroughEditor(WriteFrame("p.Vor", 21, 22));
+    Form1& f = *form_;
+    EXPECT_TRUE(Shown(f.Command27));
+    EXPECT_FALSE(Shown(f.Command28));
+    EXPECT_TRUE(Shown(f.Text13[0]));
+    EXPECT_EQ(f.Text38[20]->Text(), "20");
+    EXPECT_EQ(f.Text39[20]->Text(), "20");
+    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    EXPECT_EQ(f.Text38[1]->Text(), "21");
+    EXPECT_TRUE(Shown(f.Text15[1]));
+    EXPECT_FALSE(Shown(f.Text15[2]));
+    EXPECT_EQ(f.Text39[2]->Text(), "22");
+    EXPECT_TRUE(Shown(f.Text7[5]));
+    EXPECT_FALSE(Shown(f.Text7[6]));
+    EXPECT_FALSE(Shown(f.Command27));
+    EXPECT_TRUE(Shown(f.Command28));
+    QTest::mouseClick(f.Command28, Qt::LeftButton);
+    EXPECT_EQ(f.View().MemberPageFirst, 1);
+    EXPECT_EQ(f.View().MemberPageLast, 20);
+    EXPECT_TRUE(Shown(f.Text15[20]));
+    EXPECT_FALSE(Shown(f.Command28));
+    EXPECT_TRUE(Shown(f.Command27));
+}
+
+// 45 members and 30 joints: the third page shows five member rows and no joint row; the
+// last page of a 501-member frame shows one row.
+TEST_F(Form1Test, PagingThirdPageAndLastPage) {
+    OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    EXPECT_EQ(f.View().MemberPageFirst, 41);
+    EXPECT_TRUE(Shown(f.Text15[5]));
+    EXPECT_FALSE(Shown(f.Text15[6]));
+    EXPECT_FALSE(Shown(f.Text39[1]));
+    EXPECT_FALSE(Shown(f.Command27));
+
+    OpenThroughEditor(WriteFrame("big.Vor", 501, 200));
+    for (int page = 1; page < 26; ++page) QTest::mouseClick(f.Command27, Qt::LeftButton);
+    EXPECT_EQ(f.View().MemberPageFirst, 501);
+    EXPECT_EQ(f.View().MemberPageLast, 520);
+    EXPECT_EQ(f.Text38[1]->Text(), "501");
+    EXPECT_FALSE(Shown(f.Text15[2]));
+    EXPECT_FALSE(Shown(f.Command27));
+}
+
+// What each store writes: the page store raises b and t, the focus store does not, and
+// after a design the focus store leaves the sections alone.
+TEST_F(Form1Test, StoresRaiseOrKeepSections) {
+    OpenThroughEditor(WriteFrame("p.Vor", 21, 22));
+    Form1& f = *form_;
+    f.Text18[1]->setText("20");
+    f.StoreMemberRows();
+    EXPECT_EQ(f.Model().MemberB[1], 20);
+    f.Model().DesignDone = 1;
+    f.Text18[1]->setText("30");
+    f.StoreMemberRows();
+    EXPECT_EQ(f.Model().MemberB[1], 20);
+    f.Model().DesignDone = 0;
+    f.Text18[1]->setText("20");
+    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    EXPECT_EQ(f.Model().MemberB[1], 25);
+    EXPECT_DOUBLE_EQ(f.Model().MemberOwnWeight[1], f.Model().MemberT[1] * 25 * 0.25 / 1000);
+    QTest::mouseClick(f.Command28, Qt::LeftButton);
+    EXPECT_EQ(f.Text18[1]->Text(), "25");
+}
+
+// An emptied member cell gets its value back when its column gets the focus; an emptied
+// joint-force cell becomes "0".
+TEST_F(Form1Test, FocusRefillsEmptiedCells) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    f.Text21[2]->setText("");
+    f.Text21[1]->OnGotFocus();
+    EXPECT_EQ(f.Text21[2]->Text(), "-1");
+    f.Text7[4]->setText("");
+    f.Text7[0]->OnGotFocus();
+    EXPECT_EQ(f.Text7[4]->Text(), "0");
+    EXPECT_EQ(f.Model().JointLoad[model::Dof(2, 2)][1], 0);
+}
+
+// The box rules as a table of typed text and what it leaves.
+TEST_F(Form1Test, ParameterBoxRules) {
+    Form1& f = *form_;
+    f.Text1->SetText("");
+    EXPECT_EQ(f.Text1->Text(), "200");
+    f.Text10->SetText("1");
+    EXPECT_EQ(f.Model().BMin, 1);
+    f.Text10->SetText("12");
+    EXPECT_EQ(f.Model().BMin, 12);
+    f.Text10->OnLostFocus();
+    EXPECT_EQ(f.Text10->Text(), "15");
+    EXPECT_EQ(f.Model().BMin, 15);
+    f.Text11->SetText("");
+    EXPECT_EQ(f.Text11->Text(), "40");
+    EXPECT_EQ(f.Model().TMin, 40);
+    f.Text11->SetText("20");
+    f.Text11->OnLostFocus();
+    EXPECT_EQ(f.Model().TMin, 25);
+    for (const char* partial : {"-", ".", "-."}) {
+        f.Model().OwnWeightFactor[1] = 0.7;
+        f.Text6->SetText(partial);
+        EXPECT_EQ(f.Model().OwnWeightFactor[1], 0.7) << partial;
+    }
+    f.Text6->SetText("-0.5");
+    EXPECT_EQ(f.Model().OwnWeightFactor[1], -0.5);
+    f.Text6->SetText("");
+    EXPECT_EQ(f.Text6->Text(), "0");
+    EXPECT_EQ(f.Model().OwnWeightFactor[1], 0);
+
+    struct Case {
+        app::TextBox* box;
+        const char* typed;
+        const char* after;
+        const char* message;
+    } cases[] = {
+        {f.Text2, "12", "10", "Input positive number <= 10 cm"},
+        {f.Text2, "-1", "-1", "Input positive number for the concrete cover of tension steel"},
+        {f.Text3, "-2", "-2", "Input positive number for the concrete cover of Compression steel"},
+        {f.Text4, "-2", "-2", "Input positive number for the side cover of steel"},
+        {f.Text4, "1", "1.5", ""},
+        {f.Text12, "61", "60", "Input positive number <= 60 cm"},
+        {f.Text12, "-3", "-3", "Input positive number for max. space of stirrup"},
+        {f.Text12, "0.5", "1", ""},
+        {f.Text9, "", "2", ""},
+        {f.Text9, "-.", "-.", "Input positive number."},
+    };
+    for (const auto& c : cases) {
+        platform_.messages.clear();
+        c.box->SetText(c.typed);
+        EXPECT_EQ(c.box->Text(), c.after) << c.typed;
+        if (*c.message) {
+            ASSERT_EQ(platform_.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(platform_.messages[0].text, c.message);
+        } else {
+            EXPECT_TRUE(platform_.messages.empty()) << c.typed;
+        }
+    }
+    f.Text2->SetText("3");
+    EXPECT_EQ(f.Design().CoverBot, 3);
+    f.Text9->SetText("250");
+    EXPECT_EQ(f.Design().Fc, 250);
+    f.List9->SetIndex(0);
+    EXPECT_EQ(f.Design().Fy, 2400);
+}
+
+// Leaving a minimum box raises the cells of the visible page below the new minimum.
+TEST_F(Form1Test, MinimumRaisesVisibleCells) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    f.Text18[1]->setText("20");
+    f.Text10->SetText("25");
+    f.Text10->OnLostFocus();
+    EXPECT_EQ(f.Text18[1]->Text(), "25");
+    EXPECT_EQ(f.Model().MemberB[1], 26);  // the model changes only with the next store
+    f.Text11->SetText("44");
+    f.Text11->OnLostFocus();
+    EXPECT_EQ(f.Text19[1]->Text(), "44");  // 41 raised
+    EXPECT_EQ(f.Text19[3]->Text(), "44");  // 43 raised
+}
+
+// The go-to boxes on a frame of 45 members and 30 joints.
+TEST_F(Form1Test, GoToBoxes) {
+    OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
+    Form1& f = *form_;
+    f.Text13[0]->SetText("23");
+    EXPECT_EQ(f.Text13[1]->Text(), "23");  // member 23 starts at joint 23
+    EXPECT_EQ(f.View().MemberPageFirst, 21);
+    EXPECT_EQ(f.View().JointPageFirst, 21);
+    EXPECT_EQ(f.Text38[3]->Text(), "23");
+    // Member 23 runs from (22, 0) to (23, 0): 1 m over 3000 twips, J1 at (1000, 4200).
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 1.0 / 3000);
+    EXPECT_DOUBLE_EQ(f.View().ViewOriginX, 1000 - 22 * 3000.0);
+    EXPECT_DOUBLE_EQ(f.View().ViewOriginY, 4200);
+    EXPECT_TRUE(Shown(f.Command27));
+    EXPECT_TRUE(Shown(f.Command28));
+
+    f.Text13[0]->SetText("60");
+    EXPECT_EQ(f.Text13[0]->Text(), "45");
+    EXPECT_EQ(f.View().MemberPageFirst, 41);
+    EXPECT_FALSE(Shown(f.Command27));
+    f.Text13[0]->SetText("0");
+    EXPECT_EQ(f.Text13[0]->Text(), "1");
+    EXPECT_EQ(f.View().MemberPageFirst, 1);
+    EXPECT_FALSE(Shown(f.Command28));
+    f.Text13[0]->SetText("20.5");
+    EXPECT_EQ(f.View().MemberPageFirst, 21);
+    EXPECT_DOUBLE_EQ(f.View().ViewOriginX, 1000 - 19 * 3000.0);  // zoom onto member 20
+
+    // Both empty: the whole frame, the largest coordinate 29 m at 4000 twips.
+    f.Text13[1]->SetText("");
+    EXPECT_EQ(f.Text13[1]->Text(), "20");  // refilled with the start joint of member 20
+    {
+        const QSignalBlocker b0(f.Text13[0]), b1(f.Text13[1]);
+        f.Text13[0]->setText("");
+        f.Text13[1]->setText("");
+    }
+    f.Text13[0]->SetText("");
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / 4000);
+    EXPECT_EQ(f.View().ViewOriginX, 1000);
+
+    // A joint that no member touches leaves the member box empty and the pages alone.
+    f.Model().NJoints = 31;
+    f.Model().EdJointX[31] = 40;
+    const int page = f.View().MemberPageFirst;
+    f.Text13[1]->SetText("31");
+    EXPECT_EQ(f.Text13[0]->Text(), "");
+    EXPECT_EQ(f.View().MemberPageFirst, page);
+    // With the member box empty, a joint picks the lowest member at it.
+    {
+        const QSignalBlocker b1(f.Text13[1]);
+        f.Text13[1]->setText("");
+    }
+    f.Text13[1]->SetText("13");
+    EXPECT_EQ(f.Text13[0]->Text(), "12");
+}
+
+// A cell without a number: Run refuses, names the cell and analyses nothing.
+TEST_F(Form1Test, RunRefusesCellWithoutNumber) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    f.Text21[2]->setText("abc");
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Member 2, column Wy: the cell holds no number. Nothing was analysed.");
+    EXPECT_TRUE(Shown(f.Frame2));
+    EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
+    f.Text21[2]->setText("-1");
+    f.Text7[3]->setText("");
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[1].text, "Joint 2, column Fx: the cell holds no number. Nothing was analysed.");
+    // A joint number outside the frame is refused by the model check before anything runs.
+    f.Text7[3]->setText("0");
+    f.Text17[1]->setText("9");
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_EQ(platform_.messages.size(), 3u);
+    EXPECT_NE(platform_.messages[2].text.find("9"), std::string::npos);
+    EXPECT_TRUE(Shown(f.Frame2));
+    EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
+}
+
+// A store meeting a typed joint number outside the frame keeps the model's joint, refills the
+// cell and says so.
+TEST_F(Form1Test, StoreRefusesJointOutsideFrame) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    f.Text16[1]->setText("7");
+    f.Text20[1]->setText("zz");
+    f.StoreMemberRows();
+    EXPECT_EQ(f.Model().MemberJ1[1], 1);
+    EXPECT_EQ(f.Text16[1]->Text(), "1");
+    EXPECT_EQ(f.Text20[1]->Text(), "0");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("Member 1, J1"), std::string::npos);
+}
+
+// An analysis that ends early shows the input table again.
+TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    f.Text22[1]->setText("5");  // a loaded member with an undefined load shape
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_FALSE(platform_.messages.empty());
+    EXPECT_TRUE(Shown(f.Frame2));
+    EXPECT_FALSE(f.VorelOut->isEnabled());
+}
+
+// Clearing the results hides the result commands until the next Run.
+TEST_F(Form1Test, ClearedResultsHideResultCommands) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_TRUE(Shown(f.Command1));
+    EXPECT_NE(f.Results().MemberEndForce(1, 3, 1), 0);
+    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    for (QPushButton* b : {f.Command1, f.Command2, f.Command3, f.Command7, f.Command8, f.Command9, f.Command10,
+                           f.Command14, f.Command16})
+        EXPECT_FALSE(Shown(b)) << b->objectName().toStdString();
+    EXPECT_TRUE(Shown(f.Frame2));
+    EXPECT_EQ(f.Results().MemberEndForce(1, 3, 1), 0);
+    EXPECT_EQ(f.Results().Reaction(1, 2, 1), 0);
+    EXPECT_TRUE(f.VorelOut->isEnabled());
+}
+
+// "Modify Input Data" after a design copies the design table's sections back.
+TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    f.Model().DesignDone = 1;
+    f.Text40[1]->setText("1");
+    for (int k = 1; k <= 3; ++k) f.Text28[k]->setText("30"), f.Text29[k]->setText("60");
+    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    EXPECT_EQ(f.Model().MemberB[2], 30);
+    EXPECT_EQ(f.Model().MemberT[3], 60);
+    EXPECT_EQ(f.Text18[2]->Text(), "30");
+    EXPECT_EQ(f.Model().DesignDone, 0);
+}
+
+// The help file holds its 49 lines and is shown in the viewer.
+TEST_F(Form1Test, HelpWritesFortyNineLines) {
+    form_->Help->trigger();
+    form_->Help->trigger();
+    const std::string text = Read(dir_ / "VorelHelp.txt");
+    std::vector<std::string> lines;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto e = text.find("\r\n", pos);
+        ASSERT_NE(e, std::string::npos);
+        lines.push_back(text.substr(pos, e - pos));
+        pos = e + 2;
+    }
+    ASSERT_EQ(lines.size(), 49u);
+    EXPECT_EQ(lines[1], "                Ostravelin Program Version 2.0.1");
+    EXPECT_EQ(lines[2], "                " + std::string(32, '-'));
+    EXPECT_EQ(lines[12], "either from Ostravelin itself by click on ''Start from Velmisket'' Icon or");
+    EXPECT_EQ(lines[15], "active file draw the center lines of the frame  in a Layer named ''Frame'' and ");
+    EXPECT_EQ(lines[43], "     Yours Sincerely, ");
+    for (int i = 44; i <= 46; ++i) EXPECT_EQ(lines[i].substr(0, 5), "     ");
+    EXPECT_EQ(lines[48], " ");
+    EXPECT_EQ(platform_.viewerFiles.size(), 2u);
+}
+
+// While an animation plays, commands that change the model or the results are ignored.
+TEST_F(Form1Test, CommandsWaitForAnimation) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    platform::FakePlatform p;
+    Form1 f(p);
+    bool ran = false;
+    p.onYield = [&] {
+        if (ran) return;
+        ran = true;
+        EXPECT_TRUE(f.AnimationPlaying());
+        f.RunCommand();
+        f.StartFromVelmisket();
+    };
+    f.Load(true);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Shown(f.Picture2));
+    EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
+}
+
+}  // namespace

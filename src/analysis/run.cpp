@@ -1,0 +1,169 @@
+// The pre-run check and the Run: the stages in their order.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "analysis/analysis.h"
+#include "analysis/stiffness.h"
+
+namespace analysis {
+
+namespace {
+
+std::string Num(double v) { return core::GeneralForm(v); }
+
+bool Finite(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message) {
+    message.clear();
+    if (m.NJoints < 0 || m.NJoints > core::MaxJoints) {
+        message = "The frame has " + Num(m.NJoints) + " joints; it can have 0 to 501.";
+        return false;
+    }
+    if (m.NMembers < 0 || m.NMembers > core::MaxMembers) {
+        message = "The frame has " + Num(m.NMembers) + " members; it can have 0 to 501.";
+        return false;
+    }
+    if (m.NSupports < 0 || m.NSupports > core::MaxSupports) {
+        message = "The frame has " + Num(m.NSupports) + " supports; it can have 0 to 501.";
+        return false;
+    }
+    if (!(modulus > 0) || !Finite(modulus)) {
+        message = "The modulus of elasticity must be a number greater than 0.";
+        return false;
+    }
+    const std::string jointRange = " is not a joint of the frame (1 to " + Num(m.NJoints) + ").";
+    for (int j = 1; j <= m.NJoints; ++j) {
+        if (!Finite(m.JointX[j]) || !Finite(m.JointY[j])) {
+            message = "Joint " + Num(j) + " has a coordinate that is not a number.";
+            return false;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            if (!Finite(m.JointLoad[model::Dof(j, k)][1])) {
+                message = "Joint " + Num(j) + " has a joint force that is not a number.";
+                return false;
+            }
+        }
+    }
+    if (!Finite(m.OwnWeightFactor[1])) {
+        message = "The own-weight factor is not a number.";
+        return false;
+    }
+    for (int i = 1; i <= m.NMembers; ++i) {
+        const std::string name = "Member " + Num(i);
+        const int j1 = JointIndex(m.MemberJ1[i], m.NJoints);
+        const int j2 = JointIndex(m.MemberJ2[i], m.NJoints);
+        if (j1 == 0) {
+            message = name + ": its start joint J1 = " + Num(m.MemberJ1[i]) + jointRange;
+            return false;
+        }
+        if (j2 == 0) {
+            message = name + ": its end joint J2 = " + Num(m.MemberJ2[i]) + jointRange;
+            return false;
+        }
+        const double ends = m.MemberEnds[i];
+        if (ends != model::Ends::FixedFixed && ends != model::Ends::FixedHinged &&
+            ends != model::Ends::HingedFixed && ends != model::Ends::HingedHinged) {
+            message = name + ": its end code " + Num(ends) + " is not 11, 10, 1 or 0.";
+            return false;
+        }
+        if (!(m.MemberB[i] > 0) || !(m.MemberT[i] > 0) || !Finite(m.MemberB[i]) || !Finite(m.MemberT[i])) {
+            message = name + ": its width b and depth t must be greater than 0.";
+            return false;
+        }
+        const double dx = m.JointX[j2] - m.JointX[j1], dy = m.JointY[j2] - m.JointY[j1];
+        if (!(std::sqrt(dx * dx + dy * dy) >= 1e-6)) {
+            message = name + " is shorter than 0.000001 m.";
+            return false;
+        }
+        if (!Finite(m.Wx[i][1]) || !Finite(m.Wy[i][1]) || !Finite(m.Py[i][1]) || !Finite(m.UorT[i][1])) {
+            message = name + " has a load that is not a number.";
+            return false;
+        }
+    }
+    for (int s = 1; s <= m.NSupports; ++s) {
+        const std::string name = "Support " + Num(s);
+        if (JointIndex(m.SupportJoint[s], m.NJoints) == 0) {
+            message = name + ": its joint " + Num(m.SupportJoint[s]) + jointRange;
+            return false;
+        }
+        const double code = m.SupportRestraint[s];
+        if (code != model::Restraint::Fixed && code != model::Restraint::Hinged &&
+            code != model::Restraint::RollerX && code != model::Restraint::RollerY &&
+            code != model::Restraint::None) {
+            message = name + ": its restraint code " + Num(code) + " is not 111, 110, 100, 10 or 0.";
+            return false;
+        }
+    }
+    return true;
+}
+
+RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double modulus, const core::Date& date,
+                       core::MessageSink& sink, const std::string& directory, const DeformedShapeView& view) {
+    std::string refusal;
+    if (!CheckModelForRun(m, modulus, refusal)) {
+        sink.Message(refusal);
+        return RunOutcome::Refused;
+    }
+
+    // The Run works on a copy of the store; the stiffness matrix moves over instead of being
+    // copied, since it is rebuilt anyway.
+    BandMatrix matrix = std::move(results.StiffMatrix);
+    results.StiffMatrix = BandMatrix{};
+    AnalysisResults work = results;
+    work.StiffMatrix = std::move(matrix);
+
+    AnalysisReport report;
+    // Closing every open file completes the analysis report.
+    auto closeReport = [&]() {
+        const std::string error = CloseAnalysisReport(report, directory);
+        if (!error.empty()) sink.Message(error);
+    };
+    auto stop = [&](RunOutcome outcome) {
+        closeReport();
+        m.LoadCase = 1;
+        return outcome;
+    };
+
+    RunOutcome o = WriteModelReport(m, work, modulus, date, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = BuildLoadVector(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    AssembleStiffness(m, work);
+    ReduceStiffness(work, sink);
+    ReduceLoads(m, work);
+    o = SolveDisplacements(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = ComputeMemberForces(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = ComputeReactions(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    ComputeDiagramBases(m, work);
+    o = ComputeStationValues(m, work, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = ComputeStationDeflections(m, work, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+
+    // Step 11: the deformed-shape view closes the report and leaves the station deflections.
+    closeReport();
+    m.LoadCase = 1;
+    if (view) {
+        view(m, work);
+    } else {
+        o = ComputeStationDeflections(m, work, sink);
+        if (o != RunOutcome::Completed) {
+            m.LoadCase = 1;
+            return o;
+        }
+    }
+
+    o = WriteResultFiles(m, work, date, directory, sink);
+    m.LoadCase = 1;
+    if (o != RunOutcome::Completed) return o;
+    results = std::move(work);
+    return RunOutcome::Completed;
+}
+
+}  // namespace analysis

@@ -1,0 +1,563 @@
+// The stages of a Run from the model report to the station deflections.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/analysis.h"
+#include "analysis/report_format.h"
+#include "analysis/stations.h"
+#include "analysis/stiffness.h"
+
+namespace analysis {
+
+using detail::F0;
+using detail::F4;
+using detail::F8;
+using detail::FiniteGuard;
+using detail::Repeat;
+using core::TextLine;
+
+namespace {
+
+bool ValidJoints(const model::FrameModel& m, int member, int& j1, int& j2) {
+    j1 = JointIndex(m.MemberJ1[member], m.NJoints);
+    j2 = JointIndex(m.MemberJ2[member], m.NJoints);
+    return j1 > 0 && j2 > 0;
+}
+
+// "******** L o a d   C a s e   No. 1 Dead Load"
+TextLine LoadCaseBanner(int loadCase) {
+    TextLine line;
+    line.Text("******** L o a d   C a s e   No.").Number(loadCase).Text(loadCase == 1 ? LoadCaseTitle : "");
+    return line;
+}
+
+// Section properties and geometry of one member, as both report stages form them.
+void DeriveMember(model::FrameModel& m, int member) {
+    model::ComputeSectionProperties(m, member);
+    int j1 = 0, j2 = 0;
+    if (ValidJoints(m, member, j1, j2)) model::ComputeMemberGeometry(m, member);
+}
+
+void Unstable(core::MessageSink& sink) { sink.Message(UnstableFrameMessage); }
+
+}  // namespace
+
+// ---- Step 1 --------------------------------------------------------------------------------
+
+RunOutcome WriteModelReport(model::FrameModel& m, AnalysisResults& r, double modulus, const core::Date& date,
+                            AnalysisReport& report, core::MessageSink& sink) {
+    const int nJoints = JointCount(m), nMembers = MemberCount(m), nSupports = SupportCount(m);
+    r.StiffMatrix.Reset(core::DofPerJoint * nJoints, 0);
+    r.Pi = core::Pi;
+    report.content.clear();
+
+    FiniteGuard g;
+    core::TextWriter w;
+    w.Line(Repeat('@', 88));
+    w.Line(TextLine("@@@@@@@@@       Ostravelin      [Output Results]         ").Text(core::FormatDate(date, true)));
+    w.Line(Repeat('@', 88));
+    m.EModulus = modulus * 10000;
+    w.Line(TextLine(" Modulus of Elasticity =").Number(g(m.EModulus / 10000)).Text(" t/cm2"));
+    w.Line(TextLine(" No. of Members =").Number(m.NMembers));
+    w.Line(TextLine(" No. of Joints =").Number(m.NJoints));
+    w.Line(" -------   COORDINATES OF JOINTS     -------");
+    w.Line("Joint No.      X-Coordinate  Y-Coordinate");
+    for (int j = 1; j <= nJoints; ++j)
+        w.Line(TextLine().Number(j).Zone().Number(g(m.JointX[j])).Zone().Number(g(m.JointY[j])));
+    w.Line(TextLine(" No. of Supports =").Number(m.NSupports));
+    w.EmptyLine();
+    w.Line(" The following Joints are supports");
+    for (int k = 1; k <= nSupports; ++k) {
+        const double code = m.SupportRestraint[k];
+        const char* sentence = nullptr;
+        if (code == model::Restraint::Fixed) sentence = " is a Fixed Support.";
+        else if (code == model::Restraint::Hinged) sentence = " is a Hinged Support.";
+        else if (code == model::Restraint::RollerX) sentence = " is a Roller Support prevented in X-Dir.";
+        else if (code == model::Restraint::RollerY) sentence = " is a Roller Support prevented in Y-Dir.";
+        if (sentence != nullptr) w.Line(TextLine().Number(g(m.SupportJoint[k])).Text(sentence));
+    }
+    w.EmptyLine();
+    r.NDof = core::DofPerJoint * nJoints;
+    w.Line("         -------   MEMBERS DETAILS   -------");
+    w.Line(" Ends = End condition of members");
+    w.Line("         11 means Fixed - Fixed member");
+    w.Line("         10 means Fixed - Hinged member");
+    w.Line("         01 means Hinged - Fixed member");
+    w.Line("         00 means Hinged - Hinged member");
+    w.Line(" J1   = Start Joint");
+    w.Line(" J2   = End Joint");
+    w.Line(" A    = Cross-sectional Area (m2)");
+    w.Line(" I    = Moment of Inertia (m4) ");
+    w.Line(" Dist.= Uniformly distributed load in Global X and Y Directions (ton per meter)");
+    w.Line(" Conc.= Concentrated load at the mid-span of the member (ton)");
+    w.Line(" No. Ends   J1   J2         A             I ");
+    for (int i = 1; i <= nMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        w.Line(TextLine()
+                   .Number(i)
+                   .Text("  ")
+                   .Number(g(m.MemberEnds[i]))
+                   .Text("  ")
+                   .Number(g(m.MemberJ1[i]))
+                   .Text("  ")
+                   .Number(g(m.MemberJ2[i]))
+                   .Zone()
+                   .Text(F8(g(m.MemberA[i])))
+                   .Zone()
+                   .Text(F8(g(m.MemberI[i]))));
+        DeriveMember(m, i);
+        g(m.MemberLength[i]);
+        g(m.MemberOwnWeight[i]);
+    }
+    w.EmptyLine();
+    if (!g.ok) {
+        Unstable(sink);
+        return RunOutcome::Unstable;
+    }
+    report.Append(w);
+    return RunOutcome::Completed;
+}
+
+// ---- Step 2 --------------------------------------------------------------------------------
+
+RunOutcome BuildLoadVector(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+                           core::MessageSink& sink) {
+    const int nJoints = JointCount(m), nMembers = MemberCount(m), nCases = LoadCaseCount(m);
+    for (int i = 1; i <= nMembers; ++i)
+        for (int row = 1; row <= 6; ++row)
+            for (int c = 1; c <= nCases; ++c) r.FixedEndForce(i, row, c) = 0;
+
+    for (int c = 1; c <= nCases; ++c) {
+        m.LoadCase = c;
+        FiniteGuard g;
+        core::TextWriter w;
+        w.Line(Repeat('*', 70));
+        w.Line(LoadCaseBanner(c));
+        w.Line(" Mem. No. Dist.(X)   Dist.(Y)+ Own Wt.   Py(at Middle)   TEM");
+        for (int i = 1; i <= nMembers; ++i) {
+            DeriveMember(m, i);
+            // The own weight has just been recomputed from b and t, so the Y load follows it.
+            model::ComputeWyTotal(m, i, c);
+            w.Line(TextLine()
+                       .Number(i)
+                       .Text("  ")
+                       .Number(g(m.Wx[i][c]))
+                       .Zone()
+                       .Number(g(m.WyTotal[i][c]))
+                       .Zone()
+                       .Number(g(m.Py[i][c])));
+        }
+        w.EmptyLine();
+        w.Line("       ------  FORCES AT JOINTS   -------");
+        w.Line("Joint      Fx(t)          Fy(t)        Moment(m.t)");
+        std::vector<double> work(static_cast<std::size_t>(DofRows), 0.0);
+        for (int j = 1; j <= nJoints; ++j) {
+            TextLine line;
+            line.Number(j);
+            for (int k = 1; k <= 3; ++k) {
+                const int d = model::Dof(j, k);
+                line.Zone().Number(g(m.JointLoad[d][c]));
+                work[static_cast<std::size_t>(d)] = m.JointLoad[d][c];
+            }
+            w.Line(line);
+        }
+        if (!g.ok) {
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+
+        for (int i = 1; i <= nMembers; ++i) {
+            Vector6 f{};
+            const FixedEndStatus status = MemberFixedEndForces(m, i, c, f);
+            if (status == FixedEndStatus::UndefinedShape) {
+                w.Line(UndefinedLoadLine);
+                report.Append(w);
+                sink.Message("The distributed load of member " + core::GeneralForm(i) +
+                             " is not defined correctly: a loaded member needs the load shape code 11, 10 or 1.");
+                return RunOutcome::UndefinedLoadShape;
+            }
+            for (int row = 1; row <= 6; ++row) r.FixedEndForce(i, row, c) = g(f[static_cast<std::size_t>(row - 1)]);
+        }
+        for (int i = 1; i <= nMembers; ++i) {
+            int j1 = 0, j2 = 0;
+            if (!ValidJoints(m, i, j1, j2)) continue;
+            for (int k = 1; k <= 3; ++k) {
+                work[static_cast<std::size_t>(model::Dof(j1, k))] -= r.FixedEndForce(i, k, c);
+                work[static_cast<std::size_t>(model::Dof(j2, k))] -= r.FixedEndForce(i, 3 + k, c);
+            }
+        }
+        for (int d = 1; d <= core::DofPerJoint * nJoints; ++d) r.LoadVector(d, c) = g(work[static_cast<std::size_t>(d)]);
+        if (!g.ok) {
+            for (int i = 1; i <= nMembers; ++i)
+                for (int row = 1; row <= 6; ++row) r.FixedEndForce(i, row, c) = 0;
+            for (int d = 1; d <= core::DofPerJoint * nJoints; ++d) r.LoadVector(d, c) = 0;
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+        report.Append(w);
+    }
+    return RunOutcome::Completed;
+}
+
+// ---- Step 3 --------------------------------------------------------------------------------
+
+void AssembleStiffness(const model::FrameModel& m, AnalysisResults& r) {
+    const int nJoints = JointCount(m), nMembers = MemberCount(m), nSupports = SupportCount(m);
+    const int nCases = LoadCaseCount(m);
+    const int n = core::DofPerJoint * nJoints;
+
+    // The half band comes from the joint numbering alone, whatever the end codes.
+    int largest = 0;
+    for (int i = 1; i <= nMembers; ++i) {
+        int j1 = 0, j2 = 0;
+        if (!ValidJoints(m, i, j1, j2)) continue;
+        largest = std::max(largest, std::abs(j1 - j2));
+    }
+    r.HalfBand = 3 * largest + 3;
+    r.NDof = n;
+    r.StiffMatrix.Reset(n, r.HalfBand);
+
+    for (int i = 1; i <= nMembers; ++i) {
+        int j1 = 0, j2 = 0;
+        if (!ValidJoints(m, i, j1, j2)) continue;
+        Matrix6 k{};
+        if (!MemberStiffness(m, i, k)) continue;
+        const int g[6] = {model::Dof(j1, 1), model::Dof(j1, 2), model::Dof(j1, 3),
+                          model::Dof(j2, 1), model::Dof(j2, 2), model::Dof(j2, 3)};
+        for (int p = 0; p < 6; ++p)
+            for (int q = 0; q < 6; ++q) r.StiffMatrix.Add(g[p], g[q], k[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)]);
+    }
+
+    for (int s = 1; s <= nSupports; ++s) {
+        const int joint = JointIndex(m.SupportJoint[s], m.NJoints);
+        if (joint == 0) continue;
+        const double code = m.SupportRestraint[s];
+        const int f = model::Dof(joint, 1);
+        std::vector<int> held;
+        if (code == model::Restraint::Fixed) held = {f, f + 1, f + 2};
+        else if (code == model::Restraint::Hinged) held = {f, f + 1};
+        else if (code == model::Restraint::RollerX) held = {f};
+        else if (code == model::Restraint::RollerY) held = {f + 1};
+        for (int d : held) {
+            for (int c = 1; c <= nCases; ++c) r.LoadVector(d, c) = 0;
+            // Row d becomes the unit row of "displacement d = 0"; column d keeps its stiffness.
+            const int lo = std::max(1, d - r.StiffMatrix.Reach());
+            const int hi = std::min(n, d + r.StiffMatrix.Reach());
+            for (int col = lo; col <= hi; ++col) r.StiffMatrix.At(d, col) = 0;
+            r.StiffMatrix.At(d, d) = 1;
+        }
+    }
+}
+
+// ---- Steps 4 to 6 ----------------------------------------------------------------------------
+
+namespace {
+
+void WarnZeroPivot(AnalysisResults& r, int dof, core::MessageSink& sink) {
+    const int joint = (dof - 1) / 3 + 1;
+    const int direction = dof - 3 * (joint - 1);
+    r.DirText = direction == 1 ? "Horizontal Dir." : direction == 2 ? "Vertical Dir." : "Rotation";
+    sink.Message("Perhaps Unstability in " + r.DirText + " will occur at Joint " + std::to_string(joint));
+}
+
+}  // namespace
+
+void ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
+    BandMatrix& K = r.StiffMatrix;
+    const int n = std::min(r.NDof, K.Size());
+    const int hb = K.HalfBand();
+    for (int k = 1; k <= n - 1; ++k) {
+        double& pivot = K.At(k, k);
+        if (pivot == 0) {
+            pivot = PivotSubstitute;
+            WarnZeroPivot(r, k, sink);
+        }
+        const double piv = pivot;
+        const int last = std::min(k + 1 + hb, n);
+        const int count = last - k;  // columns k+1 .. last
+        const double* rowK = K.RowPointer(k, k + 1);
+        for (int i = k + 1; i <= last; ++i) {
+            const double mult = K.At(i, k) / piv;
+            double* rowI = K.RowPointer(i, k + 1);
+            for (int j = 0; j < count; ++j) rowI[j] = rowI[j] - rowK[j] * mult;
+        }
+    }
+}
+
+void ReduceLoads(const model::FrameModel& m, AnalysisResults& r) {
+    const BandMatrix& K = r.StiffMatrix;
+    const int n = std::min(r.NDof, K.Size());
+    const int hb = K.HalfBand();
+    for (int c = 1; c <= LoadCaseCount(m); ++c) {
+        for (int k = 1; k <= n - 1; ++k) {
+            const int last = std::min(k + 1 + hb, n);
+            for (int i = k + 1; i <= last; ++i) {
+                const double mult = K.Get(i, k) / K.Get(k, k);
+                r.LoadVector(i, c) = r.LoadVector(i, c) - r.LoadVector(k, c) * mult;
+            }
+        }
+    }
+}
+
+RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+                              core::MessageSink& sink) {
+    BandMatrix& K = r.StiffMatrix;
+    const int n = std::min(r.NDof, K.Size());
+    const int hb = K.HalfBand();
+    const int nJoints = JointCount(m), nCases = LoadCaseCount(m);
+    core::TextWriter w;
+    for (int c = 1; c <= nCases; ++c) {
+        FiniteGuard g;
+        if (n >= 1) {
+            double& lastPivot = K.At(n, n);
+            if (lastPivot == 0) {
+                // The last degree of freedom is as unstable as any other with a zero pivot.
+                lastPivot = PivotSubstitute;
+                WarnZeroPivot(r, n, sink);
+            }
+            r.Disp(n, c) = g(r.LoadVector(n, c) / K.Get(n, n));
+            for (int row = n - 1; row >= 1; --row) {
+                double sum = r.LoadVector(row, c);
+                const int last = std::min(row + 1 + hb, n);
+                for (int j = row + 1; j <= last; ++j) sum -= K.Get(row, j) * r.Disp(j, c);
+                r.Disp(row, c) = g(sum / K.Get(row, row));
+            }
+        }
+        if (!g.ok) {
+            for (int d = 1; d <= n; ++d) r.Disp(d, c) = 0;
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+        w.Line(Repeat('*', 70));
+        w.Line(LoadCaseBanner(c));
+        w.Line("           The Deformations at Joints (m, rad) ");
+        w.Line("JOINT        DELTA X       DELTA Y       THETA");
+        for (int j = 1; j <= nJoints; ++j)
+            w.Line(TextLine()
+                       .Number(j)
+                       .Zone()
+                       .Text(F8(r.Disp(model::Dof(j, 1), c)))
+                       .Zone()
+                       .Text(F8(r.Disp(model::Dof(j, 2), c)))
+                       .Zone()
+                       .Text(F8(r.Disp(model::Dof(j, 3), c))));
+        w.Line(" ");
+    }
+    report.Append(w);
+    for (int i = 1; i <= MemberCount(m); ++i)
+        for (int row = 1; row <= 6; ++row)
+            for (int c = 1; c <= nCases; ++c) r.MemberEndForce(i, row, c) = 0;
+    return RunOutcome::Completed;
+}
+
+// ---- Step 7 --------------------------------------------------------------------------------
+
+RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+                               core::MessageSink& sink) {
+    const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
+    core::TextWriter w;
+    for (int c = 1; c <= nCases; ++c) {
+        m.LoadCase = c;
+        FiniteGuard g;
+        for (int i = 1; i <= nMembers; ++i) {
+            int j1 = 0, j2 = 0;
+            Matrix6 k{};
+            const bool valid = ValidJoints(m, i, j1, j2);
+            if (valid) MemberStiffness(m, i, k);
+            double u[6] = {};
+            if (valid) {
+                for (int p = 0; p < 3; ++p) {
+                    u[p] = r.Disp(model::Dof(j1, p + 1), c);
+                    u[3 + p] = r.Disp(model::Dof(j2, p + 1), c);
+                }
+            }
+            for (int row = 1; row <= 6; ++row) {
+                double value = r.MemberEndForce(i, row, c);
+                for (int q = 1; q <= 6; ++q) {
+                    value += k[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(q - 1)] * u[q - 1];
+                    if (q == row) value += r.FixedEndForce(i, row, c);
+                }
+                r.MemberEndForce(i, row, c) = g(value);
+            }
+            const double a = m.MemberAngle[i];
+            const double F1 = r.MemberEndForce(i, 1, c), F2 = r.MemberEndForce(i, 2, c);
+            const double F4v = r.MemberEndForce(i, 4, c), F5 = r.MemberEndForce(i, 5, c);
+            r.NormalStart(i, c) = g(-F1 * std::cos(a) - F2 * std::sin(a));
+            r.NormalEnd(i, c) = g(F4v * std::cos(a) + F5 * std::sin(a));
+            r.ShearStart(i, c) = g(-F1 * std::sin(a) + F2 * std::cos(a));
+            r.ShearEnd(i, c) = g(F4v * std::sin(a) - F5 * std::cos(a));
+        }
+        if (!g.ok) {
+            for (int i = 1; i <= nMembers; ++i) {
+                for (int row = 1; row <= 6; ++row) r.MemberEndForce(i, row, c) = 0;
+                r.NormalStart(i, c) = r.NormalEnd(i, c) = r.ShearStart(i, c) = r.ShearEnd(i, c) = 0;
+            }
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+        w.Line(Repeat('*', 70));
+        w.Line(LoadCaseBanner(c));
+        w.Line("           The Internal Forces at Joints (Global) ,(ton, meter)");
+        w.Line("Member       Fx(1)         Fy(1)       Moment(1)       Fx(2)       Fy(2)       Moment(2)");
+        for (int i = 1; i <= nMembers; ++i) {
+            TextLine line;
+            line.Number(i);
+            for (int row = 1; row <= 6; ++row) line.Zone().Text(F4(r.MemberEndForce(i, row, c)));
+            w.Line(line);
+        }
+        w.Line("********   The Internal Forces at Joints (Local) ,(ton, meter)");
+        w.Line("Member     Normal(1)     Shear(1)      Moment(1)     Normal(2)    Shear(2)     Moment(2)");
+        for (int i = 1; i <= nMembers; ++i)
+            w.Line(TextLine()
+                       .Number(i)
+                       .Zone()
+                       .Text(F4(r.NormalStart(i, c)))
+                       .Zone()
+                       .Text(F4(r.ShearStart(i, c)))
+                       .Zone()
+                       .Text(F4(r.MemberEndForce(i, 3, c)))
+                       .Zone()
+                       .Text(F4(r.NormalEnd(i, c)))
+                       .Zone()
+                       .Text(F4(r.ShearEnd(i, c)))
+                       .Zone()
+                       .Text(F4(r.MemberEndForce(i, 6, c))));
+    }
+    report.Append(w);
+    return RunOutcome::Completed;
+}
+
+// ---- Step 8 --------------------------------------------------------------------------------
+
+RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+                            core::MessageSink& sink) {
+    const int nMembers = MemberCount(m), nSupports = SupportCount(m), nCases = LoadCaseCount(m);
+    std::vector<char> isSupport(static_cast<std::size_t>(JointRows), 0);
+    for (int s = 1; s <= nSupports; ++s) {
+        const int joint = JointIndex(m.SupportJoint[s], m.NJoints);
+        if (joint == 0) continue;
+        isSupport[static_cast<std::size_t>(joint)] = 1;
+        for (int i = 1; i <= 3; ++i)
+            for (int c = 1; c <= nCases; ++c) r.Reaction(joint, i, c) = 0;
+    }
+    core::TextWriter w;
+    for (int c = 1; c <= nCases; ++c) {
+        m.LoadCase = c;
+        FiniteGuard g;
+        // What the members take from a support joint, less what the joint load puts on it:
+        // the force the support gives. Each support joint counts once.
+        for (int i = 1; i <= nMembers; ++i) {
+            int j1 = 0, j2 = 0;
+            if (!ValidJoints(m, i, j1, j2)) continue;
+            if (isSupport[static_cast<std::size_t>(j1)])
+                for (int k = 1; k <= 3; ++k) r.Reaction(j1, k, c) += r.MemberEndForce(i, k, c);
+            if (isSupport[static_cast<std::size_t>(j2)])
+                for (int k = 1; k <= 3; ++k) r.Reaction(j2, k, c) += r.MemberEndForce(i, 3 + k, c);
+        }
+        for (int joint = 1; joint <= JointCount(m); ++joint) {
+            if (!isSupport[static_cast<std::size_t>(joint)]) continue;
+            for (int k = 1; k <= 3; ++k) {
+                r.Reaction(joint, k, c) -= m.JointLoad[model::Dof(joint, k)][c];
+                g(r.Reaction(joint, k, c));
+            }
+        }
+        if (!g.ok) {
+            for (int joint = 1; joint <= JointCount(m); ++joint)
+                if (isSupport[static_cast<std::size_t>(joint)])
+                    for (int k = 1; k <= 3; ++k) r.Reaction(joint, k, c) = 0;
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+        w.Line(TextLine(" L O A D   C A S E   NO. (").Number(c).Text(")"));
+        w.Line("********           The Reactions At Supports (ton, meter)");
+        w.Line("Joint No.      Rx(t)        Ry(t)        M(m.t)");
+        for (int s = 1; s <= nSupports; ++s) {
+            const int joint = JointIndex(m.SupportJoint[s], m.NJoints);
+            TextLine line("  ");
+            line.Text(F0(m.SupportJoint[s]));
+            for (int k = 1; k <= 3; ++k) line.Zone().Text(F4(joint > 0 ? r.Reaction(joint, k, c) : 0.0));
+            w.Line(line);
+        }
+        w.Line(Repeat('-', 70));
+    }
+    report.Append(w);
+    return RunOutcome::Completed;
+}
+
+// ---- Steps 9 and 10 --------------------------------------------------------------------------
+
+void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r) {
+    double normal = 0, shear = 0, moment = 0;
+    for (int i = 1; i <= MemberCount(m); ++i) {
+        for (int c = 1; c <= LoadCaseCount(m); ++c) {
+            for (int end = 0; end <= 3; end += 3) {
+                normal = std::max(normal, std::fabs(r.MemberEndForce(i, end + 1, c)));
+                shear = std::max(shear, std::fabs(r.MemberEndForce(i, end + 2, c)));
+                moment = std::max(moment, std::fabs(r.MemberEndForce(i, end + 3, c)));
+            }
+        }
+    }
+    r.NormalBase = 2 * normal;
+    r.ShearBase = 2 * shear;
+    r.MomentBase = moment;
+    r.DeformBase = r.MomentBase / 100;
+    if (std::fabs(r.DeformBase) > 100000) r.DeformBase = 0.01;
+    if (r.MomentBase < 0.1) r.MomentBase = 10;
+    if (r.ShearBase < 0.1) r.ShearBase = 10;
+    if (r.NormalBase < 0.1) r.NormalBase = 10;
+}
+
+RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+    const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
+    for (int c = 1; c <= nCases; ++c) {
+        m.LoadCase = c;
+        FiniteGuard g;
+        for (int i = 1; i <= nMembers; ++i) {
+            for (int s = 1; s <= core::Stations; ++s) {
+                const StationValue v = MemberStation(m, r, i, s, c);
+                r.SecNormal(i, s, c) = g(v.Normal);
+                r.SecShear(i, s, c) = g(v.Shear);
+                r.SecMoment(i, s, c) = g(v.Moment);
+            }
+        }
+        if (!g.ok) {
+            for (int i = 1; i <= nMembers; ++i)
+                for (int s = 1; s <= core::Stations; ++s)
+                    r.SecNormal(i, s, c) = r.SecShear(i, s, c) = r.SecMoment(i, s, c) = 0;
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+        // The envelope follows the members without member load only.
+        for (int i = 1; i <= nMembers; ++i) {
+            if (MemberIsLoaded(m, i, c)) continue;
+            for (int s = 1; s <= core::Stations; ++s) UpdateMomentEnvelope(r, i, s, r.SecMoment(i, s, c));
+        }
+    }
+    return RunOutcome::Completed;
+}
+
+RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+    const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
+    for (int c = 1; c <= nCases; ++c) {
+        m.LoadCase = c;
+        FiniteGuard g;
+        for (int i = 1; i <= nMembers; ++i) {
+            for (int s = 1; s <= core::Stations; ++s) {
+                const StationDeflection d = MemberStationDeflection(m, r, i, s, c);
+                r.SecDeflX(i, s, c) = g(d.DeflX);
+                r.SecDeflY(i, s, c) = g(d.DeflY);
+            }
+        }
+        if (!g.ok) {
+            for (int i = 1; i <= nMembers; ++i)
+                for (int s = 1; s <= core::Stations; ++s) r.SecDeflX(i, s, c) = r.SecDeflY(i, s, c) = 0;
+            Unstable(sink);
+            return RunOutcome::Unstable;
+        }
+    }
+    return RunOutcome::Completed;
+}
+
+}  // namespace analysis

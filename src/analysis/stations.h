@@ -1,0 +1,47 @@
+// Section values along a member: normal force, shear, bending moment and deflection at the
+// 21 stations of a member, station s at x = (s - 1) L / 20 from J1.
+//
+// This is the one routine that computes them. The Run, the result diagrams, the printed
+// pages and the drawing output all call it and never compute their own variant.
+#pragma once
+
+#include "analysis/results.h"
+#include "model/frame_model.h"
+
+namespace analysis {
+
+// Distance of station s (1..21) from J1 on a member of length L.
+inline double StationDistance(double length, int station) { return (station - 1) * length / 20.0; }
+
+struct StationValue {
+    double X = 0;       // distance from J1, m
+    double Normal = 0;  // N, t, tension positive
+    double Shear = 0;   // V, t
+    double Moment = 0;  // M, m.t, positive when it stretches the member's right side
+};
+
+struct StationDeflection {
+    double V = 0;      // deflection from the chord across the member, positive to its left, m
+    double DeflX = 0;  // sin a . v
+    double DeflY = 0;  // cos a . v
+};
+
+// True when the member carries a member load in load case c (Wx, WyTotal or Py not 0).
+bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase);
+
+// N, V and M of member `member` at station `station` (1..21) from its end values in `r`
+// (MemberEndForce, NormalStart, NormalEnd, ShearStart) and its member loads. A member of
+// length 0 gives zeros.
+StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r, int member, int station,
+                           int loadCase);
+
+// The deflection of member `member` at station `station` from the chord between its
+// displaced end joints, with E = m.EModulus. A member of length 0, or with E I = 0, gives
+// zeros.
+StationDeflection MemberStationDeflection(const model::FrameModel& m, const AnalysisResults& r, int member,
+                                          int station, int loadCase);
+
+// Raises MomentEnvMax and lowers MomentEnvMin of the member's station to `moment`.
+void UpdateMomentEnvelope(AnalysisResults& r, int member, int station, double moment);
+
+}  // namespace analysis

@@ -1,0 +1,36 @@
+// Member stiffness in global axes and the fixed-end forces of member loads, shared by the
+// assembly and the end-force recovery so that both use the same numbers term for term.
+#pragma once
+
+#include <array>
+
+#include "model/frame_model.h"
+
+namespace analysis {
+
+using Matrix6 = std::array<std::array<double, 6>, 6>;  // [p][q], order x1, y1, rot1, x2, y2, rot2
+using Vector6 = std::array<double, 6>;                 // Fx1, Fy1, M1, Fx2, Fy2, M2
+
+// The joint number held in a member or support field, or 0 when it is not a whole number in
+// 1..nJoints (also never beyond the joint capacity).
+int JointIndex(double value, int nJoints);
+
+// Counts clamped to the capacities, so that a loop over them never leaves a table.
+int JointCount(const model::FrameModel& m);
+int MemberCount(const model::FrameModel& m);
+int SupportCount(const model::FrameModel& m);
+int LoadCaseCount(const model::FrameModel& m);
+
+// The 6 x 6 stiffness of `member` for its end code (11, 10, 1, 0), with E = m.EModulus, from
+// MemberA, MemberI, MemberLength and MemberAngle. False, with a zero matrix, for any other
+// code or a member of length 0.
+bool MemberStiffness(const model::FrameModel& m, int member, Matrix6& k);
+
+// Result of forming the fixed-end forces of one member.
+enum class FixedEndStatus { Formed, Unloaded, NotHandled, UndefinedShape };
+
+// The fixed-end forces of `member` in load case c from Wx, WyTotal, Py and the shape code,
+// with L = MemberLength and DX, DY the member's projections. Zero unless Formed.
+FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int loadCase, Vector6& f);
+
+}  // namespace analysis

@@ -1,0 +1,414 @@
+// The commands of the main window: Open, Save, Save As, Run, Modify Input Data, the entry
+// into the editor and its OK, Help.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/analysis.h"
+#include "app/form1.h"
+#include "app/help_text.h"
+#include "app/widgets.h"
+#include "core/textfile.h"
+#include "editor/editor_view.h"
+#include "platform/platform.h"
+#include "view/frame_view.h"
+
+using core::GeneralForm;
+using core::ToNumber;
+
+namespace {
+
+const char* const MemberColumns[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
+const char* const JointColumns[] = {"Fx", "Fy", "M"};
+
+}  // namespace
+
+// --- Results --------------------------------------------------------------------------------
+
+void Form1::ShowResultCommands(bool shown) {
+    for (QPushButton* b : {Command1, Command2, Command3, Command7, Command8, Command9, Command10, Command11, Command12,
+                           Command13, Command14})
+        b->setVisible(shown);
+}
+
+void Form1::ClearResults() {
+    auto& m = *model_;
+    auto& r = *results_;
+    for (int c = 1; c <= m.NLoadCases && c < core::LoadCaseRows; ++c) {
+        for (int k = 1; k <= m.NSupports; ++k) {
+            const double j = m.SupportJoint[k];
+            if (j >= 1 && j <= core::MaxJoints)
+                for (int row = 1; row <= 3; ++row) r.Reaction(static_cast<int>(j), row, c) = 0;
+        }
+        for (int i = 1; i <= m.NMembers; ++i)
+            for (int row = 1; row <= 6; ++row) r.MemberEndForce(i, row, c) = 0;
+    }
+    m.DesignDone = 0;
+    // Diagrams of cleared results would show nothing true: their commands wait for the next Run.
+    ShowResultCommands(false);
+}
+
+void Form1::ShowInputTable() {
+    app::PlaceTwips(Frame2, 50, 50, 6200, 7900);
+    Frame2->show();
+}
+
+// --- Open, Save, Save As ------------------------------------------------------------------------
+
+void Form1::OpenCommand() {
+    if (animationPlaying_) return;
+    const std::string name = platform_.OpenFileDialog(model::ProjectFilePattern);
+    // A cancelled dialog keeps the current file name, so a later Save writes where it did.
+    if (model::IsNoFileName(name)) return;
+    std::string content, error;
+    if (!core::ReadTextFile(name, content, error)) {
+        platform_.MessageBox(error);
+        return;
+    }
+    model::ProjectFileContents file;
+    if (!model::ReadProjectFile(content, *model_, file, error)) {
+        platform_.MessageBox("The project file \"" + name + "\" cannot be opened.\r" + error);
+        return;
+    }
+
+    projectFileName_ = name;
+    setWindowTitle(QString::fromStdString(model::WindowCaption(name)));
+    model_ = std::move(file.Model);
+    auto& m = *model_;
+    editor_.EdNMembersDrawn = m.NMembers;
+    editor_.EdNJoints = m.NJoints;
+    double absolute = 0;
+    for (int j = 1; j <= m.NJoints; ++j) absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
+    view_.ViewScale = file.ViewScale > 0 ? file.ViewScale : view::WholeFrameScale(0, absolute);
+    view_.ViewMode = file.LastLabel;
+    grid_ = file.Grid;
+    if (!file.Warning.empty()) platform_.MessageBox(file.Warning);
+
+    Text10->SetText(GeneralForm(file.Text10));
+    Text11->SetText(GeneralForm(file.Text11));
+    Text5->SetText(GeneralForm(file.Text5));
+    Text8->SetText(GeneralForm(file.Text8));
+    Text2->SetText(GeneralForm(file.Text2));
+    Text3->SetText(GeneralForm(file.Text3));
+    Text4->SetText(GeneralForm(file.Text4));
+    Text12->SetText(GeneralForm(file.Text12));
+    Text9->SetText(GeneralForm(file.Text9));
+    List9->SetIndex(file.List9);
+
+    model::DeriveOpenedModel(m);
+    ClearResults();
+    if (auto v = ToNumber(Text10->Text())) m.BMin = *v;
+    if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
+    if (auto v = ToNumber(Text5->Text())) m.MinSteelRatio = *v / 100;
+    if (auto v = ToNumber(Text8->Text())) m.MaxSteelRatio = *v / 100;
+    view_.ViewOriginX = 1000;
+    view_.ViewOriginY = 4200;
+    XGmax->SetText(GeneralForm(grid_.GridMaxX));
+    YGmax->SetText(GeneralForm(grid_.GridMaxY));
+    Xspas->SetText(GeneralForm(grid_.GridSpacingX));
+    Yspas->SetText(GeneralForm(grid_.GridSpacingY));
+
+    if (Picture2->isVisibleTo(this))
+        OpenEditorPath();
+    else
+        OpenTablePath();
+}
+
+void Form1::OpenEditorPath() {
+    auto& m = *model_;
+    // The modulus of the file is the one the analysis uses.
+    Text1->SetText(GeneralForm(m.EModulus));
+    view_.ViewMode = "DrawGrid";
+    auto c = Picture2->Draw();
+    editor::DrawEditorGrid(*c, editor_, grid_, true);
+    c->SetDrawWidth(1);
+    c->SetForeColor(platform::QBColor(12));
+    for (int i = 1; i <= m.NMembers; ++i) {
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        editor_.EdX1[i] = m.EdJointX[j1];
+        editor_.EdY1[i] = m.EdJointY[j1];
+        editor_.EdX2[i] = m.EdJointX[j2];
+        editor_.EdY2[i] = m.EdJointY[j2];
+        editor::DrawEditorMember(*c, editor_, i);
+    }
+    editor_.EdNMembers = m.NMembers;
+    m.LoadCase = 1;
+    c->SetCurrentPosition(1, 0);
+    c->SetForeColor(platform::QBColor(13));
+    c->SetFontSize(8.25);
+}
+
+void Form1::OpenTablePath() {
+    auto& m = *model_;
+    for (QWidget* w : {static_cast<QWidget*>(Label11), static_cast<QWidget*>(Command5),
+                       static_cast<QWidget*>(Command24), static_cast<QWidget*>(Frame1)})
+        w->hide();
+    HideRows(20, 20);
+    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                       static_cast<QWidget*>(Text13[1])})
+        w->hide();
+    view_.MemberPageFirst = 1;
+    view_.MemberPageLast = std::min(m.NMembers, 20);
+    view_.JointPageFirst = 1;
+    view_.JointPageLast = std::min(m.NJoints, 20);
+    Text1->SetText(GeneralForm(m.EModulus));
+    m.LoadCase = 1;
+    FillInputPage(false);
+    for (QWidget* w : {Label13, Label14, Label15, Label16}) w->hide();
+    ShowInputTable();
+    setFixedWidth(app::Twips(this, 12000));
+    Text6->SetText(GeneralForm(m.OwnWeightFactor[m.LoadCase]));
+    FrameConfigurationView();
+    Command27->hide();
+    Command28->hide();
+    if (m.NMembers > 20)
+        for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
+                           static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                           static_cast<QWidget*>(Text13[1])})
+            w->show();
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+bool Form1::WriteProject(const std::string& name) {
+    model::ProjectBoxes boxes;
+    boxes.Text1 = Text1->Text();
+    boxes.Text10 = Text10->Text();
+    boxes.Text11 = Text11->Text();
+    boxes.Text5 = Text5->Text();
+    boxes.Text8 = Text8->Text();
+    boxes.Text2 = Text2->Text();
+    boxes.Text3 = Text3->Text();
+    boxes.Text4 = Text4->Text();
+    boxes.Text12 = Text12->Text();
+    boxes.Text9 = Text9->Text();
+    boxes.List9 = std::clamp(List9->Index(), 0, model::SteelGrades - 1);
+    const std::string error = model::WriteProjectFile(name, *model_, boxes, grid_);
+    if (!error.empty()) {
+        platform_.MessageBox(error);
+        return false;
+    }
+    return true;
+}
+
+void Form1::SaveCommand() {
+    if (animationPlaying_ || model_->NMembers == 0) return;
+    const std::string name = model::SaveFileName(projectFileName_);
+    if (!WriteProject(name)) return;
+    projectFileName_ = name;
+    setWindowTitle(QString::fromStdString(model::WindowCaption(name)));
+}
+
+void Form1::SaveAsCommand() {
+    if (animationPlaying_) return;
+    saveAsFileName_ = platform_.SaveFileDialog();
+    if (model::IsNoFileName(saveAsFileName_)) return;
+    if (!WriteProject(saveAsFileName_)) return;
+    projectFileName_ = saveAsFileName_;
+    setWindowTitle(QString::fromStdString(model::WindowCaption(saveAsFileName_)));
+}
+
+// --- Run -------------------------------------------------------------------------------------
+
+bool Form1::StoreRunInput(std::string& message) {
+    auto work = std::make_unique<model::FrameModel>(*model_);
+    auto& m = *work;
+    const int c = m.LoadCase;
+    auto box = [&](app::TextBox* b, const char* what, double& out) {
+        const auto v = ToNumber(b->Text());
+        if (!v) {
+            message = std::string("The ") + what + " holds no number. Nothing was analysed.";
+            return false;
+        }
+        out = *v;
+        return true;
+    };
+    double minRatio = 0, maxRatio = 0, factor = 0, modulus = 0;
+    if (!box(Text1, "modulus of elasticity", modulus) || !box(Text5, "minimum steel ratio", minRatio) ||
+        !box(Text6, "own-weight factor", factor) || !box(Text8, "maximum steel ratio", maxRatio))
+        return false;
+    m.MinSteelRatio = minRatio / 100;
+    m.OwnWeightFactor[c] = factor;
+    m.MaxSteelRatio = maxRatio / 100;
+
+    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
+                                                                   &Text20, &Text21, &Text22, &Text23};
+    for (int i = view_.MemberPageFirst, r = 1; i <= view_.MemberPageLast && i <= m.NMembers && r <= 20; ++i, ++r) {
+        double v[9];
+        for (int col = 0; col < 9; ++col) {
+            const auto n = ToNumber((*columns[col])[r]->Text());
+            if (!n) {
+                message = "Member " + std::to_string(i) + ", column " + MemberColumns[col] +
+                          ": the cell holds no number. Nothing was analysed.";
+                return false;
+            }
+            v[col] = *n;
+        }
+        m.MemberEnds[i] = v[0];
+        m.MemberJ1[i] = v[1];
+        m.MemberJ2[i] = v[2];
+        m.MemberB[i] = v[3];
+        m.MemberT[i] = v[4];
+        m.MemberOwnWeight[i] = m.MemberT[i] * (m.MemberB[i] * 0.25) / 1000;
+        m.Wx[i][c] = v[5];
+        m.Wy[i][c] = v[6];
+        m.UorT[i][c] = v[7];
+        m.Py[i][c] = v[8];
+        model::ComputeWyTotal(m, i, c);
+    }
+    for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= m.NJoints && r <= 20; ++j, ++r)
+        for (int k = 0; k < 3; ++k) {
+            const auto n = ToNumber(Text7[3 * (r - 1) + k]->Text());
+            if (!n) {
+                message = "Joint " + std::to_string(j) + ", column " + JointColumns[k] +
+                          ": the cell holds no number. Nothing was analysed.";
+                return false;
+            }
+            m.JointLoad[model::Dof(j, k + 1)][c] = *n;
+        }
+    if (!analysis::CheckModelForRun(m, modulus, message)) return false;
+    model_ = std::move(work);
+    return true;
+}
+
+void Form1::RunCommand() {
+    if (animationPlaying_) return;
+    std::string message;
+    if (!StoreRunInput(message)) {
+        platform_.MessageBox(message);
+        return;
+    }
+    const double modulus = *ToNumber(Text1->Text());
+    Command34->show();
+    Frame2->hide();
+    const auto outcome = analysis::RunAnalysis(*model_, *results_, modulus, platform_.Today(), platform_, ".");
+    if (outcome != analysis::RunOutcome::Completed) {
+        // The user is never left without the input table.
+        ShowInputTable();
+        return;
+    }
+    Command7->show();
+    for (QAction* a : {VorelMQN, VorelDef, VorMMQN, VorelOut}) a->setEnabled(true);
+    model_->LoadCase = 1;
+    view_.ViewMode = "Deflection";
+    openout->menuAction()->setVisible(true);
+    for (QPushButton* b : {Command1, Command2, Command3, Command8, Command9, Command10, Command11, Command12, Command13,
+                           Command14, Command16})
+        b->show();
+    Label19->setVisible(model_->NMembers > 20);
+    Text14->setVisible(model_->NMembers > 20);
+    Command6->setVisible(acadConnected_ == 1);
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+void Form1::ModifyInputCommand() {
+    if (animationPlaying_) return;
+    auto& m = *model_;
+    const bool designed = m.DesignDone == 1;
+    ClearResults();
+    if (designed) {
+        if (auto f = ToNumber(Text40[1]->Text()))
+            for (int k = 1, i = static_cast<int>(*f); k <= 20 && i >= 1 && i <= m.NMembers; ++k, ++i) {
+                if (auto b = ToNumber(Text28[k]->Text())) m.MemberB[i] = *b;
+                if (auto t = ToNumber(Text29[k]->Text())) m.MemberT[i] = *t;
+            }
+        if (auto f = ToNumber(Text38[1]->Text()))
+            for (int k = 1, i = static_cast<int>(*f); k <= 20 && i >= 1 && i <= m.NMembers; ++k, ++i) {
+                Text18[k]->SetText(GeneralForm(m.MemberB[i]));
+                Text19[k]->SetText(GeneralForm(m.MemberT[i]));
+            }
+    }
+    ShowInputTable();
+    Command9->hide();
+    Command16->hide();
+    m.DesignDone = 0;
+}
+
+// --- The editor ------------------------------------------------------------------------------
+
+void Form1::StartFromVelmisket() {
+    if (animationPlaying_) return;
+    Frame2->hide();
+    mOpen->setEnabled(true);
+    mOpen->setVisible(true);
+    view_.ViewMode = "DrawGrid";
+    Picture1->hide();
+    Picture2->show();
+    Picture2->raise();
+    Command33->show();
+    Frame3->show();
+    auto c = Picture2->Draw();
+    editor::DrawEditorGrid(*c, editor_, grid_, true);
+}
+
+void Form1::EditorOk() {
+    if (animationPlaying_) return;
+    auto& m = *model_;
+    if (m.NMembers < 1) {
+        platform_.MessageBox("The drawing holds no member yet.");
+        return;
+    }
+    for (int j = 1; j <= m.NJoints; ++j) {
+        m.JointX[j] = m.EdJointX[j];
+        m.JointY[j] = m.EdJointY[j];
+    }
+    if (auto v = ToNumber(Text10->Text())) m.BMin = *v;
+    if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
+    if (auto v = ToNumber(Text1->Text())) m.EModulus = *v;
+    Text1->SetText(GeneralForm(m.EModulus));
+    for (int i = 1; i <= m.NMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        model::ComputeMemberGeometry(m, i);
+        if (m.ModelFromFile != 1) model::ComputeWyTotal(m, i, m.LoadCase);
+    }
+    m.ModelFromFile = 0;
+
+    Picture2->hide();
+    Command33->hide();
+    Frame3->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label15),
+                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label11),
+                       static_cast<QWidget*>(Command24), static_cast<QWidget*>(Command5)})
+        w->hide();
+    HideRows(20, 20);
+    view_.MemberPageFirst = 1;
+    view_.MemberPageLast = std::min(m.NMembers, 20);
+    view_.JointPageFirst = 1;
+    view_.JointPageLast = std::min(m.NJoints, 20);
+    FillInputPage(false);
+    ShowInputTable();
+    setFixedWidth(app::Twips(this, 12000));
+    app::PlaceTwips(Picture1, 50 + 6200 + 100, 50, 5020, 5130);
+    Text6->SetText(GeneralForm(m.OwnWeightFactor[m.LoadCase]));
+    Command27->setVisible(m.NMembers > 20);
+    Command28->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
+                       static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
+        w->setVisible(m.NMembers > 20);
+    mSave->setVisible(true);
+    mSaveAs->setVisible(true);
+    mOpen->setEnabled(false);
+    mOpen->setVisible(false);
+    mVelmisket->setVisible(true);
+    mVelmisket->setEnabled(true);
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+// --- Help ------------------------------------------------------------------------------------
+
+void Form1::HelpCommand() {
+    const std::string error = core::WriteTextFile(app::HelpFileName, app::HelpFileContent());
+    if (!error.empty()) {
+        platform_.MessageBox(error);
+        return;
+    }
+    if (!platform_.OpenInViewer(app::HelpFileName))
+        platform_.MessageBox(std::string("The text viewer cannot be started on \"") + app::HelpFileName + "\".");
+}

@@ -1,0 +1,461 @@
+// The input table, its parameter boxes and the go-to boxes.
+#include <QPushButton>
+#include <QLabel>
+#include <QGroupBox>
+#include <cmath>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "core/textfile.h"
+#include "platform/platform.h"
+#include "view/frame_view.h"
+
+using core::GeneralForm;
+using core::ToNumber;
+
+namespace {
+
+bool IsWhole(double v) { return std::floor(v) == v; }
+
+// Rounds to the nearest whole number, halves to the even one.
+double RoundHalfEven(double v) { return std::nearbyint(v); }
+
+const char* const MemberColumnNames[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
+
+}  // namespace
+
+void Form1::WireBoxes() {
+    Text1->OnChange = [this] { Text1Change(); };
+    Text10->OnChange = [this] { Text10Change(); };
+    Text11->OnChange = [this] { Text11Change(); };
+    Text10->OnLostFocus = [this] { MinimumLostFocus(Text10, 15, model_->BMin, Text18); };
+    Text11->OnLostFocus = [this] { MinimumLostFocus(Text11, 25, model_->TMin, Text19); };
+    Text6->OnChange = [this] { Text6Change(); };
+    Text2->OnChange = [this] {
+        CoverChange(Text2, "Input positive number for the concrete cover of tension steel", design_.CoverBot);
+    };
+    Text3->OnChange = [this] {
+        CoverChange(Text3, "Input positive number for the concrete cover of Compression steel", design_.CoverTop);
+    };
+    Text4->OnChange = [this] {
+        CoverChange(Text4, "Input positive number for the side cover of steel", design_.CoverSide);
+    };
+    Text12->OnChange = [this] { Text12Change(); };
+    Text9->OnChange = [this] { Text9Change(); };
+    List9->OnSelect = [this] { List9Select(); };
+    Text13[0]->OnChange = [this] { GoTo(); };
+    Text13[1]->OnChange = [this] { GoTo(); };
+    XGmax->OnChange = [this] { editor_.XGmax = XGmax->Text(); };
+    YGmax->OnChange = [this] { editor_.YGmax = YGmax->Text(); };
+    Xspas->OnChange = [this] { editor_.Xspas = Xspas->Text(); };
+    Yspas->OnChange = [this] { editor_.Yspas = Yspas->Text(); };
+
+    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
+                                                                   &Text20, &Text21, &Text22, &Text23};
+    for (int c = 0; c < 9; ++c)
+        for (int k = 1; k <= 20; ++k) (*columns[c])[k]->OnGotFocus = [this, c] { MemberCellGotFocus(c); };
+    for (auto* cell : Text7) cell->OnGotFocus = [this] { JointCellGotFocus(); };
+
+    connect(Command27, &QPushButton::clicked, this, &Form1::NextCommand);
+    connect(Command28, &QPushButton::clicked, this, &Form1::BackCommand);
+    connect(Command16, &QPushButton::clicked, this, &Form1::ModifyInputCommand);
+    connect(Command15, &QPushButton::clicked, this, &Form1::RunCommand);
+    connect(Command24, &QPushButton::clicked, this, &Form1::StartFromVelmisket);
+    connect(Command33, &QPushButton::clicked, this, &Form1::EditorOk);
+    connect(Command4, &QPushButton::clicked, this, &Form1::ExitCommand);
+    connect(Command34, &QPushButton::clicked, this, [this] {
+        if (Command34->text() == "Close") {
+            Picture1->hide();
+            Command34->setText("Open");
+        } else {
+            Picture1->show();
+            Command34->setText("Close");
+        }
+    });
+    Picture1->OnClick = [this] { FrameConfigurationView(); };
+}
+
+// --- Parameter boxes ----------------------------------------------------------------------
+
+void Form1::Text1Change() {
+    if (Text1->Text().empty()) Text1->SetText("200");
+}
+
+void Form1::Text10Change() {
+    if (Text10->Text().empty()) Text10->SetText("25");
+    if (auto v = ToNumber(Text10->Text())) model_->BMin = *v;
+}
+
+void Form1::Text11Change() {
+    if (Text11->Text().empty()) Text11->SetText("40");
+    if (auto v = ToNumber(Text11->Text())) model_->TMin = *v;
+}
+
+void Form1::MinimumLostFocus(app::TextBox* box, double floor, double& minimum,
+                             const std::array<app::TextBox*, 21>& cells) {
+    const auto v = ToNumber(box->Text());
+    if (!v || *v < floor) box->SetText(GeneralForm(floor));
+    if (auto n = ToNumber(box->Text())) minimum = *n;
+    const int rows = std::min(view_.MemberPageLast, model_->NMembers) - view_.MemberPageFirst + 1;
+    for (int k = 1; k <= rows && k <= 20; ++k) {
+        const auto cell = ToNumber(cells[k]->Text());
+        if (!cell || *cell < minimum) cells[k]->SetText(GeneralForm(minimum));
+    }
+}
+
+void Form1::Text6Change() {
+    const std::string t = Text6->Text();
+    if (t.empty()) {
+        Text6->SetText("0");
+        return;
+    }
+    if (t == "-." || t == "." || t == "-") return;
+    const auto v = ToNumber(t);
+    if (!v) return;  // a text that is no number leaves the factor as it was
+    model_->OwnWeightFactor[model_->LoadCase] = *v;
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+void Form1::CoverChange(app::TextBox* box, const char* message, double& cover) {
+    const std::string t = box->Text();
+    if (t.empty()) return;
+    auto v = ToNumber(t);
+    if (!v) return;
+    if (*v < 0) {
+        platform_.MessageBox(message);
+        return;
+    }
+    if (*v > 10) {
+        platform_.MessageBox("Input positive number <= 10 cm");
+        box->SetText("10");
+        return;
+    }
+    if (*v < 1.5) {
+        box->SetText("1.5");
+        return;
+    }
+    cover = *v;
+}
+
+void Form1::Text12Change() {
+    const std::string t = Text12->Text();
+    if (t.empty()) return;
+    auto v = ToNumber(t);
+    if (!v) return;
+    if (*v < 0) {
+        platform_.MessageBox("Input positive number for max. space of stirrup");
+        return;
+    }
+    if (*v > 60) {
+        platform_.MessageBox("Input positive number <= 60 cm");
+        Text12->SetText("60");
+        return;
+    }
+    if (*v < 1) Text12->SetText("1");
+}
+
+void Form1::Text9Change() {
+    const std::string t = Text9->Text();
+    if (t.empty()) {
+        Text9->SetText("2");
+        return;
+    }
+    if (t == "-." || t == "." || t == "-") {
+        platform_.MessageBox("Input positive number.");
+        return;
+    }
+    if (auto v = ToNumber(t)) design_.Fc = *v;
+}
+
+void Form1::List9Select() {
+    static constexpr double grades[] = {2400, 2800, 3600, 4000};
+    const int i = List9->Index();
+    if (i >= 0 && i < 4) design_.Fy = grades[i];
+}
+
+// --- Storing and filling the page ------------------------------------------------------------
+
+double Form1::CellNumber(app::TextBox* cell, double modelValue) {
+    if (auto v = ToNumber(cell->Text())) return *v;
+    cell->SetText(GeneralForm(modelValue));
+    return modelValue;
+}
+
+double Form1::JointCell(app::TextBox* cell, double modelValue, int row, const char* column) {
+    const auto v = ToNumber(cell->Text());
+    if (v && IsWhole(*v) && *v >= 1 && *v <= model_->NJoints) return *v;
+    cell->SetText(GeneralForm(modelValue));
+    platform_.MessageBox("Member " + std::to_string(row) + ", " + column + ": the joint number must be a joint of the frame (1 to " +
+                         std::to_string(model_->NJoints) + "). The cell shows the stored joint again.");
+    return modelValue;
+}
+
+void Form1::StoreMemberRow(int k, int i, bool sections, bool raise) {
+    auto& m = *model_;
+    const int c = m.LoadCase;
+    m.MemberEnds[i] = CellNumber(Text15[k], m.MemberEnds[i]);
+    m.MemberJ1[i] = JointCell(Text16[k], m.MemberJ1[i], i, "J1");
+    m.MemberJ2[i] = JointCell(Text17[k], m.MemberJ2[i], i, "J2");
+    if (sections) {
+        m.MemberB[i] = CellNumber(Text18[k], m.MemberB[i]);
+        m.MemberT[i] = CellNumber(Text19[k], m.MemberT[i]);
+        if (raise) {
+            if (m.MemberT[i] < m.TMin) m.MemberT[i] = m.TMin;
+            if (m.MemberB[i] < m.BMin) m.MemberB[i] = m.BMin;
+        }
+        m.MemberOwnWeight[i] = m.MemberT[i] * (m.MemberB[i] * 0.25) / 1000;
+    }
+    m.Wx[i][c] = CellNumber(Text20[k], m.Wx[i][c]);
+    m.Wy[i][c] = CellNumber(Text21[k], m.Wy[i][c]);
+    m.UorT[i][c] = CellNumber(Text22[k], m.UorT[i][c]);
+    m.Py[i][c] = CellNumber(Text23[k], m.Py[i][c]);
+}
+
+void Form1::StoreJointRows() {
+    auto& m = *model_;
+    const int c = m.LoadCase;
+    for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= m.NJoints && r <= 20; ++j, ++r)
+        for (int k = 0; k < 3; ++k) {
+            auto& load = m.JointLoad[model::Dof(j, k + 1)][c];
+            load = CellNumber(Text7[3 * (r - 1) + k], load);
+        }
+}
+
+void Form1::StoreInputPage() {
+    auto& m = *model_;
+    for (int i = view_.MemberPageFirst, k = 1; i <= view_.MemberPageLast && i <= m.NMembers && k <= 20; ++i, ++k) {
+        StoreMemberRow(k, i, true, true);
+        model::ComputeWyTotal(m, i, m.LoadCase);
+    }
+    StoreJointRows();
+}
+
+void Form1::StoreMemberRows() {
+    auto& m = *model_;
+    for (int i = view_.MemberPageFirst, k = 1; i <= view_.MemberPageLast && i <= m.NMembers && k <= 20; ++i, ++k)
+        StoreMemberRow(k, i, m.DesignDone == 0, false);
+}
+
+void Form1::FillInputPage(bool raise) {
+    auto& m = *model_;
+    const int c = m.LoadCase;
+    int memberRows = 0, jointRows = 0;
+    for (int i = view_.MemberPageFirst, k = 1; i <= view_.MemberPageLast && i <= m.NMembers && k <= 20; ++i, ++k) {
+        if (raise) {
+            if (m.MemberB[i] < m.BMin) m.MemberB[i] = m.BMin;
+            if (m.MemberT[i] < m.TMin) m.MemberT[i] = m.TMin;
+        }
+        Text15[k]->SetText(GeneralForm(m.MemberEnds[i]));
+        Text16[k]->SetText(GeneralForm(m.MemberJ1[i]));
+        Text17[k]->SetText(GeneralForm(m.MemberJ2[i]));
+        Text18[k]->SetText(GeneralForm(m.MemberB[i]));
+        Text19[k]->SetText(GeneralForm(m.MemberT[i]));
+        Text20[k]->SetText(GeneralForm(m.Wx[i][c]));
+        Text21[k]->SetText(GeneralForm(m.Wy[i][c]));
+        Text22[k]->SetText(GeneralForm(m.UorT[i][c]));
+        Text23[k]->SetText(GeneralForm(m.Py[i][c]));
+        Text38[k]->SetText(GeneralForm(i));
+        memberRows = k;
+    }
+    for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= m.NJoints && r <= 20; ++j, ++r) {
+        for (int k = 0; k < 3; ++k) Text7[3 * (r - 1) + k]->SetText(GeneralForm(m.JointLoad[model::Dof(j, k + 1)][c]));
+        Text39[r]->SetText(GeneralForm(j));
+        jointRows = r;
+    }
+    Text1->show();
+    Text6->show();
+    for (int k = 1; k <= memberRows; ++k)
+        for (auto* col : {&Text38, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23})
+            (*col)[k]->show();
+    for (int r = 1; r <= jointRows; ++r) {
+        Text39[r]->show();
+        for (int k = 0; k < 3; ++k) Text7[3 * (r - 1) + k]->show();
+    }
+}
+
+void Form1::HideRows(int memberRows, int jointRows) {
+    for (int k = 1; k <= std::min(memberRows, 20); ++k)
+        for (auto* col : {&Text38, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23})
+            (*col)[k]->hide();
+    for (int r = 1; r <= std::min(jointRows, 20); ++r) {
+        Text39[r]->hide();
+        for (int k = 0; k < 3; ++k) Text7[3 * (r - 1) + k]->hide();
+    }
+}
+
+void Form1::NextCommand() {
+    if (animationPlaying_) return;
+    HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, view_.JointPageLast - view_.JointPageFirst + 1);
+    StoreInputPage();
+    view_.MemberPageLast += 20;
+    view_.MemberPageFirst += 20;
+    view_.JointPageLast += 20;
+    view_.JointPageFirst += 20;
+    FillInputPage(true);
+    if (view_.MemberPageLast >= model_->NMembers) Command27->hide();
+    Command28->show();
+}
+
+void Form1::BackCommand() {
+    if (animationPlaying_) return;
+    if (view_.MemberPageFirst < 22) Command28->hide();
+    HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, 0);
+    StoreInputPage();
+    view_.MemberPageLast = std::max(view_.MemberPageLast - 20, 20);
+    view_.MemberPageFirst = std::max(view_.MemberPageFirst - 20, 1);
+    view_.JointPageLast = std::max(view_.JointPageLast - 20, 20);
+    view_.JointPageFirst = std::max(view_.JointPageFirst - 20, 1);
+    FillInputPage(true);
+    Command27->show();
+}
+
+void Form1::MemberCellGotFocus(int column) {
+    auto& m = *model_;
+    const int c = m.LoadCase;
+    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
+                                                                   &Text20, &Text21, &Text22, &Text23};
+    for (int i = view_.MemberPageFirst, k = 1; i <= view_.MemberPageLast && i <= m.NMembers && k <= 20; ++i, ++k) {
+        app::TextBox* cell = (*columns[column])[k];
+        if (!cell->Text().empty()) continue;
+        const double values[] = {m.MemberEnds[i], m.MemberJ1[i], m.MemberJ2[i], m.MemberB[i], m.MemberT[i],
+                                 m.Wx[i][c],      m.Wy[i][c],    m.UorT[i][c], m.Py[i][c]};
+        cell->SetText(GeneralForm(values[column]));
+    }
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+void Form1::JointCellGotFocus() {
+    for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= model_->NJoints && r <= 20; ++j, ++r)
+        for (int k = 0; k < 3; ++k)
+            if (Text7[3 * (r - 1) + k]->Text().empty()) Text7[3 * (r - 1) + k]->SetText("0");
+    StoreJointRows();
+    FrameConfigurationView();
+    Picture1->show();
+}
+
+// --- The frame-configuration view ----------------------------------------------------------
+
+void Form1::FrameConfigurationView() {
+    auto& m = *model_;
+    m.LoadCase = 1;
+    auto canvas = Picture1->Draw();
+    view::DrawFrameMembers(*canvas, m, view_, Picture1->WidthTwips(), Picture1->HeightTwips());
+    StoreMemberRows();
+    for (int i = 1; i <= m.NMembers; ++i) model::ComputeWyTotal(m, i, m.LoadCase);
+    view::DrawFrameLoadsAndSupports(*canvas, m, *results_, view_);
+}
+
+// --- The go-to boxes -------------------------------------------------------------------------
+
+void Form1::GoTo() {
+    auto& m = *model_;
+    auto member = [&] { return Text13[0]->Text(); };
+    auto joint = [&] { return Text13[1]->Text(); };
+    if (member().empty() && joint().empty()) {
+        WholeFrameView();
+        return;
+    }
+    // Numbers are clamped before anything is looked up with them.
+    // A box rewritten by the clamp has run the whole procedure again for its new text, so the
+    // run that clamped has nothing left to do.
+    auto clamp = [](app::TextBox* box, int count) {
+        const auto v = ToNumber(box->Text());
+        if (!v) return false;
+        if (*v < 1) {
+            box->SetText("1");
+            return true;
+        }
+        if (*v > count) {
+            box->SetText(GeneralForm(count));
+            return true;
+        }
+        return false;
+    };
+    if (joint().empty() && !member().empty()) {
+        if (clamp(Text13[0], m.NMembers)) return;
+        const auto n = ToNumber(member());
+        if (!n || m.NMembers < 1) return;
+        const int i = static_cast<int>(std::clamp(RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers)));
+        Text13[1]->SetText(GeneralForm(m.MemberJ1[i]));
+        return;  // the write above ran the whole procedure for the new joint text
+    }
+    {
+        const auto a = ToNumber(member()), b = ToNumber(joint());
+        if (!member().empty() && !joint().empty() && a && b && *a == 1 && *b == 1) {
+            WholeFrameView();
+            return;
+        }
+    }
+    if (member().empty() && !joint().empty()) {
+        if (clamp(Text13[1], m.NJoints)) return;
+        const auto j = ToNumber(joint());
+        if (!j) return;
+        for (int i = 1; i <= m.NMembers; ++i)
+            if (m.MemberJ1[i] == *j || m.MemberJ2[i] == *j) {
+                Text13[0]->SetText(GeneralForm(i));
+                return;  // the nested run has turned the pages
+            }
+        return;  // no member ends at that joint: nothing to show
+    }
+    if (clamp(Text13[0], m.NMembers) || clamp(Text13[1], m.NJoints)) return;
+    const auto n = ToNumber(member());
+    const auto j = ToNumber(joint());
+    if (!n || !j || m.NMembers < 1) return;  // a box that holds no number shows nothing
+
+    HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, view_.JointPageLast - view_.JointPageFirst + 1);
+    StoreInputPage();
+    view_.MemberPageFirst = static_cast<int>(20 * std::ceil(*n / 20) - 19);
+    view_.MemberPageLast = view_.MemberPageFirst + 19;
+    view_.JointPageFirst = static_cast<int>(20 * std::ceil(*j / 20) - 19);
+    view_.JointPageLast = view_.JointPageFirst + 19;
+    FillInputPage(true);
+    SetPageButtons();
+    MemberZoom(static_cast<int>(std::clamp(RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers))));
+    FrameConfigurationView();
+}
+
+void Form1::SetPageButtons() {
+    Command27->show();
+    Command28->show();
+    if (view_.MemberPageFirst > model_->NMembers - 20) Command27->hide();
+    if (view_.MemberPageFirst < 21) Command28->hide();
+}
+
+void Form1::MemberZoom(int i) {
+    auto& m = *model_;
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    if (j1 < 1 || j1 > core::MaxJoints || j2 < 1 || j2 > core::MaxJoints) return;
+    const double x1 = m.EdJointX[j1], y1 = m.EdJointY[j1];
+    double d = std::fabs(m.EdJointX[j2] - x1);
+    if (std::fabs(m.EdJointY[j2] - y1) > d) d = std::fabs(m.EdJointY[j2] - y1);
+    // A member whose ends coincide gives no extent: the whole frame's scale stands instead.
+    if (d > 0) {
+        view_.ViewScale = d / 3000;
+    } else {
+        double largest = 0, absolute = 0;
+        for (int j = 1; j <= m.NJoints; ++j) {
+            largest = std::max({largest, m.EdJointX[j], m.EdJointY[j]});
+            absolute = std::max({absolute, std::fabs(m.EdJointX[j]), std::fabs(m.EdJointY[j])});
+        }
+        view_.ViewScale = view::WholeFrameScale(largest, absolute);
+    }
+    view_.ViewOriginX = 1000 - x1 / view_.ViewScale;
+    view_.ViewOriginY = 4200 + y1 / view_.ViewScale;
+}
+
+void Form1::WholeFrameView() {
+    auto& m = *model_;
+    double d = 0, absolute = 0;
+    for (int j = 1; j <= m.NJoints; ++j) {
+        m.JointX[j] = m.EdJointX[j];
+        m.JointY[j] = m.EdJointY[j];
+        d = std::max({d, m.JointX[j], m.JointY[j]});
+        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
+    }
+    view_.ViewScale = view::WholeFrameScale(d, absolute);
+    view_.ViewOriginX = 1000;
+    view_.ViewOriginY = 4200;
+    FrameConfigurationView();
+}

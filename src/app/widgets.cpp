@@ -1,0 +1,121 @@
+#include "app/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/painter_canvas.h"
+
+namespace app {
+
+int Twips(const QWidget* w, double twips) {
+    const double dpi = w && w->logicalDpiX() > 0 ? w->logicalDpiX() : 96.0;
+    return static_cast<int>(std::lround(twips * dpi / platform::TwipsPerInch));
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+    w->setGeometry(Twips(w, left), Twips(w, top), Twips(w, width), Twips(w, height));
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (OnChange) OnChange();
+    });
+}
+
+void TextBox::SetText(const std::string& text) {
+    {
+        const QSignalBlocker block(this);
+        setText(QString::fromStdString(text));
+    }
+    if (OnChange) OnChange();
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (OnGotFocus) OnGotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (OnLostFocus) OnLostFocus();
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (OnSelect) OnSelect();
+    });
+}
+
+void ListBox::SetIndex(int index) {
+    {
+        const QSignalBlocker block(this);
+        setCurrentRow(index);
+    }
+    if (OnSelect) OnSelect();
+}
+
+// A painter canvas on the picture's image that also keeps the primitives it draws.
+class PictureCanvas : public platform::PainterCanvas {
+public:
+    explicit PictureCanvas(PictureBox& box) : platform::PainterCanvas(box.image_), box_(box) {
+        SetState(box.state_);
+    }
+    ~PictureCanvas() override {
+        box_.state_ = State();
+        box_.update();
+    }
+
+protected:
+    void Draw(const platform::Primitive& p) override {
+        if (p.kind == platform::Primitive::Kind::Clear) box_.drawn_.clear();
+        // A picture that is drawn over and over without a Clear keeps a bounded record.
+        if (box_.drawn_.size() < 200000) box_.drawn_.push_back(p);
+        platform::PainterCanvas::Draw(p);
+    }
+
+private:
+    PictureBox& box_;
+};
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    image_ = QImage(1, 1, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+}
+
+PictureBox::~PictureBox() = default;
+
+std::unique_ptr<platform::Canvas> PictureBox::Draw() {
+    if (image_.size() != size() && width() > 0 && height() > 0) {
+        QImage grown(size(), QImage::Format_RGB32);
+        grown.fill(Qt::white);
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+        p.end();
+        image_ = grown;
+    }
+    return std::make_unique<PictureCanvas>(*this);
+}
+
+double PictureBox::WidthTwips() const { return width() * platform::TwipsPerInch / (logicalDpiX() > 0 ? logicalDpiX() : 96); }
+double PictureBox::HeightTwips() const { return height() * platform::TwipsPerInch / (logicalDpiY() > 0 ? logicalDpiY() : 96); }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* e) { QWidget::resizeEvent(e); }
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    if (OnMousePress) OnMousePress(e);
+}
+void PictureBox::mouseMoveEvent(QMouseEvent* e) {
+    if (OnMouseMove) OnMouseMove(e);
+}
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (OnMouseRelease) OnMouseRelease(e);
+    if (OnClick && rect().contains(e->position().toPoint())) OnClick();
+}
+
+}  // namespace app

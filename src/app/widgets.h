@@ -1,0 +1,88 @@
+// The controls of the main window: boxes whose program writes run their change handler,
+// a list whose program selection runs its handler, and picture boxes that keep their
+// drawing.
+#pragma once
+
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace app {
+
+// A text box. A change of its text runs OnChange: once for every program write through
+// SetText (also when the text stays the same), nested, before SetText returns; and for
+// every edit by the user. Focus changes run OnGotFocus and OnLostFocus.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+    void SetText(const std::string& text);
+    std::string Text() const { return text().toStdString(); }
+
+    std::function<void()> OnChange;
+    std::function<void()> OnGotFocus;
+    std::function<void()> OnLostFocus;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+};
+
+// A list box whose selection, by the user or by the program through SetIndex, runs OnSelect.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void SetIndex(int index);
+    int Index() const { return currentRow(); }
+    std::function<void()> OnSelect;
+};
+
+// A picture box: it keeps what was drawn on it until it is cleared or drawn over. Drawing
+// goes through a Canvas, whose settings and current position carry over from one drawing
+// to the next. Every primitive is also kept in Drawn() since the last Clear, so tests can
+// see what the picture shows.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
+
+    // A canvas on the picture; the picture repaints when it goes.
+    std::unique_ptr<platform::Canvas> Draw();
+
+    const std::vector<platform::Primitive>& Drawn() const { return drawn_; }
+    // Width and height in twips.
+    double WidthTwips() const;
+    double HeightTwips() const;
+
+    std::function<void(QMouseEvent*)> OnMousePress, OnMouseMove, OnMouseRelease;
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    friend class PictureCanvas;
+    QImage image_;
+    platform::CanvasState state_;
+    std::vector<platform::Primitive> drawn_;
+};
+
+// Twips to pixels of a widget's screen (1440 twips per inch of its logical resolution).
+int Twips(const QWidget* w, double twips);
+void PlaceTwips(QWidget* w, double left, double top, double width, double height);
+
+}  // namespace app

@@ -1,0 +1,185 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace platform {
+
+Color QBColor(int index) {
+    static constexpr std::array<Color, 16> palette{{
+        Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(0, 128, 0), Rgb(0, 128, 128),
+        Rgb(128, 0, 0), Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(192, 192, 192),
+        Rgb(128, 128, 128), Rgb(0, 0, 255), Rgb(0, 255, 0), Rgb(0, 255, 255),
+        Rgb(255, 0, 0), Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255),
+    }};
+    return (index >= 0 && index < 16) ? palette[std::size_t(index)] : Color{};
+}
+
+// ---- settings ----
+
+void Canvas::SetDrawWidth(int width) { state_.drawWidth = std::clamp(width, 1, 32767); }
+
+void Canvas::SetFontSize(double points) {
+    if (!std::isfinite(points)) return;
+    state_.fontSize = std::clamp(points, 1.0, 2048.0);
+}
+
+void Canvas::SetState(const CanvasState& state) {
+    state_ = state;
+    SetDrawWidth(state.drawWidth);
+    state_.fontSize = std::isfinite(state.fontSize) ? std::clamp(state.fontSize, 1.0, 2048.0) : 8.25;
+}
+
+// ---- scale ----
+
+void Canvas::SetScale(double left, double top, double right, double bottom) {
+    state_.userScale = true;
+    state_.scaleLeft = left;
+    state_.scaleTop = top;
+    state_.scaleWidth = right - left;
+    state_.scaleHeight = bottom - top;
+}
+
+void Canvas::SetTwipsScale() {
+    state_.userScale = false;
+    state_.scaleLeft = state_.scaleTop = state_.scaleWidth = state_.scaleHeight = 0;
+}
+
+double Canvas::ScaleLeft() const { return state_.userScale ? state_.scaleLeft : 0.0; }
+double Canvas::ScaleTop() const { return state_.userScale ? state_.scaleTop : 0.0; }
+
+double Canvas::ScaleWidth() const {
+    if (state_.userScale) return state_.scaleWidth;
+    return Device().width / PixelsPerUnitX();
+}
+
+double Canvas::ScaleHeight() const {
+    if (state_.userScale) return state_.scaleHeight;
+    return Device().height / PixelsPerUnitY();
+}
+
+namespace {
+double Dpi(double dpi) { return (std::isfinite(dpi) && dpi > 0) ? dpi : 96.0; }
+// A surface without extent (a hidden widget) still maps as one pixel, so the current
+// position stays a finite number.
+double Extent(double pixels) { return (std::isfinite(pixels) && pixels >= 1) ? pixels : 1.0; }
+}  // namespace
+
+double Canvas::PixelsPerUnitX() const {
+    const DeviceInfo d = Device();
+    if (!state_.userScale) return Dpi(d.dpiX) / TwipsPerInch;
+    return Extent(d.width) / state_.scaleWidth;
+}
+
+double Canvas::PixelsPerUnitY() const {
+    const DeviceInfo d = Device();
+    if (!state_.userScale) return Dpi(d.dpiY) / TwipsPerInch;
+    return Extent(d.height) / state_.scaleHeight;
+}
+
+Point Canvas::ToDevice(double x, double y) const {
+    return Point{(x - ScaleLeft()) * PixelsPerUnitX(), (y - ScaleTop()) * PixelsPerUnitY()};
+}
+
+Point Canvas::FromDevice(double px, double py) const {
+    return Point{ScaleLeft() + px / PixelsPerUnitX(), ScaleTop() + py / PixelsPerUnitY()};
+}
+
+double Canvas::DevicePenWidth(int drawWidth) const {
+    return drawWidth * Dpi(Device().dpiX) / LineWidthUnitsPerInch;
+}
+
+// ---- text metrics ----
+
+namespace {
+// |pixels / (pixels per unit)|, 0 for a degenerate scale instead of infinity or NaN.
+double ToUnits(double pixels, double pixelsPerUnit) {
+    const double units = std::abs(pixels / pixelsPerUnit);
+    return std::isfinite(units) ? units : 0.0;
+}
+}  // namespace
+
+double Canvas::TextWidth(std::string_view text) const { return ToUnits(DeviceTextWidth(text), PixelsPerUnitX()); }
+
+double Canvas::TextHeight() const { return ToUnits(DeviceTextHeight(), PixelsPerUnitY()); }
+
+// ---- drawing ----
+
+Primitive Canvas::Stroke(Primitive::Kind kind, std::optional<Color> color) const {
+    Primitive p;
+    p.kind = kind;
+    p.color = color.value_or(state_.foreColor);
+    p.drawWidth = state_.drawWidth;
+    return p;
+}
+
+std::optional<Color> Canvas::Interior() const {
+    if (state_.fillStyle == FillStyle::Solid) return state_.fillColor;
+    return std::nullopt;
+}
+
+void Canvas::Clear() {
+    Primitive p = Stroke(Primitive::Kind::Clear, state_.backColor);
+    Draw(p);
+    SetCurrentPosition(0, 0);
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
+    Primitive p = Stroke(Primitive::Kind::Line, color);
+    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    Draw(p);
+    SetCurrentPosition(x2, y2);
+}
+
+void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color> color, BoxStyle style) {
+    Primitive p = Stroke(Primitive::Kind::Box, color);
+    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
+    p.fill = (style == BoxStyle::Filled) ? std::optional<Color>(p.color) : Interior();
+    Draw(p);
+    SetCurrentPosition(x2, y2);
+}
+
+void Canvas::Circle(double x, double y, double r, std::optional<Color> color) {
+    Primitive p = Stroke(Primitive::Kind::Circle, color);
+    p.x1 = x, p.y1 = y, p.radius = r;
+    p.fill = Interior();
+    Draw(p);
+    SetCurrentPosition(x, y);
+}
+
+void Canvas::Arc(double x, double y, double r, double startAngle, double endAngle, std::optional<Color> color) {
+    Primitive p = Stroke(Primitive::Kind::Arc, color);
+    p.x1 = x, p.y1 = y, p.radius = r;
+    p.startAngle = startAngle, p.endAngle = endAngle;
+    Draw(p);
+    SetCurrentPosition(x, y);
+}
+
+void Canvas::Dot(double x, double y, std::optional<Color> color) {
+    Primitive p = Stroke(Primitive::Kind::Dot, color);
+    p.x1 = x, p.y1 = y;
+    Draw(p);
+    SetCurrentPosition(x, y);
+}
+
+void Canvas::Print(std::string_view text, bool endLine) {
+    Primitive p = Stroke(Primitive::Kind::Text, std::nullopt);
+    p.x1 = state_.currentX, p.y1 = state_.currentY;
+    p.text = std::string(text);
+    p.fontSize = state_.fontSize;
+    p.fontName = state_.fontName;
+    p.fontBold = state_.fontBold;
+    Draw(p);
+    // The position moves on the surface: right by the text, or down by one line; in user
+    // units that follows the direction of each axis.
+    if (endLine) {
+        const double down = DeviceTextHeight() / PixelsPerUnitY();
+        SetCurrentPosition(ScaleLeft(), std::isfinite(down) ? state_.currentY + down : state_.currentY);
+    } else {
+        const double right = DeviceTextWidth(text) / PixelsPerUnitX();
+        if (std::isfinite(right)) state_.currentX += right;
+    }
+}
+
+}  // namespace platform

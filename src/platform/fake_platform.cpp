@@ -1,0 +1,48 @@
+#include "platform/fake_platform.h"
+
+namespace platform {
+
+void FakePlatform::ShowMessageBox(std::string_view text, std::string_view title) {
+    messages.push_back({std::string(text), std::string(title)});
+}
+
+std::string FakePlatform::NextAnswer() {
+    if (dialogAnswers.empty()) return {};
+    std::string answer = std::move(dialogAnswers.front());
+    dialogAnswers.pop_front();
+    return answer;
+}
+
+std::string FakePlatform::OpenFileDialog(std::string_view presetName) {
+    dialogs.push_back({DialogKind::Open, std::string(presetName)});
+    return NextAnswer();
+}
+
+std::string FakePlatform::SaveFileDialog() {
+    dialogs.push_back({DialogKind::Save, {}});
+    return NextAnswer();
+}
+
+bool FakePlatform::OpenInViewer(std::string_view fileName) {
+    viewerRequests.emplace_back(fileName);
+    std::error_code ec;
+    const std::filesystem::path dir = viewerDirectory.empty() ? std::filesystem::current_path(ec) : viewerDirectory;
+    if (ec) return false;
+    const auto found = FindFileIgnoringCase(dir, fileName);
+    if (!found) return false;
+    viewerFiles.push_back(found->filename().string());
+    return true;
+}
+
+double FakePlatform::NowSeconds() {
+    const double t = now;
+    now += clockStep;
+    return t;
+}
+
+void FakePlatform::YieldToEventLoop() {
+    ++yields;
+    if (onYield) onYield();
+}
+
+}  // namespace platform

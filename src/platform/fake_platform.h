@@ -1,0 +1,68 @@
+// The platform of the tests: it records what the program asked of the desktop, answers the
+// file dialogs from a queue and never opens a window or blocks.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class FakePlatform : public Platform {
+public:
+    struct ShownMessage {
+        std::string text;
+        std::string title;
+    };
+    enum class DialogKind { Open, Save };
+    struct DialogRequest {
+        DialogKind kind;
+        std::string presetName;  // "" for the save dialog
+    };
+
+    std::string OpenFileDialog(std::string_view presetName) override;
+    std::string SaveFileDialog() override;
+    bool OpenInViewer(std::string_view fileName) override;
+    core::Date Today() override { return today; }
+    // Returns the clock, then advances it by `clockStep`.
+    double NowSeconds() override;
+    void YieldToEventLoop() override;
+
+    // Every message box, in order, with the title it showed.
+    std::vector<ShownMessage> messages;
+
+    // What the file dialogs answer, front first, for both dialogs in the order they are
+    // shown; an empty queue answers "" (cancel).
+    std::deque<std::string> dialogAnswers;
+    std::vector<DialogRequest> dialogs;
+
+    // Where OpenInViewer looks; empty means the current directory at the time of the call.
+    std::filesystem::path viewerDirectory;
+    // The names the program asked the viewer for, as given.
+    std::vector<std::string> viewerRequests;
+    // The files the viewer was started on: the names as found in the directory.
+    std::vector<std::string> viewerFiles;
+
+    core::Date today{2024, 5, 17};
+
+    // The clock: NowSeconds() returns `now` and then adds `clockStep`, so a paced wait
+    // ends after a few calls; a step of 0 stops the clock.
+    double now = 0.0;
+    double clockStep = 0.01;
+
+    // Number of YieldToEventLoop() calls; `onYield`, when set, runs at each of them, so a
+    // test can act while an animation is waiting.
+    int yields = 0;
+    std::function<void()> onYield;
+
+protected:
+    void ShowMessageBox(std::string_view text, std::string_view title) override;
+
+private:
+    std::string NextAnswer();
+};
+
+}  // namespace platform

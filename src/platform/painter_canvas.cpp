@@ -1,0 +1,200 @@
+#include "platform/painter_canvas.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+namespace {
+
+QColor ToQColor(Color c) { return QColor(c.R, c.G, c.B); }
+
+QString FromText(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+bool Usable(double v) { return std::isfinite(v) && std::abs(v) <= MaxDeviceCoordinate; }
+bool Usable(Point p) { return Usable(p.x) && Usable(p.y); }
+
+}  // namespace
+
+std::optional<std::pair<Point, Point>> ClipSegment(Point a, Point b, const DeviceRect& rect) {
+    if (!Usable(a) || !Usable(b)) return std::nullopt;
+    // Liang-Barsky: the segment a + t (b - a), 0 <= t <= 1, against the four edges.
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x - rect.left, rect.right - a.x, a.y - rect.top, rect.bottom - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;  // parallel to this edge and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return std::nullopt;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return std::nullopt;
+            t1 = std::min(t1, t);
+        }
+    }
+    auto at = [&](double t) {
+        Point r{a.x + t * dx, a.y + t * dy};
+        r.x = std::clamp(r.x, rect.left, rect.right);
+        r.y = std::clamp(r.y, rect.top, rect.bottom);
+        return r;
+    };
+    return std::pair{t0 == 0 ? a : at(t0), t1 == 1 ? b : at(t1)};
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(&painter) {
+    if (painter_->isActive()) painter_->save();
+}
+
+PainterCanvas::PainterCanvas(QPaintDevice& device)
+    : ownPainter_(std::make_unique<QPainter>()), painter_(ownPainter_.get()) {
+    ownPainter_->begin(&device);
+}
+
+PainterCanvas::~PainterCanvas() {
+    if (ownPainter_) {
+        if (ownPainter_->isActive()) ownPainter_->end();
+    } else if (painter_->isActive()) {
+        painter_->restore();
+    }
+}
+
+bool PainterCanvas::IsActive() const { return painter_->isActive() && painter_->device() != nullptr; }
+
+Canvas::DeviceInfo PainterCanvas::Device() const {
+    const QPaintDevice* d = painter_->device();
+    if (!d) return DeviceInfo{};
+    return DeviceInfo{double(d->width()), double(d->height()), double(d->logicalDpiX()), double(d->logicalDpiY())};
+}
+
+const QFont& PainterCanvas::CurrentFont() const {
+    if (!fontKnown_ || fontName_ != FontName() || fontSize_ != FontSize() || fontBold_ != FontBold()) {
+        font_ = QGuiApplication::font();
+        if (!FontName().empty()) font_.setFamily(FromText(FontName()));
+        font_.setPointSizeF(FontSize());
+        font_.setBold(FontBold());
+        fontName_ = FontName();
+        fontSize_ = FontSize();
+        fontBold_ = FontBold();
+        fontKnown_ = true;
+    }
+    return font_;
+}
+
+double PainterCanvas::DeviceTextWidth(std::string_view text) const {
+    QPaintDevice* d = painter_->device();
+    const QFontMetricsF metrics = d ? QFontMetricsF(CurrentFont(), d) : QFontMetricsF(CurrentFont());
+    return metrics.horizontalAdvance(FromText(text));
+}
+
+double PainterCanvas::DeviceTextHeight() const {
+    QPaintDevice* d = painter_->device();
+    const QFontMetricsF metrics = d ? QFontMetricsF(CurrentFont(), d) : QFontMetricsF(CurrentFont());
+    return metrics.height();
+}
+
+void PainterCanvas::SetPen(const Primitive& p) {
+    QPen pen(ToQColor(p.color));
+    pen.setWidthF(DevicePenWidth(p.drawWidth));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter_->setPen(pen);
+    painter_->setBrush(p.fill ? QBrush(ToQColor(*p.fill)) : QBrush(Qt::NoBrush));
+}
+
+void PainterCanvas::Draw(const Primitive& p) {
+    if (!IsActive()) return;
+    const DeviceInfo d = Device();
+    const double pen = DevicePenWidth(p.drawWidth);
+    const double margin = 16 + pen;
+    const DeviceRect area{-margin, -margin, d.width + margin, d.height + margin};
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+
+    switch (p.kind) {
+    case Primitive::Kind::Clear:
+        painter_->save();
+        painter_->setCompositionMode(QPainter::CompositionMode_Source);
+        painter_->fillRect(QRectF(0, 0, d.width, d.height), ToQColor(p.color));
+        painter_->restore();
+        return;
+
+    case Primitive::Kind::Line: {
+        const auto seg = ClipSegment(ToDevice(p.x1, p.y1), ToDevice(p.x2, p.y2), area);
+        if (!seg) return;
+        SetPen(p);
+        painter_->drawLine(QLineF(seg->first.x, seg->first.y, seg->second.x, seg->second.y));
+        return;
+    }
+
+    case Primitive::Kind::Box: {
+        const Point a = ToDevice(p.x1, p.y1), b = ToDevice(p.x2, p.y2);
+        if (!Usable(a) || !Usable(b)) return;
+        const double l = std::max(std::min(a.x, b.x), area.left), r = std::min(std::max(a.x, b.x), area.right);
+        const double t = std::max(std::min(a.y, b.y), area.top), bo = std::min(std::max(a.y, b.y), area.bottom);
+        if (l > r || t > bo) return;
+        SetPen(p);
+        painter_->drawRect(QRectF(QPointF(l, t), QPointF(r, bo)));
+        return;
+    }
+
+    case Primitive::Kind::Circle:
+    case Primitive::Kind::Arc: {
+        const Point c = ToDevice(p.x1, p.y1);
+        const double r = std::abs(p.radius * PixelsPerUnitX());
+        if (!Usable(c) || !std::isfinite(r) || r > MaxDeviceRadius) return;
+        // Dropped when the circle cannot reach the surface.
+        const double nx = std::clamp(c.x, area.left, area.right), ny = std::clamp(c.y, area.top, area.bottom);
+        if (std::hypot(c.x - nx, c.y - ny) > r + pen) return;
+        SetPen(p);
+        const QRectF box(c.x - r, c.y - r, 2 * r, 2 * r);
+        if (p.kind == Primitive::Kind::Circle) {
+            painter_->drawEllipse(box);
+            return;
+        }
+        if (!std::isfinite(p.startAngle) || !std::isfinite(p.endAngle)) return;
+        const double turn = 2 * std::numbers::pi;
+        double span = std::fmod(p.endAngle - p.startAngle, turn);
+        if (span < 0) span += turn;
+        const double start = std::fmod(p.startAngle, turn);
+        painter_->setBrush(Qt::NoBrush);
+        // Qt counts sixteenths of a degree, counterclockwise on the surface.
+        painter_->drawArc(box, int(std::lround(start * 180 / std::numbers::pi * 16)),
+                          int(std::lround(span * 180 / std::numbers::pi * 16)));
+        return;
+    }
+
+    case Primitive::Kind::Dot: {
+        const Point c = ToDevice(p.x1, p.y1);
+        if (!Usable(c) || c.x < area.left || c.x > area.right || c.y < area.top || c.y > area.bottom) return;
+        SetPen(p);
+        painter_->drawPoint(QPointF(c.x, c.y));
+        return;
+    }
+
+    case Primitive::Kind::Text: {
+        if (p.text.empty()) return;
+        const Point c = ToDevice(p.x1, p.y1);
+        if (!Usable(c)) return;
+        const QFont& font = CurrentFont();
+        const QFontMetricsF metrics(font, painter_->device());
+        const QString text = FromText(p.text);
+        const double w = metrics.horizontalAdvance(text), h = metrics.height();
+        if (c.x > area.right || c.x + w < area.left || c.y > area.bottom || c.y + h < area.top) return;
+        painter_->setFont(font);
+        painter_->setPen(ToQColor(p.color));
+        painter_->drawText(QPointF(c.x, c.y + metrics.ascent()), text);
+        return;
+    }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+// The services of the desktop that the program uses: message boxes, the file dialogs, the
+// text viewer, the date, the clock for paced animations and yielding to the event loop.
+//
+// The window and the routines behind it reach the desktop only through this interface:
+// QtPlatform in the program, FakePlatform in tests (it never opens a window).
+#pragma once
+
+#include "core/messages.h"
+#include "core/textfile.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The title of a message box that gives none of its own.
+inline constexpr std::string_view ApplicationTitle = "Ostravelin";
+
+class Platform : public core::MessageSink {
+public:
+    // A message box with an OK button; returns when the user has closed it. Lines of the
+    // text are separated by a carriage return alone ("\r"); "\r\n" and "\n" are taken too.
+    void MessageBox(std::string_view text) { ShowMessageBox(text, ApplicationTitle); }
+    // The same with a title; an empty title shows the application's title.
+    void MessageBox(std::string_view text, std::string_view title) {
+        ShowMessageBox(text, title.empty() ? ApplicationTitle : title);
+    }
+    // As a message sink of the computing parts: a message box with the application's title.
+    void Message(std::string_view text) override { MessageBox(text); }
+
+    // The open dialog with its file name preset ("*.Vor" presets a filter); the chosen
+    // file's name, or "" when the user cancelled.
+    virtual std::string OpenFileDialog(std::string_view presetName) = 0;
+    // The save dialog, nothing preset; the chosen name, or "" when the user cancelled.
+    virtual std::string SaveFileDialog() = 0;
+
+    // Starts the text viewer on a file of the current directory, found without regard to
+    // letter case (see FindFileIgnoringCase), and does not wait for it. Returns false, and
+    // starts nothing, when no such file exists or the viewer cannot be started; telling
+    // the user is the caller's choice.
+    virtual bool OpenInViewer(std::string_view fileName) = 0;
+
+    // Today's date.
+    virtual core::Date Today() = 0;
+    // A monotonic clock in seconds, for pacing animations; only differences matter.
+    virtual double NowSeconds() = 0;
+    // Lets the event loop handle the events that are waiting, then returns.
+    virtual void YieldToEventLoop() = 0;
+
+protected:
+    // Shows the box; `title` is never empty here.
+    virtual void ShowMessageBox(std::string_view text, std::string_view title) = 0;
+};
+
+// The file of `directory` whose name equals `fileName` without regard to letter case
+// (ASCII letters): the exact name when it exists, otherwise the first match in name order.
+// Only a plain name is looked up: a name that is empty, holds a directory part ("/" or
+// "\\") or is "." or ".." gives no file, so nothing outside `directory` is ever named.
+std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem::path& directory,
+                                                          std::string_view fileName);
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
+
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// The program's texts hold one byte per character.
+QString FromText(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+std::string FromFileName(const QString& name) {
+    const QByteArray bytes = QFile::encodeName(name);
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+}  // namespace
+
+QString MessageBoxText(std::string_view text) {
+    QString result = FromText(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QtPlatform::QtPlatform(QWidget* parent, QString viewerProgram)
+    : parent_(parent), viewerProgram_(std::move(viewerProgram)) {
+    clock_.start();
+}
+
+void QtPlatform::ShowMessageBox(std::string_view text, std::string_view title) {
+    QMessageBox box(QMessageBox::NoIcon, FromText(title), MessageBoxText(text), QMessageBox::Ok, parent_);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string QtPlatform::OpenFileDialog(std::string_view presetName) {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(QDir::current());
+    const QString preset = FromText(presetName);
+    if (preset.contains(QLatin1Char('*')) || preset.contains(QLatin1Char('?'))) {
+        dialog.setNameFilters({preset, QStringLiteral("*")});
+    } else if (!preset.isEmpty()) {
+        dialog.selectFile(preset);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return FromFileName(dialog.selectedFiles().constFirst());
+}
+
+std::string QtPlatform::SaveFileDialog() {
+    QFileDialog dialog(parent_);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(QDir::current());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return FromFileName(dialog.selectedFiles().constFirst());
+}
+
+bool QtPlatform::OpenInViewer(std::string_view fileName) {
+    std::error_code ec;
+    const auto dir = std::filesystem::current_path(ec);
+    if (ec) return false;
+    const auto found = FindFileIgnoringCase(dir, fileName);
+    if (!found) return false;
+    const QString file = QFile::decodeName(QByteArray::fromStdString(found->string()));
+    // The name goes to the viewer as one argument; no shell ever sees it.
+    if (viewerProgram_.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return QProcess::startDetached(viewerProgram_, QStringList{file});
+}
+
+core::Date QtPlatform::Today() {
+    const QDate d = QDate::currentDate();
+    return core::Date{d.year(), d.month(), d.day()};
+}
+
+double QtPlatform::NowSeconds() { return double(clock_.nsecsElapsed()) / 1e9; }
+
+void QtPlatform::YieldToEventLoop() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+}  // namespace platform

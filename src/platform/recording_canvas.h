@@ -1,0 +1,39 @@
+// A canvas for tests: it keeps every primitive in user units with the settings it was
+// drawn with, so a test asserts what was drawn. Text metrics follow a fixed model (a
+// character is 0.6 and a text line 1.2 times the font size wide and high), so results do
+// not depend on the fonts of a display.
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <vector>
+
+namespace platform {
+
+class RecordingCanvas : public Canvas {
+public:
+    static constexpr double CharWidthPerPoint = 0.6;
+    static constexpr double LineHeightPerPoint = 1.2;
+
+    // A surface of `width` x `height` pixels at `dpi` dots per inch.
+    explicit RecordingCanvas(double width = 800, double height = 600, double dpi = 96);
+
+    // Everything drawn, in order; Clear is kept as a primitive of its own.
+    std::vector<Primitive> primitives;
+
+    // The primitives of one kind, in order.
+    std::vector<Primitive> OfKind(Primitive::Kind kind) const;
+    // The texts printed, in order.
+    std::vector<std::string> Texts() const;
+
+protected:
+    DeviceInfo Device() const override { return device_; }
+    double DeviceTextWidth(std::string_view text) const override;
+    double DeviceTextHeight() const override;
+    void Draw(const Primitive& primitive) override { primitives.push_back(primitive); }
+
+private:
+    DeviceInfo device_;
+};
+
+}  // namespace platform

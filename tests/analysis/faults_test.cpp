@@ -1,0 +1,418 @@
+// Behaviour that an earlier design of this analysis got wrong; each test is named after the
+// fault it pins.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "test_frames.h"
+
+namespace {
+
+using analysis::RunOutcome;
+using model::Dof;
+using testing_frames::Frame;
+
+// The cantilever of 4 m fixed at joint 1.
+void Cantilever(Frame& f) {
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Member(1, 2);
+    f.Support(1, 111);
+}
+
+// ---- A loaded member with an undefined load shape ------------------------------------------
+
+// The Run ends with the failure line as the report's last line and a message naming the
+// member; nothing else is written, the results stay as they were and the model is kept.
+TEST(Faults, UndefinedLoadShapeStopsRunAndKeepsModel) {
+    Frame f;
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Joint(8, 0);
+    f.Member(1, 2);
+    f.Member(2, 3);
+    f.Support(1, 111);
+    f.Load(1, 0, -1);
+    f.Load(2, 0, 0, 0, -5);  // a mid-span load with shape code 0
+    auto run = testing_frames::Run(f);
+    EXPECT_EQ(run->outcome, RunOutcome::UndefinedLoadShape);
+    EXPECT_EQ(run->sink.messages,
+              (std::vector<std::string>{"The distributed load of member 2 is not defined correctly: a loaded "
+                                        "member needs the load shape code 11, 10 or 1."}));
+    const std::string report = run->dir.Read("vorOutput.txt");
+    const std::string last = " THE DISTRIBUTED LOAD IS NOT DEFINED CORRECTLY\r\n";
+    ASSERT_GE(report.size(), last.size());
+    EXPECT_EQ(report.substr(report.size() - last.size()), last);
+    // The joint-load table comes right before it.
+    EXPECT_NE(report.find(" 3             0             0             0 \r\n" + last), std::string::npos);
+    EXPECT_FALSE(run->dir.Has("VorMQN.txt"));
+    EXPECT_FALSE(run->dir.Has("VorDeform.txt"));
+    EXPECT_FALSE(run->dir.Has("VorMaxMQN.txt"));
+    EXPECT_EQ(run->r->Disp(Dof(2, 2), 1), 0.0);
+    EXPECT_EQ(f.m.NMembers, 2);
+    EXPECT_EQ(f.m.Py[2][1], -5);
+    EXPECT_EQ(f.m.UorT[2][1], 0);
+    EXPECT_EQ(f.m.LoadCase, 1);
+}
+
+// ---- Refusals before any stage ---------------------------------------------------------------
+
+struct RefusalCase {
+    std::string name;
+    std::function<void(Frame&)> spoil;
+    std::string message;
+    double modulus = testing_frames::Modulus;
+};
+
+class Refusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// A model that the stages cannot index or divide by is refused with a message naming the
+// member, joint or support, and no file is written.
+TEST_P(Refusal, RefusesBeforeAnyStage) {
+    const RefusalCase& c = GetParam();
+    Frame f;
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Joint(4, 3);
+    f.Member(1, 2);
+    f.Member(2, 3);
+    f.Support(1, 111);
+    f.Support(3, 110);
+    c.spoil(f);
+    const model::FrameModel before = f.m;
+
+    std::string message;
+    EXPECT_FALSE(analysis::CheckModelForRun(f.m, c.modulus, message));
+    EXPECT_EQ(message, c.message);
+
+    auto run = testing_frames::Run(f, c.modulus);
+    EXPECT_EQ(run->outcome, RunOutcome::Refused);
+    EXPECT_EQ(run->sink.messages, std::vector<std::string>{c.message});
+    EXPECT_TRUE(run->dir.Empty());
+    EXPECT_EQ(f.m.MemberA, before.MemberA);
+    EXPECT_EQ(f.m.EModulus, before.EModulus);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Refusal,
+    ::testing::Values(
+        RefusalCase{"RejectsMemberWithStartJointZero", [](Frame& f) { f.m.MemberJ1[2] = 0; },
+                    "Member 2: its start joint J1 = 0 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsMemberWithEndJointBeyondJoints", [](Frame& f) { f.m.MemberJ2[1] = 4; },
+                    "Member 1: its end joint J2 = 4 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsMemberWithFractionalJoint", [](Frame& f) { f.m.MemberJ2[2] = 2.5; },
+                    "Member 2: its end joint J2 = 2.5 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsMemberBeyondJointCapacity", [](Frame& f) { f.m.MemberJ1[1] = 600; },
+                    "Member 1: its start joint J1 = 600 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsSupportAtJointZero", [](Frame& f) { f.m.SupportJoint[2] = 0; },
+                    "Support 2: its joint 0 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsSupportBeyondJoints", [](Frame& f) { f.m.SupportJoint[1] = 7; },
+                    "Support 1: its joint 7 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsSupportAtFractionalJoint", [](Frame& f) { f.m.SupportJoint[1] = 1.5; },
+                    "Support 1: its joint 1.5 is not a joint of the frame (1 to 3)."},
+        RefusalCase{"RejectsMemberOfZeroLength", [](Frame& f) { f.m.JointX[2] = 0; },
+                    "Member 1 is shorter than 0.000001 m."},
+        RefusalCase{"RejectsMemberShorterThanOneMicrometre",
+                    [](Frame& f) {
+                        f.m.JointX[3] = 4 + 5e-7;
+                        f.m.JointY[3] = 0;
+                    },
+                    "Member 2 is shorter than 0.000001 m."},
+        RefusalCase{"RejectsZeroModulus", [](Frame&) {}, "The modulus of elasticity must be a number greater than 0.", 0},
+        RefusalCase{"RejectsNegativeModulus", [](Frame&) {}, "The modulus of elasticity must be a number greater than 0.",
+                    -200},
+        RefusalCase{"RejectsMemberOfZeroWidth", [](Frame& f) { f.m.MemberB[2] = 0; },
+                    "Member 2: its width b and depth t must be greater than 0."},
+        RefusalCase{"RejectsMemberOfNegativeDepth", [](Frame& f) { f.m.MemberT[1] = -40; },
+                    "Member 1: its width b and depth t must be greater than 0."},
+        RefusalCase{"RejectsMemberWithUnknownEndCode", [](Frame& f) { f.m.MemberEnds[2] = 5; },
+                    "Member 2: its end code 5 is not 11, 10, 1 or 0."},
+        RefusalCase{"RejectsSupportWithUnknownCode", [](Frame& f) { f.m.SupportRestraint[2] = 101; },
+                    "Support 2: its restraint code 101 is not 111, 110, 100, 10 or 0."},
+        RefusalCase{"RejectsTooManyJoints", [](Frame& f) { f.m.NJoints = 502; },
+                    "The frame has 502 joints; it can have 0 to 501."}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+// A sound model passes the check, and supports with code 0 are allowed.
+TEST(Faults, AcceptsSoundModel) {
+    Frame f;
+    Cantilever(f);
+    f.Support(2, 0);
+    std::string message = "stale";
+    EXPECT_TRUE(analysis::CheckModelForRun(f.m, 200, message));
+    EXPECT_EQ(message, "");
+}
+
+// ---- The last degree of freedom's zero pivot ---------------------------------------------
+
+// A bar on a hinge and a roller: both free rotations are zero pivots, the last degree of
+// freedom's as well, and both are warned of.
+TEST(Faults, WarnsOfZeroPivotAtLastDegreeOfFreedom) {
+    Frame f;
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Member(1, 2, 0);
+    f.Support(1, 110);
+    f.Support(2, 10);
+    f.Force(2, 3, 0);
+    auto run = testing_frames::Run(f);
+    ASSERT_EQ(run->outcome, RunOutcome::Completed);
+    EXPECT_EQ(run->sink.messages, (std::vector<std::string>{"Perhaps Unstability in Rotation will occur at Joint 1",
+                                                            "Perhaps Unstability in Rotation will occur at Joint 2"}));
+    EXPECT_EQ(run->r->DirText, "Rotation");
+    // The bar still carries its axial load: dx = P L / EA.
+    EXPECT_NEAR(run->r->Disp(Dof(2, 1), 1), 3 * 4 / testing_frames::EA, 1e-15);
+}
+
+// ---- Values that are not finite ----------------------------------------------------------------
+
+// A huge load on a mechanism overflows: the Run stops with the message, writes no result
+// file and no non-finite number into the report, and leaves the previous results alone.
+TEST(Faults, StopsRunWhenResultIsNotFinite) {
+    Frame f;
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Joint(8, 0);
+    f.Member(1, 2, 0);
+    f.Member(2, 3, 0);
+    f.Support(1, 110);
+    f.Support(3, 110);
+    f.Force(2, 0, -1e300);
+    auto run = std::make_unique<testing_frames::RunResult>();
+    run->r->Disp(Dof(2, 2), 1) = 0.125;  // a previous result
+    run->outcome = analysis::RunAnalysis(f.m, *run->r, 200, testing_frames::TestDate, run->sink, run->dir.path());
+    EXPECT_EQ(run->outcome, RunOutcome::Unstable);
+    ASSERT_FALSE(run->sink.messages.empty());
+    EXPECT_EQ(run->sink.messages.back(),
+              "The frame is unstable: the analysis gives no finite result, and the Run is stopped.");
+    EXPECT_EQ(run->r->Disp(Dof(2, 2), 1), 0.125);
+    EXPECT_FALSE(run->dir.Has("VorMQN.txt"));
+    const std::string report = run->dir.Read("vorOutput.txt");
+    EXPECT_NE(report.find("FORCES AT JOINTS"), std::string::npos);
+    for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(report.find(bad), std::string::npos) << bad;
+    EXPECT_EQ(f.m.LoadCase, 1);
+}
+
+// The stage itself leaves no non-finite displacement behind.
+TEST(Faults, SolveLeavesNoNonFiniteDisplacement) {
+    model::FrameModel m;
+    model::ResetModel(m);
+    m.NJoints = 1;
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    r->NDof = 3;
+    r->StiffMatrix.Reset(3, 3);
+    r->StiffMatrix.At(1, 1) = 1e-300;
+    r->StiffMatrix.At(2, 2) = 1;
+    r->StiffMatrix.At(3, 3) = 1;
+    r->LoadVector(1, 1) = 1e300;
+    core::MessageRecorder sink;
+    analysis::AnalysisReport report;
+    EXPECT_EQ(analysis::SolveDisplacements(m, *r, report, sink), RunOutcome::Unstable);
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(r->Disp(d, 1), 0.0);
+    EXPECT_EQ(report.content, "");
+}
+
+// ---- Reactions --------------------------------------------------------------------------------
+
+struct ReactionCase {
+    std::string name;
+    std::function<void(Frame&)> build;
+    int joint, component;
+    double expected;
+};
+
+class Reactions : public ::testing::TestWithParam<ReactionCase> {};
+
+// A reaction is what the support gives: the member end forces at the joint less the joint
+// load applied there, each support joint counted once.
+TEST_P(Reactions, AreTheForcesTheSupportGives) {
+    const ReactionCase& c = GetParam();
+    Frame f;
+    c.build(f);
+    auto run = testing_frames::Run(f);
+    ASSERT_EQ(run->outcome, RunOutcome::Completed);
+    EXPECT_NEAR(run->r->Reaction(c.joint, c.component, 1), c.expected, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Reactions,
+    ::testing::Values(
+        ReactionCase{"ReactionIncludesJointLoadAtFixedSupport",
+                     [](Frame& f) {
+                         Cantilever(f);
+                         f.Force(1, 0, -10, 3);
+                     },
+                     1, 2, 10},
+        ReactionCase{"ReactionMomentIncludesJointMomentAtFixedSupport",
+                     [](Frame& f) {
+                         Cantilever(f);
+                         f.Force(1, 0, -10, 3);
+                     },
+                     1, 3, -3},
+        ReactionCase{"RollerShowsNoReactionInItsFreeDirection",
+                     [](Frame& f) {
+                         f.Joint(0, 0);
+                         f.Joint(6, 0);
+                         f.Member(1, 2);
+                         f.Support(1, 110);
+                         f.Support(2, 10);
+                         f.Load(1, 0, -2);
+                         f.Force(2, 5, 0);
+                     },
+                     2, 1, 0},
+        ReactionCase{"HingeTakesTheHorizontalLoadOfTheRoller",
+                     [](Frame& f) {
+                         f.Joint(0, 0);
+                         f.Joint(6, 0);
+                         f.Member(1, 2);
+                         f.Support(1, 110);
+                         f.Support(2, 10);
+                         f.Load(1, 0, -2);
+                         f.Force(2, 5, 0);
+                     },
+                     1, 1, -5},
+        ReactionCase{"RollerCarriesItsShareAndItsOwnJointLoad",
+                     [](Frame& f) {
+                         f.Joint(0, 0);
+                         f.Joint(6, 0);
+                         f.Member(1, 2);
+                         f.Support(1, 110);
+                         f.Support(2, 10);
+                         f.Load(1, 0, -2);
+                         f.Force(2, 0, -4);
+                     },
+                     2, 2, 10},
+        ReactionCase{"CountsEachSupportJointOnce",
+                     [](Frame& f) {
+                         Cantilever(f);
+                         f.Support(1, 111);  // listed twice
+                         f.Force(2, 0, -1);
+                     },
+                     1, 2, 1}),
+    [](const ::testing::TestParamInfo<ReactionCase>& info) { return info.param.name; });
+
+// A support listed twice still has one report row per listing, with the single values.
+TEST(Faults, SupportListedTwiceReportsSingleValues) {
+    Frame f;
+    Cantilever(f);
+    f.Support(1, 111);
+    f.Force(2, 0, -1);
+    auto run = testing_frames::Run(f);
+    ASSERT_EQ(run->outcome, RunOutcome::Completed);
+    const std::string row = "  1           .             1.            4.\r\n";
+    const std::string report = run->dir.Read("vorOutput.txt");
+    EXPECT_NE(report.find(row + row), std::string::npos);
+}
+
+// ---- Own weight -----------------------------------------------------------------------------------
+
+// Every Run takes WyTotal from the own weight it has just computed, whatever value the
+// member kept from an earlier store.
+TEST(Faults, RecomputesWyTotalFromFreshOwnWeight) {
+    Frame f;
+    f.Joint(0, 0);
+    f.Joint(6, 0);
+    f.Member(1, 2, 11, 25, 40);  // own weight 0.25 t/m
+    f.Support(1, 111);
+    f.Support(2, 111);
+    f.m.Wy[1][1] = -2;
+    f.m.OwnWeightFactor[1] = -1;
+    f.m.WyTotal[1][1] = -2;  // stale: stored before the own-weight factor changed
+    f.m.MemberOwnWeight[1] = 0;
+    auto run = testing_frames::Run(f);
+    ASSERT_EQ(run->outcome, RunOutcome::Completed);
+    EXPECT_DOUBLE_EQ(f.m.WyTotal[1][1], -2.25);
+    EXPECT_NEAR(run->r->Reaction(1, 2, 1), 2.25 * 3, 1e-9);
+    EXPECT_NE(run->dir.Read("vorOutput.txt").find(" 1    0       -2.25          0 \r\n"), std::string::npos);
+}
+
+// ---- Rounding, critical sections, stations ------------------------------------------------------
+
+// R() rounds at the fifth decimal, ties to even, in double precision: values beyond the
+// 32-bit range of 21474.83647 keep their digits.
+TEST(Faults, RoundFiveTiesToEvenWithoutOverflow) {
+    struct Case {
+        double value, rounded;
+    };
+    const Case cases[] = {
+        {1.0 / 64, 0.01562},  {3.0 / 64, 0.04688},       {-1.0 / 64, -0.01562}, {2.000004, 2.0},
+        {1.234565e-3, 0.00123}, {30000.123456, 30000.12346}, {-1e7 - 0.000004, -1e7}, {5e9 + 0.25, 5e9 + 0.25},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(analysis::RoundFive(c.value), c.rounded) << c.value;
+}
+
+// One member with given station values, written straight into the result files.
+struct StationFrame {
+    Frame f;
+    std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
+    testing_frames::TempDir dir;
+    core::MessageRecorder sink;
+    explicit StationFrame(double length) {
+        f.Joint(0, 0);
+        f.Joint(length, 0);
+        f.Member(1, 2);
+        model::ComputeSectionProperties(f.m, 1);
+        model::ComputeMemberGeometry(f.m, 1);
+    }
+    RunOutcome Write() { return analysis::WriteResultFiles(f.m, *r, testing_frames::TestDate, dir.path(), sink); }
+};
+
+// Each critical-section search starts from the member's first station, so moments and normal
+// forces beyond +-1e6 still get their sections.
+TEST(Faults, CriticalSearchStartsFromFirstStation) {
+    StationFrame s(4);
+    for (int st = 1; st <= 21; ++st) {
+        s.r->SecMoment(1, st, 1) = -2e6 - st;  // all below -1e6, largest at station 1
+        s.r->SecNormal(1, st, 1) = 3e6 + st;   // all above 1e6, smallest at station 1
+        s.r->SecShear(1, st, 1) = st == 5 ? -7 : 1;
+    }
+    ASSERT_EQ(s.Write(), RunOutcome::Completed);
+    using analysis::CritRow::Station;
+    EXPECT_EQ(s.r->CritMaxMoment(1, Station, 1), 1);
+    EXPECT_EQ(s.r->CritMaxMoment(1, analysis::CritRow::Moment, 1), -2e6 - 1);
+    EXPECT_EQ(s.r->CritMinMoment(1, Station, 1), 21);
+    EXPECT_EQ(s.r->CritMinNormal(1, Station, 1), 1);
+    EXPECT_EQ(s.r->CritMaxNormal(1, Station, 1), 21);
+    EXPECT_EQ(s.r->CritMaxShear(1, Station, 1), 5);
+    EXPECT_EQ(s.r->CritMaxShear(1, analysis::CritRow::Shear, 1), 7);
+    EXPECT_DOUBLE_EQ(s.r->CritMaxShear(1, analysis::CritRow::Distance, 1), 0.8);
+}
+
+// The search compares with the rounded value stored so far, and the last of equal values wins.
+TEST(Faults, CriticalSearchComparesWithRoundedValue) {
+    StationFrame s(4);
+    for (int st = 1; st <= 21; ++st) s.r->SecMoment(1, st, 1) = 0;
+    s.r->SecMoment(1, 3, 1) = 1.999996;   // stored as 2
+    s.r->SecMoment(1, 4, 1) = 1.999998;   // below 2: does not replace it
+    s.r->SecMoment(1, 7, 1) = -2.000004;  // stored as -2
+    s.r->SecMoment(1, 8, 1) = -2.000001;  // below -2: replaces it
+    ASSERT_EQ(s.Write(), RunOutcome::Completed);
+    EXPECT_EQ(s.r->CritMaxMoment(1, analysis::CritRow::Station, 1), 3);
+    EXPECT_EQ(s.r->CritMinMoment(1, analysis::CritRow::Station, 1), 8);
+    EXPECT_EQ(s.r->CritMinMoment(1, analysis::CritRow::Moment, 1), -2);
+    // A normal force of 0 everywhere: the last station holds both normal sections.
+    EXPECT_EQ(s.r->CritMaxNormal(1, analysis::CritRow::Station, 1), 21);
+    EXPECT_EQ(s.r->CritMinNormal(1, analysis::CritRow::Station, 1), 21);
+}
+
+// The deformation pass has exactly 21 stations by index, also for a member of 0.01 m, whose
+// running sum of L/20 would reach a 22nd.
+TEST(Faults, DeformationPassHasExactly21Stations) {
+    StationFrame s(0.01);
+    ASSERT_EQ(s.Write(), RunOutcome::Completed);
+    const std::string deform = s.dir.Read("VorDeform.txt");
+    int stationLines = 0;
+    size_t pos = 0;
+    while ((pos = deform.find("\r\n 1             ", pos)) != std::string::npos) {
+        ++stationLines;
+        pos += 2;
+    }
+    EXPECT_EQ(stationLines, 21);
+    EXPECT_NE(deform.find(" 1             21            0.01          0             0 \r\n"), std::string::npos);
+    EXPECT_EQ(deform.find(" 1             22 "), std::string::npos);
+}
+
+}  // namespace
