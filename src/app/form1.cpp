@@ -51,6 +51,12 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
       results_(std::make_unique<analysis::AnalysisResults>()) {
     setObjectName("Form1");
     setWindowTitle("Ostravelin");
+    // The controls are placed in twips for a small dialog font; a compact font and boxes
+    // without inner padding keep the cells' texts readable at those sizes.
+    QFont font = this->font();
+    font.setPointSizeF(7.5);
+    setFont(font);
+    setStyleSheet("QLineEdit { padding: 0px; margin: 0px; }");
     model::ResetModel(*model_);
     BuildControls();
     BuildMenus();
@@ -104,26 +110,26 @@ void Form1::BuildControls() {
         const char* caption;
         double left, top;
     } commands[] = {
-        {&Command1, "Command1", "Moment", 100, 7450},
-        {&Command2, "Command2", "Shear", 1250, 7450},
-        {&Command3, "Command3", "Normal", 2400, 7450},
-        {&Command7, "Command7", "M, Q and N", 3550, 7450},
-        {&Command8, "Command8", "Deformation", 4700, 7450},
-        {&Command9, "Command9", "Design", 5850, 7450},
-        {&Command10, "Command10", "Print Shear", 100, 7900},
-        {&Command11, "Command11", "Print Moment", 1250, 7900},
-        {&Command12, "Command12", "Print Normal", 2400, 7900},
-        {&Command13, "Command13", "Print Deform.", 3550, 7900},
-        {&Command14, "Command14", "Print N, Q, M", 4700, 7900},
-        {&Command6, "Command6", "Draw Moment to AutoCad File", 7000, 7900},
-        {&Command23, "Command23", "Draw to  AutoCad", 7000, 7450},
-        {&Command29, "Command29", "Next", 8200, 7450},
-        {&Command30, "Command30", "Back", 9350, 7450},
-        {&Command51, "Command51", "Design Method", 10500, 7450},
-        {&Command58, "Command58", "Draw Foundations", 10500, 7900},
+        {&Command1, "Command1", "Moment", 100, 6950},
+        {&Command2, "Command2", "Shear", 1400, 6950},
+        {&Command3, "Command3", "Normal", 2700, 6950},
+        {&Command7, "Command7", "M, Q and N", 4000, 6950},
+        {&Command8, "Command8", "Deformation", 5300, 6950},
+        {&Command9, "Command9", "Design", 6600, 6950},
+        {&Command10, "Command10", "Print Shear", 100, 7400},
+        {&Command11, "Command11", "Print Moment", 1400, 7400},
+        {&Command12, "Command12", "Print Normal", 2700, 7400},
+        {&Command13, "Command13", "Print Deform.", 4000, 7400},
+        {&Command14, "Command14", "Print N, Q, M", 5300, 7400},
+        {&Command6, "Command6", "Draw Moment to AutoCad File", 7900, 7400},
+        {&Command23, "Command23", "Draw to  AutoCad", 7900, 6950},
+        {&Command29, "Command29", "Next", 9200, 6950},
+        {&Command30, "Command30", "Back", 10200, 6950},
+        {&Command51, "Command51", "Design Method", 11000, 6950},
+        {&Command58, "Command58", "Draw Foundations", 11000, 7400},
     };
     for (const auto& c : commands) {
-        *c.button = Button(w, c.name, c.caption, c.left, c.top, c.button == &Command6 ? 2400 : 1100, 400);
+        *c.button = Button(w, c.name, c.caption, c.left, c.top, c.button == &Command6 ? 2600 : 1250, 400);
         (*c.button)->hide();
     }
     Label19 = Label(w, "Label19", "Show Member No.", 7300, 5300, 1400, 285);

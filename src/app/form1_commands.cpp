@@ -55,6 +55,7 @@ void Form1::ClearResults() {
 void Form1::ShowInputTable() {
     app::PlaceTwips(Frame2, 50, 50, 6200, 7900);
     Frame2->show();
+    Frame2->raise();
 }
 
 // --- Open, Save, Save As ------------------------------------------------------------------------
@@ -339,6 +340,7 @@ void Form1::StartFromVelmisket() {
     mOpen->setVisible(true);
     view_.ViewMode = "DrawGrid";
     Picture1->hide();
+    for (QWidget* w : {Label13, Label14, Label15, Label16}) w->hide();
     Picture2->show();
     Picture2->raise();
     Command33->show();
@@ -399,6 +401,7 @@ void Form1::EditorOk() {
     mVelmisket->setEnabled(true);
     FrameConfigurationView();
     Picture1->show();
+    Picture1->raise();
 }
 
 // --- Help ------------------------------------------------------------------------------------

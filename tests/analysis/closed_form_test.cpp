@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,9 @@ std::vector<ClosedFormCase> Cases() {
     };
 }
 
+// Test names and failure messages show the case's name.
+void PrintTo(const ClosedFormCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosedForm : public ::testing::TestWithParam<ClosedFormCase> {};
 
 // Every Run agrees with beam theory and statics within rounding.
@@ -317,6 +321,9 @@ struct ZeroPivotCase {
     std::function<void(Frame&)> build;
     std::vector<std::string> warnings;
 };
+
+// Test names and failure messages show the case's name.
+void PrintTo(const ZeroPivotCase& c, std::ostream* os) { *os << c.name; }
 
 class ZeroPivot : public ::testing::TestWithParam<ZeroPivotCase> {};
 

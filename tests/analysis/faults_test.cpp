@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct RefusalCase {
     std::string message;
     double modulus = testing_frames::Modulus;
 };
+
+// Test names and failure messages show the case's name.
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -223,6 +227,9 @@ struct ReactionCase {
     int joint, component;
     double expected;
 };
+
+// Test names and failure messages show the case's name.
+void PrintTo(const ReactionCase& c, std::ostream* os) { *os << c.name; }
 
 class Reactions : public ::testing::TestWithParam<ReactionCase> {};
 

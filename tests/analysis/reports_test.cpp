@@ -280,4 +280,36 @@ TEST(ReportFiles, UnwritableDirectoryGivesMessage) {
     EXPECT_NE(sink.messages[0].find("vorOutput.txt"), std::string::npos);
 }
 
+// The deformed-shape view runs after the analysis report is complete, and the result files
+// report the station deflections it leaves.
+TEST_F(Reports, DeformedShapeViewRunsAfterReportIsClosed) {
+    bool reportWasComplete = false;
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    core::MessageRecorder sink;
+    testing_frames::TempDir dir;
+    const auto outcome = analysis::RunAnalysis(
+        f.m, *r, 200, testing_frames::TestDate, sink, dir.path(),
+        [&](model::FrameModel& m, analysis::AnalysisResults& results) {
+            const std::string report = dir.Read("vorOutput.txt");
+            reportWasComplete = report.size() > 72 && report.substr(report.size() - 72) == S('-', 70) + "\r\n";
+            EXPECT_EQ(m.LoadCase, 1);
+            results.SecDeflY(1, 11, 1) = 0.5;  // what the view left: -0.0079012 / 2 + 0.5 m at mid-span
+        });
+    ASSERT_EQ(outcome, RunOutcome::Completed);
+    EXPECT_TRUE(reportWasComplete);
+    EXPECT_NE(dir.Read("VorDeform.txt").find(" 1             11            2             0             496.05 \r\n"),
+              std::string::npos);
+}
+
+// An empty model runs through every stage and writes its reports with no rows.
+TEST(ReportFiles, EmptyModelRuns) {
+    testing_frames::Frame f;
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    core::MessageRecorder sink;
+    testing_frames::TempDir dir;
+    EXPECT_EQ(analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, dir.path()), RunOutcome::Completed);
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(Lines(dir.Read("VorDeform.txt")).size(), 6u);
+}
+
 }  // namespace

@@ -643,3 +643,47 @@ TEST_F(Form1Test, CommandsWaitForAnimation) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window as the user sees it through Open, OK and Run. With OSTRAVELIN_SHOTS set to a
+// directory, the pictures are kept there.
+TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
+    // A portal of two bays and two storeys.
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 9;
+    for (int j = 1; j <= 9; ++j) m->JointX[j] = 6 * ((j - 1) % 3), m->JointY[j] = 4 * ((j - 1) / 3);
+    const int ends[][2] = {{1, 4}, {4, 7}, {2, 5}, {5, 8}, {3, 6}, {6, 9}, {4, 5}, {5, 6}, {7, 8}, {8, 9}};
+    m->NMembers = 10;
+    for (int i = 1; i <= 10; ++i) {
+        m->MemberJ1[i] = ends[i - 1][0], m->MemberJ2[i] = ends[i - 1][1], m->MemberEnds[i] = 11;
+        m->MemberB[i] = 30, m->MemberT[i] = i > 6 ? 60 : 40;
+        if (i > 6) m->Wy[i][1] = -3;
+    }
+    m->NSupports = 3;
+    for (int k = 1; k <= 3; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = 111;
+    m->JointLoad[model::Dof(7, 1)][1] = 2;
+    const std::string name = "portal.Vor";
+    ASSERT_EQ(model::WriteProjectFile(name, *m, {}, {}), "");
+    form_->show();
+    const char* shots = std::getenv("OSTRAVELIN_SHOTS");
+    auto shot = [&](const char* file) {
+        QApplication::processEvents();
+        const QPixmap picture = form_->grab();
+        EXPECT_FALSE(picture.isNull());
+        if (shots) picture.save(QString::fromStdString((fs::path(shots) / file).string()));
+    };
+    shot("start.png");
+    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    platform_.dialogAnswers.push_back(name);
+    form_->mOpen->trigger();
+    shot("editor.png");
+    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    shot("input-table.png");
+    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    shot("run.png");
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+}  // namespace
