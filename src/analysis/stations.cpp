@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "analysis/stiffness.h"
-
 namespace analysis {
 
 namespace {

@@ -117,7 +117,7 @@ const FixedEndCoefficients* Coefficients(double ends, double shape) {
     return &table[row][col];
 }
 
-double Part(const Ratio& r, double value) { return (r.num * value) / r.den; }
+double Share(const Ratio& r, double value) { return (r.num * value) / r.den; }
 
 }  // namespace
 
@@ -138,12 +138,12 @@ FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int 
     const double DX = m.MemberDX[member], DY = m.MemberDY[member];
     const double S = L * (DY * wx - DX * wy);
     const double Q = DX * P;
-    f[0] = -Part(k->a1, wx * L);
-    f[1] = -Part(k->a1, wy * L) - Part(k->p1, P);
-    f[2] = Part(k->m1, S) - Part(k->q1, Q);
-    f[3] = -Part(k->a2, wx * L);
-    f[4] = -Part(k->a2, wy * L) - Part(k->p2, P);
-    f[5] = -Part(k->m2, S) + Part(k->q2, Q);
+    f[0] = -Share(k->a1, wx * L);
+    f[1] = -Share(k->a1, wy * L) - Share(k->p1, P);
+    f[2] = Share(k->m1, S) - Share(k->q1, Q);
+    f[3] = -Share(k->a2, wx * L);
+    f[4] = -Share(k->a2, wy * L) - Share(k->p2, P);
+    f[5] = -Share(k->m2, S) + Share(k->q2, Q);
     return FixedEndStatus::Formed;
 }
 

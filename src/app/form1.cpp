@@ -16,6 +16,8 @@ using app::PlaceTwips;
 
 namespace {
 
+const char* const NoCadMessage = "Taking the frame from a CAD drawing is not available in this program.";
+
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
                     double h) {
     auto* b = new QPushButton(caption, parent);
@@ -272,6 +274,16 @@ void Form1::BuildMenus() {
         mVelmisket->setEnabled(false);
         StartFromVelmisket();
     });
+
+    connect(mAutoCad, &QAction::triggered, this, [this] {
+        if (animationPlaying_) return;
+        ClearResults();
+        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
+                           static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
+            w->hide();
+        platform_.MessageBox(NoCadMessage);
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
 
     openout = menuBar()->addMenu("Open Output Files");
     openout->setObjectName("openout");
