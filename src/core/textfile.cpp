@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace core {
@@ -39,12 +40,58 @@ std::string GeneralForm(double value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
+    // The shortest digits that read back as the value; when they are more than 15, the
+    // value rounded to 15 significant digits. Reports write many numbers, and the shortest
+    // form is much cheaper to find than a fixed precision.
     std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 15);
-    std::string s(buf.data(), res.ptr);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    return s;
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
+    std::string_view s(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+    auto split = [](std::string_view sci, std::string& digits, int& exponent) {
+        digits.clear();
+        const auto e = sci.find('e');
+        for (std::size_t i = 0; i < e; ++i)
+            if (sci[i] >= '0' && sci[i] <= '9') digits.push_back(sci[i]);
+        std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    };
+    std::string digits;
+    int exponent = 0;
+    split(s, digits, exponent);
+    // Subnormal values carry fewer significant bits than 15 digits suggest: take them at 15.
+    if (digits.size() > 15 || std::fabs(value) < std::numeric_limits<double>::min()) {
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
+        split(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())), digits, exponent);
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out;
+    if (value < 0) out.push_back('-');
+    if (exponent < -4 || exponent >= 15) {
+        out.push_back(digits[0]);
+        if (digits.size() > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out.push_back('E');
+        out.push_back(exponent < 0 ? '-' : '+');
+        const int a = exponent < 0 ? -exponent : exponent;
+        if (a < 10) out.push_back('0');
+        out += std::to_string(a);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out.push_back('.');
+            out.append(digits, intDigits);
+        }
+    }
+    return out;
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {

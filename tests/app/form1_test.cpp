@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -86,6 +87,8 @@ protected:
 };
 
 bool Shown(QWidget* w) { return !w->isHidden(); }
+
+std::string GeneralFormOf(double v) { return core::GeneralForm(v); }
 
 // Right after start-up: the title screen, Open disabled, Save hidden, the reports greyed.
 TEST_F(Form1Test, StartUpState) {
@@ -684,6 +687,38 @@ TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
     QTest::mouseClick(form_->Command15, Qt::LeftButton);
     shot("run.png");
     EXPECT_TRUE(platform_.messages.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A member number beyond the table is clamped before its start joint is looked up.
+TEST_F(Form1Test, GoToClampsBeforeLookingUp) {
+    OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
+    Form1& f = *form_;
+    f.Text13[0]->SetText("600");
+    EXPECT_EQ(f.Text13[0]->Text(), "45");
+    EXPECT_EQ(f.Text13[1]->Text(), GeneralFormOf(f.Model().MemberJ1[45]));
+    EXPECT_EQ(f.View().MemberPageFirst, 41);
+}
+
+// A zero view scale never reaches a division: a frame whose coordinates are all 0 or less
+// falls back to its largest absolute coordinate.
+TEST_F(Form1Test, ZeroViewScaleFallsBack) {
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 2;
+    m->JointX[1] = -8, m->JointY[1] = -2;
+    m->JointX[2] = -2, m->JointY[2] = -2;
+    m->NMembers = 1;
+    m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 50;
+    ASSERT_EQ(model::WriteProjectFile("neg.Vor", *m, {}, {}), "");
+    OpenThroughEditor("neg.Vor");
+    EXPECT_DOUBLE_EQ(form_->View().ViewScale, 8.0 / 4000);
+    for (const auto& p : form_->Picture1->Drawn()) {
+        EXPECT_TRUE(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2));
+    }
 }
 
 }  // namespace

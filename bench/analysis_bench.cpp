@@ -1,0 +1,141 @@
+// Time of one Run, end to end with its four report files, on three large frames.
+//
+//   build-analysis/bench/analysis_bench
+//
+// Counters: HalfBand of the frame, Dof, and the peak resident memory of the process (MB).
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "analysis/analysis.h"
+#include "core/messages.h"
+#include "model/frame_model.h"
+
+namespace {
+
+class NullSink : public core::MessageSink {
+public:
+    void Message(std::string_view) override { ++count; }
+    int count = 0;
+};
+
+void AddMember(model::FrameModel& m, int j1, int j2, double b, double t) {
+    const int i = ++m.NMembers;
+    m.MemberJ1[i] = j1;
+    m.MemberJ2[i] = j2;
+    m.MemberEnds[i] = 11;
+    m.MemberB[i] = b;
+    m.MemberT[i] = t;
+}
+
+void AddSupport(model::FrameModel& m, int joint, double code) {
+    const int k = ++m.NSupports;
+    m.SupportJoint[k] = joint;
+    m.SupportRestraint[k] = code;
+}
+
+// (a) 500 spans of 5 m, hinged at the left end and on rollers elsewhere, -2 t/m on every span.
+model::FrameModel ContinuousBeam() {
+    model::FrameModel m;
+    model::ResetModel(m);
+    for (int j = 1; j <= 501; ++j) {
+        m.JointX[j] = 5.0 * (j - 1);
+        m.NJoints = j;
+    }
+    for (int s = 1; s <= 500; ++s) {
+        AddMember(m, s, s + 1, 30, 60);
+        m.Wy[s][1] = -2;
+        m.WyTotal[s][1] = -2;
+    }
+    AddSupport(m, 1, 110);
+    for (int j = 2; j <= 501; ++j) AddSupport(m, j, 10);
+    return m;
+}
+
+// (b), (c) 10 bays of 6 m and 23 storeys of 3.5 m: 264 joints, 253 columns, 230 beams; beams
+// carry -3 t/m, every storey 2 t horizontally at its left joint; fixed feet. Joints are
+// numbered floor by floor (narrow band) or column by column (wide band).
+model::FrameModel MultiStoreyFrame(bool columnsFirst) {
+    constexpr int Columns = 11, Levels = 24;
+    auto joint = [&](int level, int column) {
+        return columnsFirst ? column * Levels + level + 1 : level * Columns + column + 1;
+    };
+    model::FrameModel m;
+    model::ResetModel(m);
+    m.NJoints = Columns * Levels;
+    for (int l = 0; l < Levels; ++l)
+        for (int c = 0; c < Columns; ++c) {
+            m.JointX[joint(l, c)] = 6.0 * c;
+            m.JointY[joint(l, c)] = 3.5 * l;
+        }
+    for (int l = 1; l < Levels; ++l) {
+        for (int c = 0; c < Columns; ++c) AddMember(m, joint(l - 1, c), joint(l, c), 40, 40);
+        for (int c = 0; c + 1 < Columns; ++c) {
+            AddMember(m, joint(l, c), joint(l, c + 1), 30, 60);
+            m.Wy[m.NMembers][1] = -3;
+            m.WyTotal[m.NMembers][1] = -3;
+        }
+        m.JointLoad[model::Dof(joint(l, 0), 1)][1] = 2;
+    }
+    for (int c = 0; c < Columns; ++c) AddSupport(m, joint(0, c), 111);
+    return m;
+}
+
+double PeakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;  // ru_maxrss is in kB on Linux
+}
+
+void RunEndToEnd(benchmark::State& state, model::FrameModel (*make)()) {
+    model::FrameModel m = make();
+    auto results = std::make_unique<analysis::AnalysisResults>();
+    NullSink sink;
+    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (auto _ : state) {
+        const auto outcome = analysis::RunAnalysis(m, *results, 200, {2026, 12, 30}, sink, dir.string());
+        if (outcome != analysis::RunOutcome::Completed) state.SkipWithError("the Run did not complete");
+        benchmark::DoNotOptimize(results->Disp(3, 1));
+    }
+    state.counters["HalfBand"] = results->HalfBand;
+    state.counters["Dof"] = results->NDof;
+    state.counters["Warnings"] = sink.count;
+    state.counters["PeakMB"] = PeakMemoryMb();
+    std::filesystem::remove_all(dir);
+}
+
+// The equations alone: assembly, elimination and back substitution.
+void SolveOnly(benchmark::State& state, model::FrameModel (*make)()) {
+    model::FrameModel m = make();
+    auto results = std::make_unique<analysis::AnalysisResults>();
+    NullSink sink;
+    analysis::AnalysisReport report;
+    analysis::WriteModelReport(m, *results, 200, {2026, 12, 30}, report, sink);
+    analysis::BuildLoadVector(m, *results, report, sink);
+    for (auto _ : state) {
+        analysis::AssembleStiffness(m, *results);
+        analysis::ReduceStiffness(*results, sink);
+        analysis::ReduceLoads(m, *results);
+        report.content.clear();
+        analysis::SolveDisplacements(m, *results, report, sink);
+        benchmark::DoNotOptimize(results->Disp(3, 1));
+    }
+    state.counters["HalfBand"] = results->HalfBand;
+}
+
+model::FrameModel FrameByFloors() { return MultiStoreyFrame(false); }
+model::FrameModel FrameByColumns() { return MultiStoreyFrame(true); }
+
+BENCHMARK_CAPTURE(RunEndToEnd, a_ContinuousBeam500Spans, ContinuousBeam)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunEndToEnd, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunEndToEnd, c_Frame10x23NumberedByColumns, FrameByColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveOnly, a_ContinuousBeam500Spans, ContinuousBeam)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveOnly, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveOnly, c_Frame10x23NumberedByColumns, FrameByColumns)->Unit(benchmark::kMillisecond);
+
+}  // namespace
