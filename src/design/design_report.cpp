@@ -1,0 +1,158 @@
+#include "design/design_report.h"
+
+#include <cmath>
+
+#include "design/section.h"
+
+namespace design {
+
+namespace {
+
+std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+const std::string DepthLine = "<<<---                                   Increase the section depth by 5 cm.";
+
+}  // namespace
+
+core::TextLine& ReportNumber(core::TextLine& line, double value) {
+    std::string digits = core::GeneralForm(std::fabs(value));
+    if (digits.size() > 1 && digits[0] == '0' && digits[1] == '.') digits.erase(0, 1);
+    return line.Text(value < 0 ? "-" : " ").Text(digits).Text(" ");
+}
+
+void WriteReportHeader(core::TextWriter& w, ReportKind kind, const std::string& date, const DesignParameters& p) {
+    using core::TextLine;
+    w.Line(Repeat('@', 88));
+    w.Line(TextLine(kind == ReportKind::Section
+                        ? "@@@@@@@@@    Ostravelin  [Results of Design of Sections]  "
+                        : "@@@@@@@@@     Ostravelin  [Results of Design of Members]  ")
+               .Text(date));
+    w.Line(Repeat('@', 88));
+    TextLine l4(" Strength of Concrete  -  fc' = ");
+    w.Line(ReportNumber(l4, p.Fc).Text(" kg/cm2"));
+    TextLine l5(" Yield Strength of Steel - fy = ");
+    w.Line(ReportNumber(l5, p.Fy).Text(" kg/cm2"));
+    w.Line(" Concrete Covering of Steel:");
+    TextLine l7("                            At Bottom = ");
+    w.Line(ReportNumber(l7, p.CoverBot).Text(" cm"));
+    TextLine l8("                            At Top    = ");
+    w.Line(ReportNumber(l8, p.CoverTop).Text(" cm"));
+    TextLine l9("                            At Sides  = ");
+    w.Line(ReportNumber(l9, p.CoverSide).Text(" cm"));
+    TextLine l10(" Max. Spacing of Stirrups - s = ");
+    w.Line(ReportNumber(l10, p.MaxStirrupSpacing).Text(" cm"));
+    w.EmptyLine();
+    w.Line(Repeat('*', 87));
+    w.Line("*****                      Design Results");
+    w.Line(Repeat('*', 87));
+    w.EmptyLine();
+}
+
+void WriteSectionMemberHead(core::TextWriter& w) {
+    w.Line(Repeat('-', 81));
+    w.Line("Mem  Sec    Moment(m.t)    Normal(t)     Shear(t)      Dimensions  +ve Steel   -ve Steel(cm2)");
+    w.Line("                                                         cm x cm  (Note:One is 20% of the other)");
+    w.Line(Repeat('-', 81));
+}
+
+void WriteStationRow(core::TextWriter& w, int member, int station, double M, double N, double Q, double b, double t,
+                     double asPos, double asNeg) {
+    core::TextLine l;
+    l.Text(core::FormatNumber(member, "##")).Text("    ").Text(core::FormatNumber(station, "##"));
+    l.Zone().Text(core::FormatNumber(M, "#####0.##"));
+    l.Zone().Text(core::FormatNumber(N, "#####0.##"));
+    l.Zone().Text(core::FormatNumber(Q, "#####0.##"));
+    ReportNumber(l.Zone(), b).Text("x");
+    ReportNumber(l, t);
+    ReportNumber(l.Zone(), asPos);
+    ReportNumber(l.Zone(), asNeg);
+    w.Line(l);
+}
+
+void WriteShapeRestart(core::TextWriter& w) {
+    w.Line("<<<--- Restart because t/b ratio > 4 .     Increase the section width by 5 cm");
+}
+
+void WriteSteelRestart(core::TextWriter& w, double r) {
+    w.Line(core::TextLine("<<<--- Restart because Ro calculated > Ro max. (Ro calculated = ")
+               .Text(core::FormatNumber(100 * r, "#0.##"))
+               .Text(" %)"));
+    w.Line(DepthLine);
+}
+
+void WriteShearRestart(core::TextWriter& w, double v) {
+    w.Line(core::TextLine("<<<--- Restart because of unsave shear strength of section (shear stress =")
+               .Text(core::FormatNumber(v, "##.##"))
+               .Text(" kg/cm2)"));
+    w.Line(DepthLine);
+}
+
+void WriteNormalRestart(core::TextWriter& w, double N, double Pn) {
+    w.Line("<<<--- Restart because of unsave normal strength of section,  Pu > Pn");
+    w.Line(core::TextLine("Pu =")
+               .Text(core::FormatNumber(N, "##.##"))
+               .Text(" ton.      Pn =")
+               .Text(core::FormatNumber(Pn / 1000, "##.##"))
+               .Text(" ton."));
+    w.Line(DepthLine);
+}
+
+void WriteSectionMemberEnd(core::TextWriter& w) { w.Line(Repeat('-', 86)); }
+
+void WriteShearSummary(core::TextWriter& w, int n, double s, double Vc, double stirDia, double stirSpacing) {
+    if (n == 0)
+        w.Line("Use Minimum Shear Reinforcement. No need for Additional Shear Reinforcement in this Member.");
+    core::TextLine l1("Use Fai 8 mm @");
+    w.Line(ReportNumber(l1, s).Text("cm."));
+    if (n > 0) {
+        core::TextLine l2("Additional Shear Reinforcement is needed at ");
+        ReportNumber(l2, n)
+            .Text(" sections (Shear > ")
+            .Text(core::FormatNumber(0.85 * Vc / 1000, "##0.##"))
+            .Text("ton)");
+        w.Line(l2);
+        core::TextLine l3("Use Fai");
+        ReportNumber(l3, stirDia).Text("mm @");
+        ReportNumber(l3, stirSpacing).Text("cm. at these sections.");
+        w.Line(l3);
+    }
+}
+
+void WriteMemberSummaryHead(core::TextWriter& w, int member) {
+    core::TextLine l(Repeat('-', 34) + "Member No. ");
+    w.Line(ReportNumber(l, member).Text(" " + Repeat('-', 34)));
+}
+
+void WriteBlankLine(core::TextWriter& w) { w.Line(" "); }
+
+void WriteMemberTableHead(core::TextWriter& w) {
+    w.Line("Member     Beam Dimensions    Area of Steel(cm2)");
+    w.Line("               (b x t)        +ve          -ve");
+}
+
+void WriteMemberTableRow(core::TextWriter& w, int member, double b, double t, double asMaxT, double asMinT) {
+    w.Line(Repeat('-', 81));
+    core::TextLine l;
+    ReportNumber(l, member);
+    ReportNumber(l.Zone(), b).Text("x");
+    ReportNumber(l, t);
+    ReportNumber(l.Zone(), asMaxT);
+    ReportNumber(l.Zone(), asMinT);
+    w.Line(l);
+    WriteBlankLine(w);
+}
+
+std::string NotDesignedText(int member, bool notFinite, int station) {
+    if (notFinite)
+        return "Member " + std::to_string(member) + " is not designed: its section values at station " +
+               std::to_string(station) + " are not finite numbers.";
+    return "Member " + std::to_string(member) + " is not designed: no section up to a depth of " +
+           core::GeneralForm(LargestDepth) + " cm within " + std::to_string(LargestRestartCount) +
+           " restarts carries its forces.";
+}
+
+void WriteEndBanner(core::TextWriter& w) {
+    w.Line(Repeat('@', 28) + "         End         " + Repeat('@', 39));
+}
+
+}  // namespace design

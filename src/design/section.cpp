@@ -1,0 +1,167 @@
+#include "design/section.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+constexpr double SteelModulus = 2000000;  // kg/cm2
+constexpr double ConcreteStrain = 0.003;
+constexpr double Phi = 0.9;
+constexpr double LowestRatio = 0.0015;
+// A depth whose effective depth is less than this carries nothing (keeps every division
+// of the station by a positive effective depth, also after the rounding).
+constexpr double LeastEffectiveDepth = 1;  // cm
+// Largest area of one stirrup leg: 8 mm up to its own cross-section, 10 mm up to its own.
+constexpr double Leg8 = 0.503, Leg10 = 0.785;  // cm2
+
+}  // namespace
+
+double RoundEven(double value) {
+    const double f = std::floor(value);
+    const double diff = value - f;
+    if (diff > 0.5) return f + 1;
+    if (diff < 0.5) return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+double RoundDecimals(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return RoundEven(value * scale) / scale;
+}
+
+double RoundDepth(double t) { return 5 * RoundEven((t + 2) / 5); }
+
+double Beta1(double fc) {
+    if (fc <= 280) return 0.85;
+    return std::max(0.65, 0.85 - 0.05 * (fc - 280) / 70);
+}
+
+double BalancedRatio(double fc, double fy) { return Beta1(fc) * (0.85 * fc / fy) * 6000 / (6000 + fy); }
+
+double MinimumBendingRatio(double fc, double fy) { return std::max(0.8 * std::sqrt(fc) / fy, 14 / fy); }
+
+double ShearStressLimit(double fc) { return std::min(1.7 * std::sqrt(fc), 30.0); }
+
+StationDesign DesignStation(const StationInput& in, const StationMaterials& mat) {
+    StationDesign out;
+    const double fc = mat.Fc, fy = mat.Fy, b = in.b;
+    const double Mu = 100000 * std::fabs(in.M);
+    const double c = in.M >= 0 ? mat.CoverBot : mat.CoverTop;
+    out.Cover = c;
+
+    // Depth search in steps of 5 cm from the starting depth.
+    const double beta1 = Beta1(fc);
+    const double rhoMax = 0.75 * BalancedRatio(fc, fy);
+    const double rhoMin = MinimumBendingRatio(fc, fy);
+    double t = in.t;
+    double r = 0;
+    for (;; t += 5) {
+        if (t > LargestDepth) {
+            out.Outcome = StationOutcome::DepthExceeded;
+            out.SearchDepth = t;
+            return out;
+        }
+        const double d = t - c;
+        if (d < LeastEffectiveDepth) continue;
+        const double cb = d * ConcreteStrain / (ConcreteStrain + fy / SteelModulus);
+        const double aMax = 0.75 * beta1 * cb;
+        if (Mu > Phi * 0.85 * fc * b * aMax * (d - aMax / 2)) continue;
+        const double Rn = Mu / (Phi * b * d * d);
+        double rho = (1 - std::sqrt(1 - 2 * Rn / (0.85 * fc))) * 0.85 * fc / fy;
+        if (rho < LowestRatio) rho = LowestRatio;
+        if (rho >= rhoMin) {
+            if (rho > rhoMax) continue;
+            r = rho;
+        } else {
+            r = std::min(1.33 * rho, rhoMin);
+        }
+        const double As = r * b * d;
+        const double a = As * fy / (0.85 * fc * b);
+        if (Mu > Phi * 0.85 * fc * b * a * (d - a / 2) + 1) continue;
+        break;
+    }
+    out.SearchDepth = t;
+    out.r = r;
+
+    if (t > 4 * b) {
+        out.Outcome = StationOutcome::ShapeRestart;
+        out.NewT = t - 10;
+        out.NewB = b + 5;
+        return out;
+    }
+
+    t = RoundDepth(t);
+    out.t = t;
+    const double d = t - c;
+    double As = r * b * d;
+    if (As < mat.MinSteelRatio * b * d) As = mat.MinSteelRatio * b * d;
+    out.As = As;
+    if (As > mat.MaxSteelRatio * b * d) {
+        out.Outcome = StationOutcome::SteelRestart;
+        out.NewT = t + 5;
+        out.NewB = b;
+        return out;
+    }
+    if (in.M >= 0) {
+        out.AsPos = As;
+        out.AsNeg = 0.2 * As;
+    } else {
+        out.AsNeg = As;
+        out.AsPos = 0.2 * As;
+    }
+    out.AsPos = RoundDecimals(out.AsPos, 2);
+    out.AsNeg = RoundDecimals(out.AsNeg, 2);
+
+    // Shear stress limit.
+    out.VMax = ShearStressLimit(fc);
+    out.v = 1000 * std::fabs(in.Q) / b / d;
+    if (std::fabs(out.v) > out.VMax) {
+        out.Outcome = StationOutcome::ShearRestart;
+        out.NewT = t + 5;
+        out.NewB = b;
+        return out;
+    }
+
+    // Axial strength, with the tension steel only.
+    out.Pn = 0.8 * (0.85 * fc * (b * t - As) + 0.4 * fy * As);
+    if (1000 * std::fabs(in.N) > out.Pn) {
+        out.Outcome = StationOutcome::NormalRestart;
+        out.NewT = t + 5;
+        out.NewB = b;
+        return out;
+    }
+
+    // Stirrups beyond the minimum.
+    const double Vu = 1000 * std::fabs(in.Q);
+    out.Vc = 0.53 * std::sqrt(fc) * b * d;
+    if (Vu <= 0.85 * out.Vc) return out;
+    out.NeedsStirrups = true;
+    const double Vs = Vu / 0.9 - out.Vc;
+    double s = std::min(mat.MaxStirrupSpacing, (in.t - mat.CoverBot) / 2);
+    const double dBot = t - mat.CoverBot;  // one leg's area always with the bottom cover
+    for (;;) {
+        if (s < 1 || dBot <= 0) {
+            out.Outcome = StationOutcome::ShearRestart;
+            out.NewT = t + 5;
+            out.NewB = b;
+            return out;
+        }
+        const double Av = 0.5 * Vs * s / fy / dBot;
+        if (Av <= Leg8) {
+            out.StirrupDia = 8;
+            break;
+        }
+        if (Av <= Leg10) {
+            out.StirrupDia = 10;
+            break;
+        }
+        s -= 1;
+    }
+    out.StirrupSpacing = s;
+    return out;
+}
+
+}  // namespace design

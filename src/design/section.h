@@ -1,0 +1,84 @@
+// The design of one station of a member: bending with the station's normal force by the
+// strength method, the shear stress limit, the axial strength and the stirrups.
+//
+// Units are kg and cm: moments in kg cm (1 m.t = 100000 kg cm), forces in kg (1 t = 1000
+// kg), stresses in kg/cm2, areas in cm2. A station either gives its depth and steel, or
+// asks for a restart of its member with a changed section.
+#pragma once
+
+namespace design {
+
+// Depth beyond which no section is tried: a member that needs more cannot be designed.
+inline constexpr double LargestDepth = 500;  // cm
+// Restarts of one member beyond which it counts as not designable.
+inline constexpr int LargestRestartCount = 300;
+
+// Nearest integer, ties to even.
+double RoundEven(double value);
+// Rounded to `decimals` decimals: RoundEven(10^decimals x value) / 10^decimals.
+double RoundDecimals(double value, int decimals);
+// The depth rounded to whole 5 cm: 5 x RoundEven((t + 2) / 5).
+double RoundDepth(double t);
+
+// Factor of the stress block depth: 0.85 up to 280 kg/cm2, 0.05 less per 70 kg/cm2 above,
+// at least 0.65.
+double Beta1(double fc);
+// Balanced steel ratio beta1 (0.85 fc / fy) 6000 / (6000 + fy).
+double BalancedRatio(double fc, double fy);
+// The larger of 0.8 sqrt(fc) / fy and 14 / fy.
+double MinimumBendingRatio(double fc, double fy);
+// Shear stress limit: 1.7 sqrt(fc), at most 30 kg/cm2.
+double ShearStressLimit(double fc);
+
+// What a station's design ends in.
+enum class StationOutcome {
+    Designed,
+    ShapeRestart,     // t > 4 b: depth t - 10, width b + 5
+    SteelRestart,     // As above the maximum steel ratio: depth t + 5
+    ShearRestart,     // shear stress above the limit, or no stirrup spacing of 1 cm or more
+                      // carries the shear: depth t + 5
+    NormalRestart,    // 1000 |N| above Pn: depth t + 5
+    DepthExceeded,    // no depth up to LargestDepth carries the moment
+};
+
+struct StationMaterials {
+    double Fc = 0, Fy = 0;             // kg/cm2
+    double CoverBot = 0, CoverTop = 0; // cm
+    double MinSteelRatio = 0, MaxSteelRatio = 0;  // fractions
+    double MaxStirrupSpacing = 0;      // s_max, cm
+};
+
+struct StationInput {
+    double M = 0;  // moment, m.t, as the analysis stored it
+    double N = 0;  // normal force, t, rounded to four decimals
+    double Q = 0;  // shear, t, as the analysis stored it
+    double b = 0;  // width, cm
+    double t = 0;  // starting depth of the station, cm (t0)
+};
+
+struct StationDesign {
+    StationOutcome Outcome = StationOutcome::Designed;
+    double NewB = 0, NewT = 0;  // the member's section for the restart
+
+    double SearchDepth = 0;  // depth accepted by the depth search, cm
+    double t = 0;            // depth rounded to 5 cm
+    double Cover = 0;        // cover of the tension face
+    double r = 0;            // steel ratio of the search
+    double As = 0;           // tension steel after the limits, cm2
+    double AsPos = 0, AsNeg = 0;  // bottom and top steel, two decimals
+    double VMax = 0;         // shear stress limit
+    double v = 0;            // nominal shear stress
+    double Pn = 0;           // axial strength, kg
+    double Vc = 0;           // concrete shear strength, kg
+
+    bool NeedsStirrups = false;  // Vu > 0.85 Vc
+    double StirrupSpacing = 0;   // s of this station, cm
+    double StirrupDia = 0;       // 8 or 10 mm
+};
+
+// Designs one station. The materials must be checked before (fc' > 0, fy > 0, covers >= 0,
+// ratios and spacing positive) and the input finite; the result then holds finite numbers
+// only.
+StationDesign DesignStation(const StationInput& in, const StationMaterials& mat);
+
+}  // namespace design
