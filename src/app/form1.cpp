@@ -63,6 +63,7 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     BuildControls();
     BuildMenus();
     WireBoxes();
+    WireView();
 }
 
 Form1::~Form1() = default;
@@ -103,7 +104,26 @@ void Form1::BuildControls() {
     Picture1->setObjectName("Picture1");
     PlaceTwips(Picture1, 6350, 100, 5020, 5130);
     Picture1->hide();
-    Command16 = Button(Picture1, "Command16", "Modify Input Data", 100, 4600, 1800, 400);
+    Command16 = Button(Picture1, "Command16", "Modify Input Data", 105, 4515, 1695, 330);
+    Command18 = Button(Picture1, "Command18", "Zoom Out", 1785, 4515, 855, 330);
+    Command17 = Button(Picture1, "Command17", "Zoom In", 2625, 4515, 750, 330);
+    Command20 = Button(Picture1, "Command20", "Maximize", 3360, 4515, 750, 330);
+    Command19 = Button(Picture1, "Command19", "Print", 4095, 4515, 645, 330);
+    Command19->hide();  // the printed pages show it
+    HScroll2 = new QScrollBar(Qt::Horizontal, Picture1);
+    HScroll2->setObjectName("HScroll2");
+    HScroll2->setRange(0, 20000);
+    HScroll2->setSingleStep(500);
+    HScroll2->setPageStep(5000);
+    HScroll2->setValue(1000);
+    PlaceTwips(HScroll2, 0, 4830, 4950, 225);
+    VScroll1 = new QScrollBar(Qt::Vertical, Picture1);
+    VScroll1->setObjectName("VScroll1");
+    VScroll1->setRange(0, 20000);
+    VScroll1->setSingleStep(500);
+    VScroll1->setPageStep(5000);
+    VScroll1->setValue(19800);
+    PlaceTwips(VScroll1, 4725, 0, 225, 4845);
     Command34 = Button(w, "Command34", "Close", 6350, 5300, 900, 350);
     Command34->hide();
     struct Cmd {
@@ -124,9 +144,6 @@ void Form1::BuildControls() {
         {&Command13, "Command13", "Print Deform.", 4000, 7400},
         {&Command14, "Command14", "Print N, Q, M", 5300, 7400},
         {&Command6, "Command6", "Draw Moment to AutoCad File", 7900, 7400},
-        {&Command23, "Command23", "Draw to  AutoCad", 7900, 6950},
-        {&Command29, "Command29", "Next", 9200, 6950},
-        {&Command30, "Command30", "Back", 10200, 6950},
         {&Command51, "Command51", "Design Method", 11000, 6950},
         {&Command58, "Command58", "Draw Foundations", 11000, 7400},
     };
@@ -136,42 +153,32 @@ void Form1::BuildControls() {
     }
     Label19 = Label(w, "Label19", "Show Member No.", 7300, 5300, 1400, 285);
     Text14 = Box(w, "Text14", "", 8700, 5300, 435, 285);
+    Text14->setStyleSheet("QLineEdit { background: rgb(255, 255, 0); color: rgb(0, 0, 255); }");
     Shape5 = new QWidget(w);
     Shape5->setObjectName("Shape5");
+    Shape5->setStyleSheet("#Shape5 { border: 1px dashed rgb(0, 255, 0); background: transparent; }");
+    Shape5->setAttribute(Qt::WA_StyledBackground);
+    Shape5->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape5->hide();
     for (int k = 0; k < 4; ++k) {
         HScroll1[k] = new QScrollBar(Qt::Horizontal, w);
         HScroll1[k]->setObjectName(QString("HScroll1_%1").arg(k));
-        HScroll1[k]->setRange(1, 100);
-        HScroll1[k]->setValue(10);
-        PlaceTwips(HScroll1[k], 100, 7000, 3000, 255);
+        HScroll1[k]->setRange(1, 1000);
+        HScroll1[k]->setSingleStep(1);
+        HScroll1[k]->setPageStep(200);
+        HScroll1[k]->setValue(k == 3 ? 100 : 200);
+        PlaceTwips(HScroll1[k], 210, 5330, 5685, 225);
         HScroll1[k]->hide();
     }
 
     // The design results and the design parameters.
     Frame1 = new QGroupBox(" Design Results", w);
     Frame1->setObjectName("Frame1");
-    PlaceTwips(Frame1, 6300, 50, 5600, 7300);
     BuildDesignFrame(Frame1);
     Frame1->hide();
 
-    // The editor canvas, its OK command and its grid boxes.
-    Picture2 = new app::PictureBox(w);
-    Picture2->setObjectName("Picture2");
-    PlaceTwips(Picture2, 50, 50, 8000, 6900);
-    Picture2->hide();
-    Command33 = Button(w, "Command33", "OK", 6800, 7050, 1000, 400);
-    Command33->hide();
-    Frame3 = new QGroupBox("   Grid Data   ", w);
-    Frame3->setObjectName("Frame3");
-    PlaceTwips(Frame3, 100, 7000, 5000, 700);
-    Label(Frame3, "LabelGridMax", "Max. X, Y (m)", 100, 300, 1200, 285);
-    XGmax = Box(Frame3, "XGmax", "20", 1300, 280, 500, 285);
-    YGmax = Box(Frame3, "YGmax", "20", 1850, 280, 500, 285);
-    Label(Frame3, "LabelGridSpacing", "Spacing X, Y (m)", 2500, 300, 1300, 285);
-    Xspas = Box(Frame3, "Xspas", "1", 3850, 280, 500, 285);
-    Yspas = Box(Frame3, "Yspas", "1", 4400, 280, 500, 285);
-    Frame3->hide();
+    // The editor canvas with its controls.
+    BuildEditorControls(w);
 }
 
 void Form1::BuildInputTable(QWidget* f) {
@@ -224,29 +231,93 @@ void Form1::BuildInputTable(QWidget* f) {
 }
 
 void Form1::BuildDesignFrame(QWidget* f) {
-    Label(f, "Label21", "fc' (kg/cm2)", 105, 315, 1800, 285);
+    // The frame's own place and size; the design run moves it (left 6300 or 0, top 50). It
+    // covers what lies under it, and its many small boxes take a smaller font.
+    PlaceTwips(f, 6300, 50, DesignFrameWidth, DesignFrameHeight);
+    f->setAutoFillBackground(true);
+    QFont small = f->font();
+    small.setPointSizeF(7);
+    small.setStretch(QFont::SemiCondensed);
+    f->setFont(small);
+
+    // The head line: concrete strength and steel grade.
+    Label21 = Label(f, "Label21", " Concrete Strength  (kg/cm2)", 105, 315, 2100, 210);
     Text9 = Box(f, "Text9", "300", 2205, 280, 435, 285);
-    Label(f, "Label41", "fy (kg/cm2)", 3045, 315, 1400, 285);
+    Label41 = Label(f, "Label41", "  Yield Stress of Steel (kg/cm2)", 3045, 315, 2235, 210);
     List9 = new app::ListBox(f);
     List9->setObjectName("List9");
     List9->addItems({"2400", "2800", "3600", "4000"});
-    PlaceTwips(List9, 4515, 240, 800, 700);
-    Label(f, "LabelCovers", "Covers bottom, top, side (cm)", 105, 1000, 2400, 285);
-    Text2 = Box(f, "Text2", "4", 2600, 1000, 435, 285);
-    Text3 = Box(f, "Text3", "4", 3100, 1000, 435, 285);
-    Text4 = Box(f, "Text4", "2.5", 3600, 1000, 435, 285);
-    Label(f, "LabelSteel", "Min., max. steel ratio (%)", 105, 1350, 2400, 285);
-    Text5 = Box(f, "Text5", "0.15", 2600, 1350, 435, 285);
-    Text8 = Box(f, "Text8", "2.0", 3100, 1350, 435, 285);
-    Label(f, "LabelStirrup", "Max. stirrup spacing (cm)", 105, 1700, 2400, 285);
-    Text12 = Box(f, "Text12", "20", 2600, 1700, 435, 285);
-    Label(f, "LabelSoil", "Net soil pressure (kg/cm2)", 105, 2050, 2400, 285);
-    Text27 = Box(f, "Text27", "1.0", 2600, 2050, 435, 285);
+    PlaceTwips(List9, 4515, 525, 750, 450);
+
+    // The headings of the table and its 20 rows of a member number and ten cells.
+    Label26 = Label(f, "Label26", "  Dimensions   Section of M max.  Section of M min.", 420, 735, 3780, 210);
+    Label17 = Label(f, "Label17", "  cm   x  cm     As ten.  As comp.   As ten. As comp.", 420, 945, 3780, 210);
+    Label18 = Label(f, "Label18", "  No.     b   x    t        N   Dia.   N  Dia.     N   Dia.  N   Dia.", 105,
+                    1155, 4095, 210);
+    struct Column {
+        std::array<app::TextBox*, 21>* cells;
+        const char* name;
+        double left, width;
+    } columns[] = {
+        {&Text40, "Text40", 105, 435},  {&Text28, "Text28", 525, 435},  {&Text29, "Text29", 945, 435},
+        {&Text30, "Text30", 1470, 330}, {&Text31, "Text31", 1785, 330}, {&Text32, "Text32", 2100, 330},
+        {&Text33, "Text33", 2415, 330}, {&Text34, "Text34", 2835, 330}, {&Text35, "Text35", 3150, 330},
+        {&Text36, "Text36", 3465, 330}, {&Text37, "Text37", 3780, 330},
+    };
     for (int k = 1; k <= 20; ++k) {
-        const double top = 2500 + (k - 1) * 230;
-        Text40[k] = Box(f, QString("Text40_%1").arg(k), "", 105, top, 435, 230);
-        Text28[k] = Box(f, QString("Text28_%1").arg(k), "", 600, top, 435, 230);
-        Text29[k] = Box(f, QString("Text29_%1").arg(k), "", 1100, top, 435, 230);
+        const double top = 1385 + 285 * (k - 1);
+        for (const auto& c : columns) {
+            (*c.cells)[k] = Box(f, QString("%1_%2").arg(c.name).arg(k), "", c.left, top, c.width, 285);
+            (*c.cells)[k]->hide();
+        }
+        Text40[k]->setEnabled(false);  // the member numbers take no input
+    }
+
+    // The right-hand column: steel ratios, covers, stirrup spacing, soil pressure. The ratio
+    // labels are set in the Symbol font, where the r is the Greek rho.
+    Label12 = Label(f, "Label12", "r   %", 4200, 1365, 600, 210);
+    Label20 = Label(f, "Label20", " min", 4305, 1575, 500, 210);
+    Text5 = Box(f, "Text5", "0.15", 4830, 1365, 450, 285);
+    Label29 = Label(f, "Label29", "r   %", 4200, 1890, 600, 210);
+    Label30 = Label(f, "Label30", " max", 4305, 2100, 500, 210);
+    Text8 = Box(f, "Text8", "2.0", 4830, 1890, 450, 285);
+    struct Boxed {
+        QLabel** label;
+        const char* labelName;
+        const char* caption;
+        double labelTop;
+        app::TextBox** box;
+        const char* boxName;
+        const char* text;
+        double boxTop;
+    } boxes[] = {
+        {&Label3, "Label3", "Tension Cover (cm)", 2625, &Text2, "Text2", "4", 2835},
+        {&Label4, "Label4", "Comp. Cover (cm)", 3360, &Text3, "Text3", "4", 3570},
+        {&Label5, "Label5", "Side Cover (cm)", 4095, &Text4, "Text4", "2.5", 4305},
+        {&Label31, "Label31", "Max. Space of Stirrup (cm)", 4725, &Text12, "Text12", "20", 5145},
+        {&Label42, "Label42", "Net soil press. (kg/cm2)", 5565, &Text27, "Text27", "1.0", 5985},
+    };
+    for (const auto& b : boxes) {
+        *b.label = Label(f, b.labelName, b.caption, 4200, b.labelTop, 1065, 465);
+        (*b.label)->setWordWrap(true);
+        (*b.label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        *b.box = Box(f, b.boxName, b.text, 4830, b.boxTop, 450, 285);
+    }
+
+    // The commands.
+    Command49 = new app::WrapButton("Restore Min. b, t", f);
+    Command49->setObjectName("Command49");
+    PlaceTwips(Command49, 4200, 6510, 750, 540);
+    Command30 = Button(f, "Command30", "Back", 105, 7140, 855, 330);
+    Command22 = Button(f, "Command22", "Redesign", 945, 7140, 855, 330);
+    Command23 = Button(f, "Command23", "Draw to  AutoCad", 1785, 7140, 1485, 330);
+    Command29 = Button(f, "Command29", "Next", 3255, 7140, 855, 330);
+    Command21 = Button(f, "Command21", "OK", 4200, 7140, 750, 330);
+    for (QPushButton* b : {Command23, Command29, Command30}) b->hide();
+    for (QWidget* child : f->findChildren<QWidget*>()) {
+        QFont font = small;
+        if (child == Label12 || child == Label29) font.setFamily("Symbol");
+        child->setFont(font);
     }
 }
 
@@ -267,13 +338,7 @@ void Form1::BuildMenus() {
     mExit = add(mFile, "mExit", "Exit", &Form1::ExitCommand);
     mVelmisket->setVisible(false);
     mVelmisket->setEnabled(false);
-    connect(mVelmisket, &QAction::triggered, this, [this] {
-        if (animationPlaying_) return;
-        ClearResults();
-        mVelmisket->setVisible(false);
-        mVelmisket->setEnabled(false);
-        StartFromVelmisket();
-    });
+    connect(mVelmisket, &QAction::triggered, this, &Form1::BackToVelmisket);
 
     connect(mAutoCad, &QAction::triggered, this, [this] {
         if (animationPlaying_) return;

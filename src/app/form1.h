@@ -4,20 +4,28 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointF>
 #include <array>
 #include <memory>
 #include <string>
 
 #include "analysis/results.h"
+#include "design/design_results.h"
+#include "design/design_run.h"
+#include "design/design_table.h"
+#include "design/parameter_boxes.h"
 #include "editor/editor_state.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
+#include "view/pick.h"
 #include "view/view_state.h"
 
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QMouseEvent;
 class QPushButton;
 class QScrollBar;
 
@@ -33,11 +41,7 @@ class PictureBox;
 }
 
 // The design parameters that the design boxes keep.
-struct DesignBoxValues {
-    double Fy = 3600;        // kg/cm2
-    double Fc = 300;         // kg/cm2
-    double CoverBot = 4, CoverTop = 4, CoverSide = 2.5;  // cm
-};
+using DesignBoxValues = design::DesignParameters;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -85,6 +89,24 @@ public:
     void HelpCommand();
     void ExitCommand();
 
+    // --- The result view (form1_view.cpp) -----------------------------------------------------
+    // The result diagrams on the window's surface.
+    void MomentCommand();
+    void ShearCommand();
+    void NormalCommand();
+    void CombinedCommand();
+    void DeformationCommand();
+    // The animated deformed shape of `m` and `r` (the Run passes its working results).
+    void DeformationView(model::FrameModel& m, analysis::AnalysisResults& r);
+    // Redraws the diagram that ViewMode names, if any.
+    void RedrawCurrentDiagram();
+    void ZoomInCommand();
+    void ZoomOutCommand();
+    void MaximizeCommand();
+    void Text14Change();
+    view::DiagramScales& Scales() { return scales_; }
+    int DeformFramesDrawn() const { return deformFramesDrawn_; }
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -99,10 +121,6 @@ private:
     void MinimumLostFocus(app::TextBox* box, double floor, double& minimum,
                           const std::array<app::TextBox*, 21>& cells);
     void Text6Change();
-    void CoverChange(app::TextBox* box, const char* message, double& cover);
-    void Text12Change();
-    void Text9Change();
-    void List9Select();
     void GoTo();
     void MemberZoom(int member);
     void WholeFrameView();
@@ -129,6 +147,13 @@ private:
     // Writes the file; false with a message when it cannot be written.
     bool WriteProject(const std::string& name);
 
+    void WireView();
+    void ShowSlider(int shown);
+    void PictureDrag(QMouseEvent* e, bool press);
+    void BandPress(QMouseEvent* e);
+    void BandMove(QMouseEvent* e);
+    void BandRelease();
+
     void PlayStartupAnimation();
     void Wait(double seconds);
 
@@ -144,6 +169,9 @@ private:
     int splashShown_ = 0;
     int animationFrames_ = 0;
     bool animationPlaying_ = false;
+    view::DiagramScales scales_;
+    view::Band band_;
+    int deformFramesDrawn_ = 0;
     bool exiting_ = false;
     int acadConnected_ = 0;
 
@@ -176,6 +204,9 @@ public:
     app::TextBox* Text14 = nullptr;
     std::array<QScrollBar*, 4> HScroll1{};
     QWidget* Shape5 = nullptr;
+    // Navigation of the frame view, inside Picture1.
+    QPushButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr;
+    QScrollBar *HScroll2 = nullptr, *VScroll1 = nullptr;
 
     QGroupBox* Frame1 = nullptr;
     app::TextBox *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr, *Text8 = nullptr,
@@ -187,6 +218,97 @@ public:
     QPushButton* Command33 = nullptr;
     QGroupBox* Frame3 = nullptr;
     app::TextBox *XGmax = nullptr, *YGmax = nullptr, *Xspas = nullptr, *Yspas = nullptr;
+
+    // --- The drawing editor (form1_editor.cpp) -------------------------------------------------
+public:
+    void BackToVelmisket();
+    void EditorUndo();
+    void EditorRedo();
+    void EditorZoom(bool in);
+    void EditorMaximizeMinimize();
+    void ChangeGridCommand();
+    void GridOkCommand();
+    void PaletteClick(int index);
+    void ChangeXYCommand();
+    void ChangeXYOk();
+    // Mouse events of the canvas at a canvas point (metres, y up).
+    void EditorMouseDown(double x, double y);
+    void EditorMouseMove(double x, double y);
+    void EditorMouseUp();
+    // Canvas point of a pixel of Picture2 and back.
+    QPointF EditorCanvasPoint(QPointF pixel) const;
+    QPointF EditorPixel(double x, double y) const;
+
+private:
+    void BuildEditorControls(QWidget* parent);
+    void EditorLayout(bool large);
+    void RedrawEditorCanvas(bool supportsFirst = false);
+    bool TakeGrid();
+    void ShowPaletteColours();
+    void OpenPanel(QWidget* panel, QWidget* button);
+    void Text24Change();
+    void Text26Change();
+    void FillMemberPanel();
+
+public:
+    QPushButton *Command25 = nullptr, *Command26 = nullptr, *Command31 = nullptr, *Command32 = nullptr,
+                *Command35 = nullptr, *Command36 = nullptr, *Command37 = nullptr, *Command38 = nullptr,
+                *Command39 = nullptr, *Command43 = nullptr, *Command44 = nullptr, *Command45 = nullptr,
+                *Command46 = nullptr, *Command47 = nullptr, *Command48 = nullptr, *Command50 = nullptr,
+                *Command53 = nullptr, *Command55 = nullptr, *Command56 = nullptr, *Command57 = nullptr;
+    QGroupBox *Frame4 = nullptr, *Frame5 = nullptr, *Frame7 = nullptr, *Frame9 = nullptr, *Frame11 = nullptr;
+    std::array<QFrame*, 17> Frame6{};
+    // Indices 0, 1, 3, 4, 5, 10, 11, 12 and 13 are boxes.
+    std::array<app::TextBox*, 14> Text24{};
+    std::array<app::TextBox*, 1> Text26{};
+    QScrollBar *HScroll3 = nullptr, *VScroll2 = nullptr;
+    QLabel *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr, *Label27 = nullptr;
+    // The rubber line Line5 and the band Shape1 are drawn on this layer over the canvas.
+    QWidget* EditorOverlay = nullptr;
+    // --- End of the drawing editor -------------------------------------------------------------
+
+    // --- The reinforced-concrete design (form1_design.cpp) ---------------------------------------
+public:
+    void DesignCommand();            // Command9 "Design"
+    void DesignOkCommand();          // Command21 "OK"
+    void RedesignCommand();          // Command22 "Redesign"
+    void DesignNextCommand();        // Command29 "Next"
+    void DesignBackCommand();        // Command30 "Back"
+    void RestoreMinCommand();        // Command49 "Restore Min. b, t"
+    void SlideDesignFrameCommand();  // double-click on Frame1
+    // The shown page of the design table into MemberB, MemberT and the bar arrays.
+    void StoreDesignPage();
+    design::DesignResults& DesignArrays() { return *designResults_; }
+    design::DesignTableState& DesignTable() { return designTable_; }
+    static constexpr double DesignFrameWidth = 5370, DesignFrameHeight = 7680;  // twips
+
+private:
+    void WireDesign();
+    void ApplyBoxCheck(app::TextBox* box, const design::BoxCheck& check);
+    void CoverChange(app::TextBox* box, design::CoverBox which, double& cover);
+    void Text12Change();
+    void Text27Change();
+    void Text9Change();
+    void SteelRatioLostFocus(app::TextBox* box, design::SteelRatioBox which);
+    void List9Select();
+    std::array<std::array<app::TextBox*, 21>*, design::DesignCellsPerRow> DesignColumns();
+    // The texts of the table's widgets into the table state, and the state onto the widgets.
+    void TakeDesignCells();
+    void ShowDesignTableState();
+    design::TableBoxTexts DesignTableBoxes() const;
+    void DrawDesignSketch();
+    int SketchDepthWidth(double depth) const;
+
+    std::unique_ptr<design::DesignResults> designResults_;
+    design::DesignTableState designTable_;
+
+public:
+    QPushButton *Command21 = nullptr, *Command22 = nullptr, *Command49 = nullptr;
+    std::array<app::TextBox*, 21> Text30{}, Text31{}, Text32{}, Text33{}, Text34{}, Text35{}, Text36{}, Text37{};
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label12 = nullptr, *Label17 = nullptr,
+           *Label18 = nullptr, *Label20 = nullptr, *Label21 = nullptr, *Label26 = nullptr, *Label29 = nullptr,
+           *Label30 = nullptr, *Label31 = nullptr, *Label41 = nullptr, *Label42 = nullptr;
+    // --- End of the reinforced-concrete design ---------------------------------------------------
 
     QMenu *mFile = nullptr, *openout = nullptr;
     QAction *mOpen = nullptr, *mSave = nullptr, *mSaveAs = nullptr, *mVelmisket = nullptr, *mAutoCad = nullptr,

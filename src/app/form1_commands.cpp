@@ -13,7 +13,6 @@
 #include "app/help_text.h"
 #include "app/widgets.h"
 #include "core/textfile.h"
-#include "editor/editor_view.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
 
@@ -117,30 +116,6 @@ void Form1::OpenCommand() {
         OpenEditorPath();
     else
         OpenTablePath();
-}
-
-void Form1::OpenEditorPath() {
-    auto& m = *model_;
-    // The modulus of the file is the one the analysis uses.
-    Text1->SetText(GeneralForm(m.EModulus));
-    view_.ViewMode = "DrawGrid";
-    auto c = Picture2->Draw();
-    editor::DrawEditorGrid(*c, editor_, grid_, true);
-    c->SetDrawWidth(1);
-    c->SetForeColor(platform::QBColor(12));
-    for (int i = 1; i <= m.NMembers; ++i) {
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        editor_.EdX1[i] = m.EdJointX[j1];
-        editor_.EdY1[i] = m.EdJointY[j1];
-        editor_.EdX2[i] = m.EdJointX[j2];
-        editor_.EdY2[i] = m.EdJointY[j2];
-        editor::DrawEditorMember(*c, editor_, i);
-    }
-    editor_.EdNMembers = m.NMembers;
-    m.LoadCase = 1;
-    c->SetCurrentPosition(1, 0);
-    c->SetForeColor(platform::QBColor(13));
-    c->SetFontSize(8.25);
 }
 
 void Form1::OpenTablePath() {
@@ -287,7 +262,9 @@ void Form1::RunCommand() {
     const double modulus = *ToNumber(Text1->Text());
     Command34->show();
     Frame2->hide();
-    const auto outcome = analysis::RunAnalysis(*model_, *results_, modulus, platform_.Today(), platform_, ".");
+    const auto outcome = analysis::RunAnalysis(
+        *model_, *results_, modulus, platform_.Today(), platform_, ".",
+        [this](model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); });
     if (outcome != analysis::RunOutcome::Completed) {
         // The user is never left without the input table.
         ShowInputTable();
@@ -314,11 +291,7 @@ void Form1::ModifyInputCommand() {
     const bool designed = m.DesignDone == 1;
     ClearResults();
     if (designed) {
-        if (auto f = ToNumber(Text40[1]->Text()))
-            for (int k = 1, i = static_cast<int>(*f); k <= 20 && i >= 1 && i <= m.NMembers; ++k, ++i) {
-                if (auto b = ToNumber(Text28[k]->Text())) m.MemberB[i] = *b;
-                if (auto t = ToNumber(Text29[k]->Text())) m.MemberT[i] = *t;
-            }
+        StoreDesignPage();
         if (auto f = ToNumber(Text38[1]->Text()))
             for (int k = 1, i = static_cast<int>(*f); k <= 20 && i >= 1 && i <= m.NMembers; ++k, ++i) {
                 Text18[k]->SetText(GeneralForm(m.MemberB[i]));
@@ -329,79 +302,6 @@ void Form1::ModifyInputCommand() {
     Command9->hide();
     Command16->hide();
     m.DesignDone = 0;
-}
-
-// --- The editor ------------------------------------------------------------------------------
-
-void Form1::StartFromVelmisket() {
-    if (animationPlaying_) return;
-    Frame2->hide();
-    mOpen->setEnabled(true);
-    mOpen->setVisible(true);
-    view_.ViewMode = "DrawGrid";
-    Picture1->hide();
-    for (QWidget* w : {Label13, Label14, Label15, Label16}) w->hide();
-    Picture2->show();
-    Picture2->raise();
-    Command33->show();
-    Frame3->show();
-    auto c = Picture2->Draw();
-    editor::DrawEditorGrid(*c, editor_, grid_, true);
-}
-
-void Form1::EditorOk() {
-    if (animationPlaying_) return;
-    auto& m = *model_;
-    if (m.NMembers < 1) {
-        platform_.MessageBox("The drawing holds no member yet.");
-        return;
-    }
-    for (int j = 1; j <= m.NJoints; ++j) {
-        m.JointX[j] = m.EdJointX[j];
-        m.JointY[j] = m.EdJointY[j];
-    }
-    if (auto v = ToNumber(Text10->Text())) m.BMin = *v;
-    if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
-    if (auto v = ToNumber(Text1->Text())) m.EModulus = *v;
-    Text1->SetText(GeneralForm(m.EModulus));
-    for (int i = 1; i <= m.NMembers; ++i) {
-        model::ComputeSectionProperties(m, i);
-        model::ComputeMemberGeometry(m, i);
-        if (m.ModelFromFile != 1) model::ComputeWyTotal(m, i, m.LoadCase);
-    }
-    m.ModelFromFile = 0;
-
-    Picture2->hide();
-    Command33->hide();
-    Frame3->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label15),
-                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(Label11),
-                       static_cast<QWidget*>(Command24), static_cast<QWidget*>(Command5)})
-        w->hide();
-    HideRows(20, 20);
-    view_.MemberPageFirst = 1;
-    view_.MemberPageLast = std::min(m.NMembers, 20);
-    view_.JointPageFirst = 1;
-    view_.JointPageLast = std::min(m.NJoints, 20);
-    FillInputPage(false);
-    ShowInputTable();
-    setFixedWidth(app::Twips(this, 12000));
-    app::PlaceTwips(Picture1, 50 + 6200 + 100, 50, 5020, 5130);
-    Text6->SetText(GeneralForm(m.OwnWeightFactor[m.LoadCase]));
-    Command27->setVisible(m.NMembers > 20);
-    Command28->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
-                       static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
-        w->setVisible(m.NMembers > 20);
-    mSave->setVisible(true);
-    mSaveAs->setVisible(true);
-    mOpen->setEnabled(false);
-    mOpen->setVisible(false);
-    mVelmisket->setVisible(true);
-    mVelmisket->setEnabled(true);
-    FrameConfigurationView();
-    Picture1->show();
-    Picture1->raise();
 }
 
 // --- Help ------------------------------------------------------------------------------------

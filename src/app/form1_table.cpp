@@ -31,18 +31,7 @@ void Form1::WireBoxes() {
     Text10->OnLostFocus = [this] { MinimumLostFocus(Text10, 15, model_->BMin, Text18); };
     Text11->OnLostFocus = [this] { MinimumLostFocus(Text11, 25, model_->TMin, Text19); };
     Text6->OnChange = [this] { Text6Change(); };
-    Text2->OnChange = [this] {
-        CoverChange(Text2, "Input positive number for the concrete cover of tension steel", design_.CoverBot);
-    };
-    Text3->OnChange = [this] {
-        CoverChange(Text3, "Input positive number for the concrete cover of Compression steel", design_.CoverTop);
-    };
-    Text4->OnChange = [this] {
-        CoverChange(Text4, "Input positive number for the side cover of steel", design_.CoverSide);
-    };
-    Text12->OnChange = [this] { Text12Change(); };
-    Text9->OnChange = [this] { Text9Change(); };
-    List9->OnSelect = [this] { List9Select(); };
+    WireDesign();
     Text13[0]->OnChange = [this] { GoTo(); };
     Text13[1]->OnChange = [this] { GoTo(); };
     XGmax->OnChange = [this] { editor_.XGmax = XGmax->Text(); };
@@ -115,63 +104,6 @@ void Form1::Text6Change() {
     model_->OwnWeightFactor[model_->LoadCase] = *v;
     FrameConfigurationView();
     Picture1->show();
-}
-
-void Form1::CoverChange(app::TextBox* box, const char* message, double& cover) {
-    const std::string t = box->Text();
-    if (t.empty()) return;
-    auto v = ToNumber(t);
-    if (!v) return;
-    if (*v < 0) {
-        platform_.MessageBox(message);
-        return;
-    }
-    if (*v > 10) {
-        platform_.MessageBox("Input positive number <= 10 cm");
-        box->SetText("10");
-        return;
-    }
-    if (*v < 1.5) {
-        box->SetText("1.5");
-        return;
-    }
-    cover = *v;
-}
-
-void Form1::Text12Change() {
-    const std::string t = Text12->Text();
-    if (t.empty()) return;
-    auto v = ToNumber(t);
-    if (!v) return;
-    if (*v < 0) {
-        platform_.MessageBox("Input positive number for max. space of stirrup");
-        return;
-    }
-    if (*v > 60) {
-        platform_.MessageBox("Input positive number <= 60 cm");
-        Text12->SetText("60");
-        return;
-    }
-    if (*v < 1) Text12->SetText("1");
-}
-
-void Form1::Text9Change() {
-    const std::string t = Text9->Text();
-    if (t.empty()) {
-        Text9->SetText("2");
-        return;
-    }
-    if (t == "-." || t == "." || t == "-") {
-        platform_.MessageBox("Input positive number.");
-        return;
-    }
-    if (auto v = ToNumber(t)) design_.Fc = *v;
-}
-
-void Form1::List9Select() {
-    static constexpr double grades[] = {2400, 2800, 3600, 4000};
-    const int i = List9->Index();
-    if (i >= 0 && i < 4) design_.Fy = grades[i];
 }
 
 // --- Storing and filling the page ------------------------------------------------------------
@@ -341,7 +273,7 @@ void Form1::FrameConfigurationView() {
     auto& m = *model_;
     m.LoadCase = 1;
     auto canvas = Picture1->Draw();
-    view::DrawFrameMembers(*canvas, m, view_, Picture1->WidthTwips(), Picture1->HeightTwips());
+    view::DrawFrameMembers(*canvas, m, view_, grid_, Picture1->WidthTwips(), Picture1->HeightTwips());
     StoreMemberRows();
     for (int i = 1; i <= m.NMembers; ++i) model::ComputeWyTotal(m, i, m.LoadCase);
     view::DrawFrameLoadsAndSupports(*canvas, m, *results_, view_);

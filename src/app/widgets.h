@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -79,6 +80,16 @@ private:
     QImage image_;
     platform::CanvasState state_;
     std::vector<platform::Primitive> drawn_;
+};
+
+// A command button whose caption wraps onto more lines when it is wider than the button.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit WrapButton(const QString& caption, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // Twips to pixels of a widget's screen (1440 twips per inch of its logical resolution).

@@ -71,9 +71,15 @@ PainterCanvas::~PainterCanvas() {
 bool PainterCanvas::IsActive() const { return painter_->isActive() && painter_->device() != nullptr; }
 
 Canvas::DeviceInfo PainterCanvas::Device() const {
+    // A device keeps its size and resolution while a canvas draws on it; asking it for them
+    // on every primitive costs more than drawing a short line.
     const QPaintDevice* d = painter_->device();
     if (!d) return DeviceInfo{};
-    return DeviceInfo{double(d->width()), double(d->height()), double(d->logicalDpiX()), double(d->logicalDpiY())};
+    if (d != deviceOf_) {
+        device_ = DeviceInfo{double(d->width()), double(d->height()), double(d->logicalDpiX()), double(d->logicalDpiY())};
+        deviceOf_ = d;
+    }
+    return device_;
 }
 
 const QFont& PainterCanvas::CurrentFont() const {
@@ -104,9 +110,15 @@ double PainterCanvas::DeviceTextHeight() const {
 
 void PainterCanvas::SetPen(const Primitive& p) {
     QPen pen(ToQColor(p.color));
-    pen.setWidthF(DevicePenWidth(p.drawWidth));
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
+    const double width = DevicePenWidth(p.drawWidth);
+    if (width <= 1.0) {
+        // A one-pixel line needs no stroking: a cosmetic pen is drawn directly.
+        pen.setWidth(0);
+    } else {
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
     painter_->setPen(pen);
     painter_->setBrush(p.fill ? QBrush(ToQColor(*p.fill)) : QBrush(Qt::NoBrush));
 }

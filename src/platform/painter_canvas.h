@@ -48,6 +48,8 @@ private:
     mutable std::string fontName_;
     mutable double fontSize_ = 0;
     mutable bool fontBold_ = false;
+    mutable const QPaintDevice* deviceOf_ = nullptr;
+    mutable DeviceInfo device_;
 };
 
 // Device clipping, shared by the drawing of every primitive. A painter cannot take

@@ -4,56 +4,215 @@
 #include <string>
 
 #include "core/textfile.h"
+#include "view/draw_common.h"
+#include "view/symbols.h"
 
 namespace view {
 
 namespace {
 
-bool IsJoint(const model::FrameModel& m, double j) { return j >= 1 && j <= m.NJoints && std::floor(j) == j; }
+using platform::QBColor;
+constexpr int Lc = 1;
+
+// Grid values along one axis: -0.2 max + n spacing up to 1.9 max; 0 values when the spacing
+// is not positive or the count would be beyond the limit.
+int GridCount(double max, double spacing) {
+    if (!(spacing > 0) || !std::isfinite(max) || !std::isfinite(spacing)) return 0;
+    const double n = std::floor((1.9 * max - -0.2 * max) / spacing + 1e-9) + 1;
+    if (!(n >= 1) || n > MaxGridDotsPerAxis) return 0;
+    return static_cast<int>(n);
+}
+
+void Label(platform::Canvas& c, double x, double y, double value, const char* unit) {
+    PrintAt(c, x, y, CanvasNumber(value) + unit);
+}
 
 }  // namespace
 
-void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, double width,
-                      double height) {
+double ReactionLabelValue(double r) { return std::fabs(std::nearbyint(10 * r) / 10); }
+
+void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v,
+                      const model::EditorGrid& grid, double width, double height) {
     c.SetTwipsScale();
     c.Clear();
-    c.SetDrawWidth(1);
-    c.SetForeColor(platform::QBColor(0));
-    c.Box(15, 15, width - 15, height - 15);
-    c.SetFontSize(8.25);
-    c.SetCurrentPosition(0, 60);
-    c.Print(FrameConfigurationTitle);
-    if (!(v.ViewScale > 0) || !std::isfinite(v.ViewScale)) return;
     c.SetDrawWidth(2);
-    for (int i = 1; i <= m.NMembers; ++i) {
-        if (!IsJoint(m, m.MemberJ1[i]) || !IsJoint(m, m.MemberJ2[i])) continue;
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double x1 = ScreenX(v, m.JointX[j1]), y1 = ScreenY(v, m.JointY[j1]);
-        const double x2 = ScreenX(v, m.JointX[j2]), y2 = ScreenY(v, m.JointY[j2]);
-        c.Line(x1, y1, x2, y2, platform::QBColor(12));
-        c.SetForeColor(platform::QBColor(1));
-        c.SetCurrentPosition((x1 + x2) / 2, (y1 + y2) / 2);
-        c.Print(core::GeneralForm(i));
-        c.SetForeColor(platform::QBColor(0));
-        c.SetCurrentPosition(x1, y1);
-        c.Print(core::GeneralForm(j1));
-        c.SetCurrentPosition(x2, y2);
-        c.Print(core::GeneralForm(j2));
+    c.SetForeColor(QBColor(0));
+    c.Line(0, 0, 0, 5000, QBColor(7));
+    c.Line(0, 5000, 5000, 5000, QBColor(7));
+    c.Line(5000, 5000, 5000, 0, QBColor(7));
+    c.Line(5000, 0, 0, 0, QBColor(7));
+    c.SetForeColor(QBColor(12));
+    PrintAt(c, 1500, 0, FrameConfigurationTitle);
+    c.SetForeColor(QBColor(0));
+    if (!HasScale(v)) return;
+
+    c.SetDrawWidth(1);
+    c.SetForeColor(QBColor(12));
+    const int nx = GridCount(grid.GridMaxX, grid.GridSpacingX), ny = GridCount(grid.GridMaxY, grid.GridSpacingY);
+    for (int ix = 0; ix < nx && ny > 0; ++ix) {
+        const double sx = ScreenX(v, -0.2 * grid.GridMaxX + ix * grid.GridSpacingX);
+        if (sx < 0 || sx > width) continue;  // not on the picture
+        for (int iy = 0; iy < ny; ++iy) {
+            const double sy = ScreenY(v, -0.2 * grid.GridMaxY + iy * grid.GridSpacingY);
+            if (sy < 0 || sy > height) continue;
+            c.Dot(sx, sy);
+        }
+    }
+
+    const double E = grid.GridExtent;
+    c.SetForeColor(QBColor(7));
+    c.SetDrawWidth(1);
+    c.Line(ScreenX(v, 0), ScreenY(v, -0.1 * E), ScreenX(v, 0), ScreenY(v, 0.8 * E), QBColor(7));
+    c.Print(" Y");
+    c.Line(ScreenX(v, -0.1 * E), ScreenY(v, 0), ScreenX(v, 1.0 * E), ScreenY(v, 0), QBColor(7));
+    PrintAt(c, ScreenX(v, 0.95 * E), ScreenY(v, 0), " X");
+
+    c.SetDrawWidth(2);
+    c.SetForeColor(QBColor(2));
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        Pt a, b;
+        if (!MemberEnds(m, v, i, a, b)) continue;
+        c.SetForeColor(QBColor(2));
+        c.Line(a.x, a.y, b.x, b.y, QBColor(12));
+        PrintAt(c, (a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, CanvasNumber(i));
+        c.SetForeColor(QBColor(5));
+        PrintAt(c, a.x, a.y - 100, CanvasNumber(m.MemberJ1[i]));
+        PrintAt(c, b.x, b.y - 100, CanvasNumber(m.MemberJ2[i]));
     }
 }
 
-void DrawFrameLoadsAndSupports(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults&,
-                               const ViewState& v) {
-    if (!(v.ViewScale > 0) || !std::isfinite(v.ViewScale)) return;
-    c.SetDrawWidth(2);
-    for (int k = 1; k <= m.NSupports; ++k) {
+void DrawMidSpanForces(platform::Canvas& c, const model::FrameModel& m, const ViewState& v) {
+    c.SetDrawWidth(1);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        const double P = m.Py[i][Lc];
+        Pt a, b;
+        if (!(std::fabs(P) > 0) || !MemberEnds(m, v, i, a, b)) continue;
+        const Pt M{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const double r = 400 * P / std::fabs(P);
+        const Pt T{M.x, M.y - r};
+        c.Line(M.x, M.y, T.x, T.y, QBColor(1));
+        c.Line(T.x, T.y, T.x + r / 4, T.y + r / 3, QBColor(1));
+        c.Line(T.x, T.y, T.x - r / 4, T.y + r / 3, QBColor(1));
+        Label(c, T.x, P > 0 ? T.y - 150 : T.y, std::fabs(P), "t");
+    }
+}
+
+void DrawMemberLoadBlocks(platform::Canvas& c, const model::FrameModel& m, const ViewState& v) {
+    c.SetDrawWidth(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool vertical = pass == 0;
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            const double W = vertical ? m.WyTotal[i][Lc] : m.Wx[i][Lc];
+            const double u = m.UorT[i][Lc];
+            Pt p1, p2;
+            if (!(std::fabs(W) > 0) || !(u == 11 || u == 10 || u == 1) || !MemberEnds(m, v, i, p1, p2)) continue;
+            const double d = 100 * W / 2;
+            auto shifted = [&](Pt p) { return vertical ? Pt{p.x, p.y + d} : Pt{p.x - d, p.y}; };
+            const Pt A = u == 1 ? p1 : shifted(p1);
+            const Pt B = u == 10 ? p2 : shifted(p2);
+            auto line = [&](Pt a, Pt b) { c.Line(a.x, a.y, b.x, b.y, QBColor(0)); };
+            line(A, B);
+            if (u != 1) line(p1, A);
+            if (u == 1) line(p2, B);
+            for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6})
+                line({p1.x + f * (p2.x - p1.x), p1.y + f * (p2.y - p1.y)}, {A.x + f * (B.x - A.x), A.y + f * (B.y - A.y)});
+            if (u == 11) line(p2, B);
+            const double up = vertical ? 200 : 100;
+            double lx = (A.x + B.x) / 2;
+            if (u == 11) c.SetForeColor(QBColor(1));
+            if (u == 10) lx = A.x;
+            if (u == 1) lx = A.x + 5 * (B.x - A.x) / 6;
+            Label(c, lx, (A.y + B.y) / 2 - up, W, "t/m'");
+        }
+    }
+}
+
+void DrawJointForces(platform::Canvas& c, const model::FrameModel& m, const ViewState& v) {
+    if (!HasScale(v)) return;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        const double Fx = m.JointLoad[model::Dof(j, 1)][Lc], Fy = m.JointLoad[model::Dof(j, 2)][Lc];
+        const double Mj = m.JointLoad[model::Dof(j, 3)][Lc];
+        const Pt J = JointPoint(m, v, j);
+        c.SetDrawWidth(2);
+        if (std::fabs(Fx) > 0) {
+            const double r = 400 * Fx / std::fabs(Fx);
+            const Pt T{J.x + r, J.y};
+            c.Line(J.x, J.y, T.x, T.y, QBColor(1));
+            c.Line(T.x, T.y, T.x - r / 3, T.y - r / 4, QBColor(1));
+            c.Line(T.x, T.y, T.x - r / 3, T.y + r / 4, QBColor(1));
+            Label(c, Fx < 0 ? T.x - 300 : T.x, T.y, std::fabs(Fx), "t");
+        }
+        if (std::fabs(Fy) > 0) {
+            const double r = 400 * Fy / std::fabs(Fy);
+            const Pt T{J.x, J.y - r};
+            c.Line(J.x, J.y, T.x, T.y, QBColor(1));
+            c.Line(T.x, T.y, T.x + r / 4, T.y + r / 3, QBColor(1));
+            c.Line(T.x, T.y, T.x - r / 4, T.y + r / 3, QBColor(1));
+            Label(c, T.x + 50, Fy > 0 ? T.y - 100 : T.y - 50, std::fabs(Fy), "t");
+        }
+        if (std::fabs(Mj) > 0) {
+            const double s = Mj / std::fabs(Mj);
+            c.Arc(J.x, J.y, 250, 0, 3.14, QBColor(1));
+            const Pt P{J.x - 250 * s, J.y};
+            c.Line(P.x, P.y, P.x - 40 + 30 * s, J.y - 100, QBColor(1));
+            c.Line(P.x, P.y, P.x + 40 + 30 * s, J.y - 100, QBColor(1));
+            Label(c, J.x + 200, J.y - 250, std::fabs(Mj), "m.t");
+        }
+    }
+}
+
+void DrawReactions(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                   const ViewState& v) {
+    c.SetForeColor(QBColor(9));
+    PrintAt(c, 5100, 200, ReactionsTitle);
+    PrintAt(c, 5100, 350, ReactionsHeading);
+    for (int k = 1; k <= m.NSupports && k <= core::MaxSupports; ++k) {
         if (!IsJoint(m, m.SupportJoint[k])) continue;
         const int j = static_cast<int>(m.SupportJoint[k]);
-        const double x = ScreenX(v, m.JointX[j]), y = ScreenY(v, m.JointY[j]);
-        c.Line(x, y, x - 100, y + 100, platform::QBColor(12));
-        c.Line(x, y, x + 100, y + 100, platform::QBColor(12));
-        c.Line(x - 150, y + 100, x + 150, y + 100, platform::QBColor(12));
+        const double Rx = r.Reaction(j, 1, Lc), Ry = r.Reaction(j, 2, Lc), M = r.Reaction(j, 3, Lc);
+        if (HasScale(v)) {
+            const Pt S = JointPoint(m, v, j);
+            if (std::fabs(Rx) > 0.001) {
+                const double d = 500 * Rx / std::fabs(Rx);
+                const Pt T{S.x + d, S.y};
+                c.Line(S.x, S.y, T.x, T.y, QBColor(9));
+                c.Line(T.x, T.y, T.x - d / 3, T.y - d / 10, QBColor(9));
+                c.Line(T.x, T.y, T.x - d / 3, T.y + d / 10, QBColor(9));
+                Label(c, Rx < 0 ? T.x - 300 : T.x, T.y + 50, ReactionLabelValue(Rx), "t");
+            }
+            if (std::fabs(Ry) > 0.001) {
+                const double d = 500 * Ry / std::fabs(Ry);
+                const Pt T{S.x, S.y - d};
+                c.Line(S.x, S.y, T.x, T.y, QBColor(9));
+                c.Line(T.x, T.y, T.x + d / 10, T.y + d / 3, QBColor(9));
+                c.Line(T.x, T.y, T.x - d / 10, T.y + d / 3, QBColor(9));
+                Label(c, T.x, T.y, ReactionLabelValue(Ry), "t");
+            }
+            if (std::fabs(M) > 0.001) {
+                const double s = M / std::fabs(M);
+                c.Arc(S.x, S.y, 300, 0, 3.14, QBColor(9));
+                const Pt P{S.x - 300 * s, S.y};
+                c.Line(P.x, P.y, P.x - 40 + 30 * s, S.y - 90, QBColor(9));
+                c.Line(P.x, P.y, P.x + 40 + 30 * s, S.y - 90, QBColor(9));
+                Label(c, S.x + 300, S.y - 190, ReactionLabelValue(M), "m.t");
+            }
+        }
+        const double y = 400 + 200.0 * k;
+        PrintAt(c, 5200, y, CanvasNumber(j));
+        PrintAt(c, 5500, y, core::FormatNumber(Rx, "#####0.###"));
+        PrintAt(c, 6400, y, core::FormatNumber(Ry, "#####0.###"));
+        PrintAt(c, 7300, y, core::FormatNumber(M, "#####0.###"));
     }
+}
+
+void DrawFrameLoadsAndSupports(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                               const ViewState& v) {
+    c.SetDrawWidth(1);
+    DrawMidSpanForces(c, m, v);
+    DrawMemberLoadBlocks(c, m, v);
+    DrawSupportsAndHinges(c, m, v);
+    DrawJointForces(c, m, v);
+    DrawReactions(c, m, r, v);
 }
 
 }  // namespace view

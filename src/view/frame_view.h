@@ -1,5 +1,9 @@
-// The frame-configuration view on the result picture: title, members with their numbers
-// and end joints, supports, and the reactions of the last Run.
+// The frame-configuration view on the result picture: border, title, grid dots and axes,
+// members with their numbers and end joints; then the member loads, supports and hinges,
+// joint forces and the reactions with their table.
+//
+// The view is drawn in two parts because the window stores the visible input page between
+// them: the members show the model as held before the store, the loads what was stored.
 #pragma once
 
 #include "analysis/results.h"
@@ -11,16 +15,32 @@
 namespace view {
 
 inline constexpr const char* FrameConfigurationTitle = "                 Frame Configuration ";
+inline constexpr const char* ReactionsTitle = "               Reactions at Supports ";
+inline constexpr const char* ReactionsHeading = "Joint.    Rx            Ry                 M ";
 
-// Clears the canvas and draws the border, the title and every member with its number and
-// end-joint numbers, from the model and the view transform (which it does not change). A
-// zero view scale draws no member.
+// Largest number of grid dots along one axis that is drawn dot by dot; a finer grid is not
+// drawn.
+inline constexpr int MaxGridDotsPerAxis = 2000;
+
+// Clears the canvas and draws the border, the title, the grid dots (only those on the
+// `width` x `height` twips picture), the axes and every member with its number and end-joint
+// numbers. A zero view scale draws border and title only.
 void DrawFrameMembers(platform::Canvas& canvas, const model::FrameModel& m, const ViewState& v,
-                      double width, double height);
+                      const model::EditorGrid& grid, double width, double height);
 
-// Draws the supports and the member loads, joint forces and reactions that the model and the
-// results hold.
+// Line width 1, then the member loads, the supports and hinges, the joint forces and the
+// reactions with their table, of load case 1.
 void DrawFrameLoadsAndSupports(platform::Canvas& canvas, const model::FrameModel& m,
                                const analysis::AnalysisResults& r, const ViewState& v);
+
+// The passes of the second part, each on its own.
+void DrawMidSpanForces(platform::Canvas& c, const model::FrameModel& m, const ViewState& v);
+void DrawMemberLoadBlocks(platform::Canvas& c, const model::FrameModel& m, const ViewState& v);
+void DrawJointForces(platform::Canvas& c, const model::FrameModel& m, const ViewState& v);
+void DrawReactions(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                   const ViewState& v);
+
+// The label value of a reaction component: |round(10 R) / 10|, ties to even.
+double ReactionLabelValue(double r);
 
 }  // namespace view

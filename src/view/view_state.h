@@ -19,12 +19,27 @@ struct ViewState {
     // Rows of the input table's visible page.
     int MemberPageFirst = 1, MemberPageLast = 20;
     int JointPageFirst = 1, JointPageLast = 20;
+    // The last pointer position of a drag over the frame view or of a press on the window
+    // (twips of that surface); the drag and the rubber band compare with it.
+    double LastMouseX = 0, LastMouseY = 0;
+};
+
+// The scales of the result diagrams, as the diagrams last computed them from the bases and
+// their sliders. ShearScale is the squared one that the combined diagram reads.
+struct DiagramScales {
+    double MomentScale = 0;
+    double ShearScale = 0;
+    double NormalScale = 0;
+    double DeformScale = 0;
 };
 
 // The scale that puts a largest coordinate `largest` (m) 4000 twips from the origin. A
 // largest coordinate of 0 or less would give a scale of 0, which every drawing divides by:
 // the largest absolute coordinate is used instead, and 1 m when that is 0 too.
 double WholeFrameScale(double largest, double largestAbsolute);
+
+// True when the transform can be used: a positive, finite scale.
+inline bool HasScale(const ViewState& v) { return v.ViewScale > 0 && v.ViewScale < 1e300; }
 
 // Screen point of a model point.
 inline double ScreenX(const ViewState& v, double x) { return v.ViewOriginX + x / v.ViewScale; }

@@ -213,7 +213,8 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
 }
 
-// Open -> Save As writes the file back as it was read, but for the name on the title line.
+// Open -> OK -> Save As writes the model as the editor's OK converted it (default sections
+// from the spans): opening that copy and converting it again writes the same file.
 TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const std::string name = WriteFrame("frame.Vor", 4, 5);
     OpenThroughEditor(name);
@@ -221,10 +222,15 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     form_->mSaveAs->trigger();
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: copy.Vor");
     EXPECT_EQ(form_->ProjectFileName(), "copy.Vor");
-    std::string original = Read(dir_ / name), copy = Read(dir_ / "copy.Vor");
+    form_->mVelmisket->trigger();
+    OpenThroughEditor("copy.Vor");
+    platform_.dialogAnswers.push_back("copy2.Vor");
+    form_->mSaveAs->trigger();
+    std::string first = Read(dir_ / "copy.Vor"), second = Read(dir_ / "copy2.Vor");
     const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
-    EXPECT_EQ(title(original), title(copy));
-    EXPECT_NE(copy.find("Input File:  copy.Vor    @@@"), std::string::npos);
+    EXPECT_EQ(title(first), title(second));
+    EXPECT_NE(first.find("Input File:  copy.Vor    @@@"), std::string::npos);
+    EXPECT_NE(first.find(" 1             11            1             2             25            40 "), std::string::npos);
 }
 
 // A cancelled Open keeps the file name, so Save writes where it did before.
@@ -420,12 +426,12 @@ TEST_F(Form1Test, ParameterBoxRules) {
         const char* message;
     } cases[] = {
         {f.Text2, "12", "10", "Input positive number <= 10 cm"},
-        {f.Text2, "-1", "-1", "Input positive number for the concrete cover of tension steel"},
-        {f.Text3, "-2", "-2", "Input positive number for the concrete cover of Compression steel"},
-        {f.Text4, "-2", "-2", "Input positive number for the side cover of steel"},
+        {f.Text2, "-1", "1.5", "Input positive number for the concrete cover of tension steel"},
+        {f.Text3, "-2", "1.5", "Input positive number for the concrete cover of Compression steel"},
+        {f.Text4, "-2", "1.5", "Input positive number for the side cover of steel"},
         {f.Text4, "1", "1.5", ""},
         {f.Text12, "61", "60", "Input positive number <= 60 cm"},
-        {f.Text12, "-3", "-3", "Input positive number for max. space of stirrup"},
+        {f.Text12, "-3", "1", "Input positive number for max. space of stirrup"},
         {f.Text12, "0.5", "1", ""},
         {f.Text9, "", "2", ""},
         {f.Text9, "-.", "-.", "Input positive number."},
@@ -457,11 +463,11 @@ TEST_F(Form1Test, MinimumRaisesVisibleCells) {
     f.Text10->SetText("25");
     f.Text10->OnLostFocus();
     EXPECT_EQ(f.Text18[1]->Text(), "25");
-    EXPECT_EQ(f.Model().MemberB[1], 26);  // the model changes only with the next store
+    EXPECT_EQ(f.Model().MemberB[1], 25);  // the default section of the OK; the cell is stored later
     f.Text11->SetText("44");
     f.Text11->OnLostFocus();
-    EXPECT_EQ(f.Text19[1]->Text(), "44");  // 41 raised
-    EXPECT_EQ(f.Text19[3]->Text(), "44");  // 43 raised
+    EXPECT_EQ(f.Text19[1]->Text(), "44");  // 40 raised
+    EXPECT_EQ(f.Text19[3]->Text(), "44");
 }
 
 // The go-to boxes on a frame of 45 members and 30 joints.
@@ -593,8 +599,7 @@ TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     QTest::mouseClick(f.Command15, Qt::LeftButton);
-    f.Model().DesignDone = 1;
-    f.Text40[1]->setText("1");
+    QTest::mouseClick(f.Command9, Qt::LeftButton);
     for (int k = 1; k <= 3; ++k) f.Text28[k]->setText("30"), f.Text29[k]->setText("60");
     QTest::mouseClick(f.Command16, Qt::LeftButton);
     EXPECT_EQ(f.Model().MemberB[2], 30);

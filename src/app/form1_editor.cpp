@@ -1,0 +1,881 @@
+// The drawing editor on the main window: the canvas Picture2 with its tool buttons, panels,
+// palette, scroll bars and read-outs; entering and leaving the editor; Open onto the canvas.
+// The handlers move values between the controls and the state and call the editor's
+// routines.
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "core/textfile.h"
+#include "editor/drawing.h"
+#include "editor/editor_view.h"
+#include "platform/platform.h"
+#include "view/frame_view.h"
+
+using app::PlaceTwips;
+using core::GeneralForm;
+using core::ToNumber;
+
+namespace {
+
+QColor Palette(int n) {
+    const auto c = platform::QBColor(n);
+    return QColor(c.R, c.G, c.B);
+}
+
+// A label that reports clicks.
+class ClickLabel : public QLabel {
+public:
+    ClickLabel(const char* text, QWidget* parent) : QLabel(text, parent) {}
+    std::function<void()> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {
+        if (OnClick) OnClick();
+    }
+};
+
+// One symbol of the palette: its caption over a sketch; a click anywhere on it chooses it.
+class PaletteSymbol : public QFrame {
+public:
+    PaletteSymbol(int index, const char* caption, QWidget* parent) : QFrame(parent), index_(index), caption_(caption) {
+        setFrameShape(QFrame::Box);
+        setAutoFillBackground(true);
+        SetChosen(false);
+    }
+    void SetChosen(bool chosen) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Palette(chosen ? 14 : 15));
+        setPalette(p);
+        update();
+    }
+    std::function<void(int)> OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {
+        if (OnClick) OnClick(index_);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double w = width(), h = height();
+        QFont f = font();
+        f.setPointSizeF(6.5);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 1, w, h * 0.3), Qt::AlignHCenter | Qt::AlignTop, caption_);
+        const QPen member(Palette(1), 2), load(Palette(12), 1), support(Palette(12), 2);
+        // Sketch area.
+        const double l = w * 0.2, r = w * 0.8, top = h * 0.38, bottom = h * 0.9;
+        const double my = (top + bottom) / 2 + h * 0.1;
+        auto ordinates = [&](double a, double b) {  // heights at the left and the right end
+            p.setPen(load);
+            for (int k = 0; k <= 4; ++k) {
+                const double t = k / 4.0, x = l + t * (r - l), hh = a + t * (b - a);
+                if (hh > 0) p.drawLine(QPointF(x, my), QPointF(x, my - hh));
+            }
+            p.drawLine(QPointF(l, my - a), QPointF(r, my - b));
+        };
+        auto side = [&](double a, double b) {  // widths at the lower and the upper end
+            const double x = w * 0.6;
+            p.setPen(load);
+            for (int k = 0; k <= 4; ++k) {
+                const double t = k / 4.0, y = bottom - t * (bottom - top), ww = a + t * (b - a);
+                if (ww > 0) p.drawLine(QPointF(x, y), QPointF(x - ww, y));
+            }
+            p.drawLine(QPointF(x - a, bottom), QPointF(x - b, top));
+            p.setPen(member);
+            p.drawLine(QPointF(x, bottom), QPointF(x, top));
+        };
+        const double hl = (bottom - top) * 0.45;
+        const QPointF lo(w * 0.3, bottom - 3), hi(w * 0.7, top + 2);
+        switch (index_) {
+            case 0: ordinates(hl, hl); break;
+            case 1: ordinates(hl, 0); break;
+            case 2: ordinates(0, hl); break;
+            case 3: side(w * 0.3, w * 0.3); break;
+            case 4: side(w * 0.3, 0); break;
+            case 5: side(0, w * 0.3); break;
+            case 6:
+                p.setPen(load);
+                p.drawLine(QPointF(w / 2, top), QPointF(w / 2, my - 2));
+                p.drawLine(QPointF(w / 2, my - 2), QPointF(w / 2 - 3, my - 6));
+                p.drawLine(QPointF(w / 2, my - 2), QPointF(w / 2 + 3, my - 6));
+                break;
+            default: break;
+        }
+        if (index_ <= 2 || index_ == 6 || index_ == 7) {
+            p.setPen(member);
+            p.drawLine(QPointF(l, my), QPointF(r, my));
+        }
+        if (index_ >= 8) {
+            p.setPen(member);
+            p.drawLine(lo, hi);
+            p.setPen(support);
+            const double s = 5;
+            switch (index_) {
+                case 8: p.drawLine(QPointF(lo.x() - 2 * s, lo.y()), QPointF(lo.x() + 2 * s, lo.y())); break;
+                case 9:
+                case 10:
+                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() + s));
+                    p.drawLine(lo, QPointF(lo.x() + s, lo.y() + s));
+                    p.drawLine(QPointF(lo.x() - 1.5 * s, lo.y() + s), QPointF(lo.x() + 1.5 * s, lo.y() + s));
+                    if (index_ == 10)
+                        p.drawLine(QPointF(lo.x() - 1.5 * s, lo.y() + s + 3), QPointF(lo.x() + 1.5 * s, lo.y() + s + 3));
+                    break;
+                case 11:
+                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() - s));
+                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() + s));
+                    p.drawLine(QPointF(lo.x() - s, lo.y() - s), QPointF(lo.x() - s, lo.y() + s));
+                    p.drawLine(QPointF(lo.x() - s - 3, lo.y() - 1.5 * s), QPointF(lo.x() - s - 3, lo.y() + 1.5 * s));
+                    break;
+                default: break;
+            }
+            p.setBrush(Qt::NoBrush);
+            const double rr = 3;
+            const QPointF d = (hi - lo) * 0.18;
+            if (index_ == 14 || index_ == 16) p.drawEllipse(lo + d, rr, rr);
+            if (index_ == 14 || index_ == 15) p.drawEllipse(hi - d, rr, rr);
+        }
+    }
+
+private:
+    int index_;
+    QString caption_;
+};
+
+// The layer over the canvas on which the rubber line and the band are drawn; it lets the
+// mouse through to the canvas.
+class Overlay : public QWidget {
+public:
+    Overlay(Form1& form, QWidget* parent) : QWidget(parent), form_(form) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const auto& ed = form_.Editor();
+        QPainter p(this);
+        if (ed.RubberShown) {
+            p.setPen(QPen(Palette(12), 1, Qt::DashLine));
+            p.drawLine(form_.EditorPixel(ed.RubberX1, ed.RubberY1), form_.EditorPixel(ed.RubberX2, ed.RubberY2));
+        }
+        if (ed.BandShown) {
+            p.setPen(QPen(Palette(2), 1, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(form_.EditorPixel(ed.BandLeft, ed.BandTop),
+                              form_.EditorPixel(ed.BandLeft + ed.BandWidth, ed.BandTop - ed.BandHeight)));
+        }
+    }
+
+private:
+    Form1& form_;
+};
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, l, t, w, h);
+    return label;
+}
+
+app::TextBox* Box(QWidget* parent, const QString& name, const char* text, double l, double t, double w, double h) {
+    auto* b = new app::TextBox(parent);
+    b->setObjectName(name);
+    {
+        const QSignalBlocker block(b);
+        b->setText(text);
+    }
+    PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
+// Writes a box only when its text changes, so that a change handler that writes its own
+// boxes ends once the texts stop changing.
+void Write(app::TextBox* box, const std::string& text) {
+    if (box->Text() != text) box->SetText(text);
+}
+
+}  // namespace
+
+// --- Controls ----------------------------------------------------------------------------------
+
+void Form1::BuildEditorControls(QWidget* w) {
+    Picture2 = new app::PictureBox(w);
+    Picture2->setObjectName("Picture2");
+    Picture2->setMouseTracking(true);
+    {
+        // The tool buttons sit close together on the canvas: a smaller font keeps their
+        // captions whole.
+        QFont f = Picture2->font();
+        f.setPointSizeF(6.5);
+        Picture2->setFont(f);
+    }
+    PlaceTwips(Picture2, 0, 945, 6800, 6600);
+    Picture2->hide();
+    QWidget* p = Picture2;
+    EditorOverlay = new Overlay(*this, p);
+    EditorOverlay->setObjectName("EditorOverlay");
+
+    Command25 = Button(p, "Command25", "Undo");
+    Command26 = Button(p, "Command26", "Redo");
+    Command31 = Button(p, "Command31", "Change Grid");
+    Command33 = Button(p, "Command33", "OK");
+    Command43 = Button(p, "Command43", "Zoom In");
+    Command44 = Button(p, "Command44", "Zoom Out");
+    Command45 = Button(p, "Command45", "Maximize");
+    Command48 = Button(p, "Command48", "DrawMember");
+    Command35 = Button(p, "Command35", "Load on Members");
+    Command38 = Button(p, "Command38", "Load at Joints");
+    Command46 = Button(p, "Command46", "Supports");
+    Command53 = Button(p, "Command53", "Inter. Hinge");
+    Command55 = Button(p, "Command55", "Change x, y");
+    Command55->hide();
+    for (QPushButton* b : {Command25, Command26, Command31, Command33}) b->hide();
+
+    HScroll3 = new QScrollBar(Qt::Horizontal, p);
+    HScroll3->setObjectName("HScroll3");
+    HScroll3->setRange(0, 100);
+    HScroll3->setSingleStep(1);
+    HScroll3->setPageStep(10);
+    HScroll3->setValue(0);
+    VScroll2 = new QScrollBar(Qt::Vertical, p);
+    VScroll2->setObjectName("VScroll2");
+    VScroll2->setRange(0, 100);
+    VScroll2->setSingleStep(1);
+    VScroll2->setPageStep(10);
+    VScroll2->setValue(100);
+
+    Label27 = new QLabel("  X         Y", p);
+    Label27->setObjectName("Label27");
+    auto* x = new ClickLabel("", p);
+    x->setObjectName("Label24");
+    x->OnClick = [this] { editor_.DragPan = true; };
+    auto* y = new ClickLabel("", p);
+    y->setObjectName("Label25");
+    y->OnClick = [this] { editor_.DragPan = false; };
+    Label24 = x;
+    Label25 = y;
+
+    // The grid dialog.
+    Frame3 = new QGroupBox("   Grid Data   ", p);
+    Frame3->setObjectName("Frame3");
+    PlaceTwips(Frame3, 600, 1500, 3300, 1400);
+    Label23 = Label(Frame3, "Label23", "Input  x , y spacing (m)", 100, 250, 2000, 285);
+    Xspas = Box(Frame3, "Xspas", "1", 2150, 250, 450, 285);
+    Yspas = Box(Frame3, "Yspas", "1", 2650, 250, 450, 285);
+    Label22 = Label(Frame3, "Label22", "Input Max.   X ,   Y (m)", 100, 600, 2000, 285);
+    XGmax = Box(Frame3, "XGmax", "20", 2150, 600, 450, 285);
+    YGmax = Box(Frame3, "YGmax", "20", 2650, 600, 450, 285);
+    Command32 = Button(Frame3, "Command32", "OK");
+    PlaceTwips(Command32, 2150, 980, 950, 320);
+    Frame3->hide();
+
+    // The panels and the palette.
+    auto symbol = [this](QWidget* panel, int i, const char* caption, double l, double t) {
+        auto* s = new PaletteSymbol(i, caption, panel);
+        s->setObjectName(QString("Frame6_%1").arg(i));
+        PlaceTwips(s, l, t, 640, 600);
+        s->OnClick = [this](int k) { PaletteClick(k); };
+        Frame6[i] = s;
+    };
+    Frame4 = new QGroupBox("  Load on Members (units: ton && meter)", p);
+    Frame4->setObjectName("Frame4");
+    PlaceTwips(Frame4, 60, 0, 2900, 1950);
+    const char* loadCaptions[] = {"Uniform", "Triangle", "Triangle", "Uniform", "Triangle", "Triangle", "Concentrated", "None"};
+    for (int i = 0; i < 8; ++i) symbol(Frame4, i, loadCaptions[i], 80 + 700 * (i % 4), 250 + 650 * (i / 4));
+    Label(Frame4, "Label33_0", "Load value", 100, 1580, 900, 285);
+    Text24[1] = Box(Frame4, "Text24_1", "-2", 1000, 1560, 600, 285);
+    Command36 = Button(Frame4, "Command36", "OK");
+    PlaceTwips(Command36, 2000, 1540, 780, 320);
+    Frame4->hide();
+
+    Frame5 = new QGroupBox("  Load at Joints (units: ton)", p);
+    Frame5->setObjectName("Frame5");
+    PlaceTwips(Frame5, 60, 0, 2900, 1300);
+    Label(Frame5, "Label34", "Dead Load ", 100, 300, 800, 285);
+    Label(Frame5, "LabelFx", "Fx", 1000, 230, 500, 200);
+    Label(Frame5, "LabelFy", "Fy", 1550, 230, 500, 200);
+    Label(Frame5, "LabelM", "M", 2100, 230, 500, 200);
+    for (int k = 3; k <= 5; ++k)
+        Text24[k] = Box(Frame5, QString("Text24_%1").arg(k), "0", 1000 + 550 * (k - 3), 450, 500, 285);
+    Label(Frame5, "LabelSketch", "Fx \u2192   Fy \u2191   M \u21ba", 100, 620, 900, 285);
+    Command39 = Button(Frame5, "Command39", "Clear");
+    PlaceTwips(Command39, 1000, 850, 780, 320);
+    Command37 = Button(Frame5, "Command37", "OK");
+    PlaceTwips(Command37, 1900, 850, 780, 320);
+    Frame5->hide();
+
+    Frame7 = new QGroupBox("Supports", p);
+    Frame7->setObjectName("Frame7");
+    PlaceTwips(Frame7, 60, 0, 3650, 1300);
+    const char* supportCaptions[] = {"Fixed", "Hinged", "Roller", "Roller", "None"};
+    for (int i = 8; i <= 12; ++i) symbol(Frame7, i, supportCaptions[i - 8], 80 + 700 * (i - 8), 250);
+    Command47 = Button(Frame7, "Command47", "OK");
+    PlaceTwips(Command47, 2800, 900, 780, 320);
+    Frame7->hide();
+
+    Frame9 = new QGroupBox("Intermediate Hinge", p);
+    Frame9->setObjectName("Frame9");
+    PlaceTwips(Frame9, 60, 0, 2950, 1300);
+    const char* hingeCaptions[] = {"None", "Both", "End", "Start"};
+    for (int i = 13; i <= 16; ++i) symbol(Frame9, i, hingeCaptions[i - 13], 80 + 700 * (i - 13), 250);
+    Command50 = Button(Frame9, "Command50", "OK");
+    PlaceTwips(Command50, 2100, 900, 780, 320);
+    Frame9->hide();
+
+    Frame11 = new QGroupBox("  Properties of Member No.              ", p);
+    Frame11->setObjectName("Frame11");
+    PlaceTwips(Frame11, 60, 0, 3400, 1750);
+    Text26[0] = Box(Frame11, "Text26_0", "1", 2500, 0, 450, 250);
+    Label(Frame11, "LabelXY", " X              Y", 1150, 280, 1500, 230);
+    Label(Frame11, "LabelStart", "Start Joint", 100, 520, 1000, 285);
+    Text24[10] = Box(Frame11, "Text24_10", "0", 1100, 500, 650, 285);
+    Text24[11] = Box(Frame11, "Text24_11", "0", 1850, 500, 650, 285);
+    Label(Frame11, "LabelEnd", "End Joint", 100, 870, 1000, 285);
+    Text24[12] = Box(Frame11, "Text24_12", "0", 1100, 850, 650, 285);
+    Text24[13] = Box(Frame11, "Text24_13", "0", 1850, 850, 650, 285);
+    Label(Frame11, "LabelLength", "Length, m", 100, 1220, 1000, 285);
+    Text24[0] = Box(Frame11, "Text24_0", "0", 1100, 1200, 900, 285);
+    Command57 = Button(Frame11, "Command57", "OK");
+    PlaceTwips(Command57, 2150, 1180, 560, 320);
+    Command56 = Button(Frame11, "Command56", "Cancel");
+    PlaceTwips(Command56, 2750, 1180, 600, 320);
+    Frame11->hide();
+
+    // The panels cover the canvas they lie on.
+    for (QGroupBox* panel : {Frame3, Frame4, Frame5, Frame7, Frame9, Frame11}) {
+        panel->setAutoFillBackground(true);
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, QColor(236, 236, 236));
+        panel->setPalette(pal);
+    }
+
+    // Handlers.
+    Picture2->OnMousePress = [this](QMouseEvent* e) {
+        const QPointF c = EditorCanvasPoint(e->position());
+        EditorMouseDown(c.x(), c.y());
+    };
+    Picture2->OnMouseMove = [this](QMouseEvent* e) {
+        const QPointF c = EditorCanvasPoint(e->position());
+        EditorMouseMove(c.x(), c.y());
+    };
+    Picture2->OnMouseRelease = [this](QMouseEvent*) { EditorMouseUp(); };
+    connect(Command25, &QPushButton::clicked, this, &Form1::EditorUndo);
+    connect(Command26, &QPushButton::clicked, this, &Form1::EditorRedo);
+    connect(Command31, &QPushButton::clicked, this, &Form1::ChangeGridCommand);
+    connect(Command32, &QPushButton::clicked, this, &Form1::GridOkCommand);
+    connect(Command43, &QPushButton::clicked, this, [this] { EditorZoom(true); });
+    connect(Command44, &QPushButton::clicked, this, [this] { EditorZoom(false); });
+    connect(Command45, &QPushButton::clicked, this, &Form1::EditorMaximizeMinimize);
+    connect(HScroll3, &QScrollBar::valueChanged, this, [this](int v) {
+        editor_.EdPanX = -v;
+        RedrawEditorCanvas();
+    });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this](int v) {
+        editor_.EdPanY = v - 100;
+        RedrawEditorCanvas();
+    });
+    connect(Command48, &QPushButton::clicked, this, [this] { editor::SelectTool(editor_, editor::Tool::DrawMember); });
+    connect(Command35, &QPushButton::clicked, this, [this] {
+        editor::SelectTool(editor_, editor::Tool::MemberLoads);
+        ShowPaletteColours();
+        OpenPanel(Frame4, Command35);
+    });
+    connect(Command36, &QPushButton::clicked, this, [this] {
+        editor::SelectTool(editor_, editor::Tool::MemberLoadsOk);
+        Frame4->hide();
+    });
+    connect(Command38, &QPushButton::clicked, this, [this] {
+        editor::SelectTool(editor_, editor::Tool::JointLoads);
+        OpenPanel(Frame5, Command38);
+    });
+    connect(Command37, &QPushButton::clicked, this, [this] {
+        double v[3];
+        for (int k = 0; k < 3; ++k) {
+            const auto n = ToNumber(Text24[3 + k]->Text());
+            if (!n) {
+                platform_.MessageBox("The joint loads Fx, Fy and M must be numbers.");
+                return;
+            }
+            v[k] = *n;
+        }
+        editor::SelectTool(editor_, editor::Tool::JointLoadsOk, v[0], v[1], v[2]);
+        Frame5->hide();
+    });
+    connect(Command39, &QPushButton::clicked, this, [this] {
+        for (int k = 3; k <= 5; ++k) Text24[k]->SetText("0");
+    });
+    connect(Command46, &QPushButton::clicked, this, [this] {
+        editor::SelectTool(editor_, editor::Tool::Supports);
+        ShowPaletteColours();
+        OpenPanel(Frame7, Command46);
+    });
+    connect(Command47, &QPushButton::clicked, this, [this] { Frame7->hide(); });
+    connect(Command53, &QPushButton::clicked, this, [this] {
+        editor::SelectTool(editor_, editor::Tool::Hinges);
+        OpenPanel(Frame9, Command35);
+    });
+    connect(Command50, &QPushButton::clicked, this, [this] { Frame9->hide(); });
+    connect(Command55, &QPushButton::clicked, this, &Form1::ChangeXYCommand);
+    connect(Command57, &QPushButton::clicked, this, &Form1::ChangeXYOk);
+    connect(Command56, &QPushButton::clicked, this, [this] { Frame11->hide(); });
+    for (int k : {0, 1, 3, 4, 5, 10, 11, 12, 13}) Text24[k]->OnChange = [this] { Text24Change(); };
+    Text26[0]->OnChange = [this] { Text26Change(); };
+
+    EditorLayout(false);
+}
+
+void Form1::EditorLayout(bool large) {
+    // Positions in the canvas's units of the layout: x from the left, y negative downwards.
+    const double sx = large ? 1 : 6800.0 / 5800.0, sy = large ? 1 : 6600.0 / 6540.0;
+    auto at = [&](QWidget* c, double x, double y, double w, double h) { PlaceTwips(c, x * sx, -y * sy, w, h); };
+    const double row = large ? -3000 : 0, row2 = large ? -3330 : -330, bottom = large ? -10000 : -6000;
+    if (large) {
+        setFixedWidth(app::Twips(this, 12200));
+        PlaceTwips(Picture2, 0, -3000, 12000, 11000);
+        Picture2->raise();
+    } else {
+        PlaceTwips(Picture2, 0, 945, 6800, 6600);
+    }
+    EditorOverlay->setGeometry(0, 0, Picture2->width(), Picture2->height());
+    PlaceTwips(HScroll3, 0, (large ? 10400 : 6300) * sy, large ? 11700 : 6560, 225);
+    PlaceTwips(VScroll2, (large ? 11700 : 5600) * sx, (large ? 3000 : 0) * sy, 225, (large ? 7620 : 6300) * sy);
+    at(Command31, 0, bottom, large ? 1100 : 1300, 290);
+    at(Command43, 1150, bottom, 820, 290);
+    at(Command44, 2000, bottom, 820, 290);
+    at(Command45, 2850, bottom, 820, 290);
+    at(Command33, 5000, bottom, 700, 290);
+    at(Command48, 4550, row, large ? 1080 : 1220, 300);
+    at(Command25, large ? 5650 : 4550, large ? row : -330, 500, 300);
+    at(Command26, large ? 6190 : 5010, large ? row : -330, 500, 300);
+    at(Command35, 2400, row, large ? 1380 : 1600, 300);
+    at(Command38, 1200, row, large ? 1180 : 1380, 300);
+    at(Command46, 3800, row, large ? 740 : 860, 300);
+    at(Command53, large ? 6750 : 1200, large ? row : -330, 1150, 300);
+    if (large) {
+        at(Command55, 7980, row, 1100, 300);
+        Command55->show();
+    }
+    at(Label24, 0, row2, 600, 280);
+    at(Label25, 650, row2, 600, 280);
+    at(Label27, 0, row, 1150, 280);
+    // Open panels follow their buttons.
+    for (auto [panel, button] : {std::pair<QWidget*, QWidget*>{Frame4, Command35}, {Frame5, Command38},
+                                 {Frame7, Command46}, {Frame9, Command35}, {Frame11, Command55}})
+        panel->move(panel->x(), button->y());
+    Frame3->move(Frame3->x(), Command48->y() + Command48->height() * 3);
+}
+
+void Form1::OpenPanel(QWidget* panel, QWidget* button) {
+    panel->move(panel->x(), button->y());
+    panel->show();
+    panel->raise();
+}
+
+QPointF Form1::EditorCanvasPoint(QPointF px) const {
+    const auto& ed = editor_;
+    const double w = std::max(1, Picture2->width()), h = std::max(1, Picture2->height());
+    return {ed.ScaleLeft + px.x() / w * ed.ScaleWidth, ed.ScaleTop + px.y() / h * ed.ScaleHeight};
+}
+
+QPointF Form1::EditorPixel(double x, double y) const {
+    const auto& ed = editor_;
+    const double w = std::max(1, Picture2->width()), h = std::max(1, Picture2->height());
+    return {(x - ed.ScaleLeft) / ed.ScaleWidth * w, (y - ed.ScaleTop) / ed.ScaleHeight * h};
+}
+
+bool Form1::TakeGrid() {
+    const std::string message = editor::TakeGridBoxes(editor_, grid_);
+    if (message.empty()) return true;
+    platform_.MessageBox(message);
+    // The boxes show the grid in force again.
+    XGmax->SetText(GeneralForm(grid_.GridMaxX));
+    YGmax->SetText(GeneralForm(grid_.GridMaxY));
+    Xspas->SetText(GeneralForm(grid_.GridSpacingX));
+    Yspas->SetText(GeneralForm(grid_.GridSpacingY));
+    return false;
+}
+
+void Form1::RedrawEditorCanvas(bool supportsFirst) {
+    if (view_.ViewMode == "DrawGrid" && !editor_.KeepGridExtent) TakeGrid();
+    auto c = Picture2->Draw();
+    editor::RedrawEditor(*c, editor_, *model_, grid_,
+                         supportsFirst ? editor::RedrawOrder::SupportsThenLoads : editor::RedrawOrder::LoadsThenSupports);
+    EditorOverlay->update();
+}
+
+void Form1::ShowPaletteColours() {
+    for (int i = 0; i < 17; ++i) static_cast<PaletteSymbol*>(Frame6[i])->SetChosen(editor_.ChosenSymbol == i);
+}
+
+// --- Entering and leaving ------------------------------------------------------------------------
+
+void Form1::StartFromVelmisket() {
+    if (animationPlaying_) return;
+    {
+        auto c = Surface->Draw();
+        c->Clear();
+    }
+    mOpen->setEnabled(true);
+    mOpen->setVisible(true);
+    Picture1->hide();
+    Frame2->hide();
+    Picture2->raise();
+    Command5->hide();
+    Command55->hide();
+    Command24->hide();
+    Label11->show();
+    Label13->setGeometry(Label13->x(), 0, Label13->width(), app::Twips(this, 900));
+    Label13->show();
+    for (QWidget* l : {Label14, Label15, Label16}) l->hide();
+    EditorLayout(false);
+    Command45->setText("Maximize");
+    for (QWidget* c : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(Command25),
+                       static_cast<QWidget*>(Command26), static_cast<QWidget*>(Command31),
+                       static_cast<QWidget*>(Command33)})
+        c->show();
+    view_.ViewMode = "DrawGrid";
+    editor_.KeepGridExtent = false;
+    // The frame is drawn with the grid whose extent the boxes give.
+    RedrawEditorCanvas();
+}
+
+void Form1::BackToVelmisket() {
+    if (animationPlaying_) return;
+    mVelmisket->setEnabled(false);
+    mVelmisket->setVisible(false);
+    mOpen->setEnabled(true);
+    mOpen->setVisible(true);
+    Command9->hide();
+    Command45->setText("Minimize");
+    EditorMaximizeMinimize();
+    Label13->show();
+    HideRows(20, 20);
+    for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                       static_cast<QWidget*>(Text13[1]), static_cast<QWidget*>(Frame1)})
+        w->hide();
+    ClearResults();
+    StartFromVelmisket();
+}
+
+void Form1::OpenEditorPath() {
+    auto& m = *model_;
+    // The modulus of the file is the one the analysis uses.
+    Text1->SetText(GeneralForm(m.EModulus));
+    view_.ViewMode = "DrawGrid";
+    editor_.KeepGridExtent = false;
+    TakeGrid();
+    for (int i = 1; i <= m.NMembers; ++i) {
+        const int j1 = std::clamp(static_cast<int>(m.MemberJ1[i]), 0, core::MaxJoints);
+        const int j2 = std::clamp(static_cast<int>(m.MemberJ2[i]), 0, core::MaxJoints);
+        editor_.EdX1[i] = m.EdJointX[j1];
+        editor_.EdY1[i] = m.EdJointY[j1];
+        editor_.EdX2[i] = m.EdJointX[j2];
+        editor_.EdY2[i] = m.EdJointY[j2];
+    }
+    editor_.EdNMembers = m.NMembers;
+    m.LoadCase = 1;
+    auto c = Picture2->Draw();
+    c->Clear();
+    editor::DrawEditorGrid(*c, editor_, grid_);
+    for (int i = 1; i <= m.NMembers; ++i) editor::DrawNewMember(*c, editor_, i);
+    c->SetCurrentPosition(1, 0);
+    c->SetForeColor(platform::QBColor(13));
+    c->SetFontSize(8.25);
+    editor::DrawEditorHinges(*c, editor_, m);
+    editor::DrawEditorMemberLoads(*c, editor_, m);
+    editor::DrawEditorJointLoads(*c, editor_, m);
+    editor::DrawEditorSupports(*c, editor_, m);
+}
+
+void Form1::EditorOk() {
+    if (animationPlaying_) return;
+    auto& m0 = *model_;
+    editor::ConversionBoxes boxes;
+    boxes.BMin = ToNumber(Text10->Text()).value_or(25);
+    boxes.TMin = ToNumber(Text11->Text()).value_or(40);
+    boxes.EModulus = ToNumber(Text1->Text()).value_or(200);
+    std::string message;
+    if (!editor::ConvertDrawing(editor_, m0, boxes, message)) {
+        platform_.MessageBox(message);
+        return;
+    }
+    auto& m = *model_;
+    view_.BoxFactor = 1;
+    Label11->hide();
+    Picture2->hide();
+    view_.ViewOriginX = 1000;
+    view_.ViewOriginY = 4200;
+    double largest = 0, absolute = 0;
+    for (int j = 1; j <= m.NJoints; ++j) {
+        largest = std::max({largest, m.JointX[j], m.JointY[j]});
+        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
+    }
+    view_.ViewScale = view::WholeFrameScale(largest, absolute);
+    Text1->SetText(GeneralForm(m.EModulus));
+    HideRows(20, 20);
+    view_.MemberPageFirst = 1;
+    view_.MemberPageLast = std::min(m.NMembers, 20);
+    view_.JointPageFirst = 1;
+    view_.JointPageLast = std::min(m.NJoints, 20);
+    FillInputPage(false);
+    for (QWidget* w : {static_cast<QWidget*>(Label13), static_cast<QWidget*>(Label14), static_cast<QWidget*>(Label15),
+                       static_cast<QWidget*>(Label16), static_cast<QWidget*>(Command24),
+                       static_cast<QWidget*>(Command5)})
+        w->hide();
+    ShowInputTable();
+    Text6->SetText(GeneralForm(m.OwnWeightFactor[1]));
+    if (auto v = ToNumber(Text5->Text())) m.MinSteelRatio = *v / 100;
+    if (auto v = ToNumber(Text8->Text())) m.MaxSteelRatio = *v / 100;
+    design_.Fc = 300;
+    Command27->hide();
+    Command28->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                       static_cast<QWidget*>(Text13[1])})
+        w->setVisible(m.NMembers > 20);
+    for (QWidget* w : {Frame4, Frame5, Frame7}) w->hide();
+    mVelmisket->setVisible(true);
+    mVelmisket->setEnabled(true);
+    mOpen->setEnabled(false);
+    mOpen->setVisible(false);
+    mSave->setVisible(true);
+    mSaveAs->setVisible(true);
+    FrameConfigurationView();
+    app::PlaceTwips(Picture1, 50 + 6200 + 100, 50, 5020, 5130);
+    setFixedWidth(app::Twips(this, 12000));
+    Picture1->show();
+    Picture1->raise();
+}
+
+// --- Mouse ---------------------------------------------------------------------------------------
+
+void Form1::EditorMouseDown(double x, double y) {
+    if (animationPlaying_) return;
+    auto& ed = editor_;
+    if (ed.DragPan) {
+        ed.Dragging = true;
+        return;
+    }
+    if (ed.EdModeDrawMember == 1) {
+        const editor::Point p = editor::SnapPoint(ed, *model_, grid_, x, y);
+        std::string message;
+        const auto result = editor::DrawingClick(ed, *model_, p, message);
+        {
+            auto c = Picture2->Draw();
+            editor::DrawClickPoint(*c, ed, p.x, p.y);
+            if (result == editor::ClickResult::MemberAdded) editor::DrawNewMember(*c, ed, ed.EdNMembers);
+        }
+        if (!message.empty()) platform_.MessageBox(message);
+        x = p.x;
+        y = p.y;
+    }
+    if (editor::BandToolOn(ed)) editor::BandStart(ed, x, y);
+    EditorOverlay->update();
+}
+
+void Form1::EditorMouseMove(double x, double y) {
+    auto& ed = editor_;
+    if (ed.Dragging) {
+        editor::DragOver(ed, x, y);
+        RedrawEditorCanvas();
+        return;
+    }
+    Label24->setText(QString::fromStdString(GeneralForm(editor::ReadOut(x - ed.EdPanX))));
+    Label25->setText(QString::fromStdString(GeneralForm(editor::ReadOut(y - ed.EdPanY))));
+    if (ed.EdModeDrawMember == 1 && ed.EdClickPhase > 0) {
+        ed.RubberShown = true;
+        ed.RubberX1 = ed.LastMouseX + ed.EdPanX;
+        ed.RubberY1 = ed.LastMouseY + ed.EdPanY;
+        ed.RubberX2 = x;
+        ed.RubberY2 = y;
+    }
+    if (editor::BandToolOn(ed)) editor::BandUpdate(ed, x, y);
+    EditorOverlay->update();
+}
+
+void Form1::EditorMouseUp() {
+    if (animationPlaying_) return;
+    auto& ed = editor_;
+    auto& m = *model_;
+    if (ed.Dragging) {
+        ed.Dragging = false;
+        return;
+    }
+    m.ModelFromFile = 0;
+    ed.RubberShown = false;
+    const editor::Band band = editor::WorldBand(ed);
+    if (ed.EdModeLoads == 1 && ed.EdSubModeMemberLoads == 1) editor::ApplyMemberLoads(ed, m, band);
+    std::string message;
+    if (editor::NumberJoints(ed, m, message))
+        view_.ViewScale = editor::EditorViewScale(m);
+    else
+        platform_.MessageBox(message);
+    if (auto v = ToNumber(Text10->Text())) m.BMin = *v;
+    if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
+    if (ed.EdModeLoads == 1 && ed.EdSubModeJointLoads == 1) editor::ApplyJointLoads(ed, m, band);
+    if (ed.EdModeSupports == 1) editor::ApplySupports(ed, m, band);
+    if (ed.EdModeHinges == 1) editor::ApplyHinges(ed, m, band);
+    ed.BandShown = false;
+    RedrawEditorCanvas(true);
+}
+
+// --- Commands of the canvas ----------------------------------------------------------------------
+
+void Form1::EditorUndo() {
+    editor::Undo(editor_, *model_);
+    Frame3->hide();
+    RedrawEditorCanvas();
+}
+
+void Form1::EditorRedo() {
+    editor::Redo(editor_, *model_);
+    Frame3->hide();
+    RedrawEditorCanvas();
+}
+
+void Form1::EditorZoom(bool in) {
+    view_.ViewMode = " ";
+    if (auto v = ToNumber(Xspas->Text()); v && *v > 0) grid_.GridSpacingX = *v;
+    if (auto v = ToNumber(Yspas->Text()); v && *v > 0) grid_.GridSpacingY = *v;
+    if (in)
+        editor::ZoomIn(grid_);
+    else
+        editor::ZoomOut(grid_);
+    RedrawEditorCanvas();
+}
+
+void Form1::EditorMaximizeMinimize() {
+    {
+        auto c = Picture2->Draw();
+        c->Clear();
+    }
+    if (Command45->text() == "Maximize") {
+        EditorLayout(true);
+        Command45->setText("Minimize");
+    } else {
+        setFixedWidth(app::Twips(this, 8200));
+        EditorLayout(false);
+        Command45->setText("Maximize");
+    }
+    RedrawEditorCanvas();
+}
+
+void Form1::ChangeGridCommand() {
+    {
+        auto c = Surface->Draw();
+        c->Clear();
+    }
+    Frame3->show();
+    Frame3->raise();
+}
+
+void Form1::GridOkCommand() {
+    if (!TakeGrid()) return;
+    Frame3->hide();
+    view_.ViewMode = "DrawGrid";
+    editor_.KeepGridExtent = false;
+    RedrawEditorCanvas();
+}
+
+void Form1::PaletteClick(int i) {
+    const double v = ToNumber(Text24[1]->Text()).value_or(0);
+    editor::PaletteClick(editor_, i, v);
+    ShowPaletteColours();
+}
+
+// --- The member panel ------------------------------------------------------------------------------
+
+void Form1::Text24Change() {
+    if (editor_.ChosenSymbol >= 0 && editor_.ChosenSymbol <= 7) {
+        editor_.ChosenSymbol = -1;
+        ShowPaletteColours();
+    }
+    for (int k : {1, 3, 4, 5})
+        if (Text24[k]->Text().empty()) Text24[k]->SetText("0");
+    const auto x1 = ToNumber(Text24[10]->Text()), y1 = ToNumber(Text24[11]->Text());
+    const auto x2 = ToNumber(Text24[12]->Text()), y2 = ToNumber(Text24[13]->Text());
+    if (x1 && y1 && x2 && y2) Write(Text24[0], GeneralForm(editor::RoundedLength(*x1, *y1, *x2, *y2)));
+}
+
+void Form1::FillMemberPanel() {
+    auto& m = *model_;
+    const auto n = ToNumber(Text26[0]->Text());
+    if (!n) return;
+    const int i = static_cast<int>(std::nearbyint(*n));
+    if (i < 1 || i > core::MaxMembers) return;
+    const double a = m.MemberJ1[i], b = m.MemberJ2[i];
+    if (!(a >= 1 && a <= core::MaxJoints && b >= 1 && b <= core::MaxJoints)) return;
+    const int j1 = static_cast<int>(a), j2 = static_cast<int>(b);
+    Write(Text24[10], GeneralForm(m.JointX[j1]));
+    Write(Text24[11], GeneralForm(m.JointY[j1]));
+    Write(Text24[12], GeneralForm(m.JointX[j2]));
+    Write(Text24[13], GeneralForm(m.JointY[j2]));
+    Write(Text24[0], GeneralForm(editor::RoundedLength(m.JointX[j1], m.JointY[j1], m.JointX[j2], m.JointY[j2])));
+}
+
+void Form1::Text26Change() {
+    const int count = model_->NMembers;
+    // With no member no number is valid: the box is left as typed.
+    if (count < 1) return;
+    app::TextBox* box = Text26[0];
+    if (box->Text() == "-") {
+        Write(box, "1");
+        return;
+    }
+    const auto n = ToNumber(box->Text());
+    if (!n) return;
+    if (*n > count) {
+        Write(box, GeneralForm(count));
+        return;
+    }
+    if (*n < 1) {
+        Write(box, "1");
+        return;
+    }
+    FillMemberPanel();
+}
+
+void Form1::ChangeXYCommand() {
+    editor_.DragPan = false;
+    FillMemberPanel();
+    OpenPanel(Frame11, Command55);
+}
+
+void Form1::ChangeXYOk() {
+    const auto n = ToNumber(Text26[0]->Text());
+    const auto x1 = ToNumber(Text24[10]->Text()), y1 = ToNumber(Text24[11]->Text());
+    const auto x2 = ToNumber(Text24[12]->Text()), y2 = ToNumber(Text24[13]->Text());
+    if (!n || !x1 || !y1 || !x2 || !y2) {
+        platform_.MessageBox("The member number and the coordinates of both joints must be numbers. No joint was moved.");
+        return;
+    }
+    std::string message;
+    if (!editor::ChangeMemberJoints(editor_, *model_, static_cast<int>(std::nearbyint(*n)), *x1, *y1, *x2, *y2,
+                                    message)) {
+        platform_.MessageBox(message);
+        return;
+    }
+    Write(Text24[0], GeneralForm(editor::RoundedLength(*x1, *y1, *x2, *y2)));
+    Frame11->hide();
+    RedrawEditorCanvas();
+}

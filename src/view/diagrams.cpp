@@ -1,0 +1,357 @@
+#include "view/diagrams.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/stations.h"
+#include "core/textfile.h"
+#include "view/draw_common.h"
+#include "view/symbols.h"
+
+namespace view {
+
+namespace {
+
+using platform::QBColor;
+constexpr int Lc = 1;  // the load case that the views show
+
+int SliderValue(int slider) { return std::clamp(slider, 1, 1000); }
+
+void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
+    c.Line(a.x, a.y, b.x, b.y, color);
+}
+
+// The result box of the diagrams (line width 3, foreground colour).
+void ResultBox(platform::Canvas& c, double right, double bottom) {
+    c.Line(100, 100, 100, bottom);
+    c.Line(100, bottom, right, bottom);
+    c.Line(right, bottom, right, 100);
+    c.Line(right, 100, 100, 100);
+}
+
+// The member lines in light red and their numbers beside their mid-points; `widthEach`
+// sets the line width before each member line when not 0.
+void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int widthEach) {
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        Pt a, b;
+        if (!MemberEnds(m, v, i, a, b)) continue;
+        if (widthEach) c.SetDrawWidth(widthEach);
+        Segment(c, a, b, QBColor(12));
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
+                v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), CanvasNumber(i));
+    }
+}
+
+// Geometry of one member on the screen.
+struct MemberGeometry {
+    Pt a, b;
+    double s = 0, c = 0, L = 0;
+    // The axis point at station k.
+    Pt Axis(const ViewState& v, int k) const {
+        const double x = analysis::StationDistance(L, k);
+        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
+    }
+    // The ordinate point of a value f at P: +1 on the moment side (right of J1 -> J2), -1 on
+    // the side of shear and normal force.
+    Pt Ordinate(Pt p, double f, double divisor, double side) const {
+        return {p.x + side * s * f / divisor, p.y + side * c * f / divisor};
+    }
+};
+
+bool Geometry(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g) {
+    if (!MemberEnds(m, v, i, g.a, g.b)) return false;
+    g.s = std::sin(m.MemberAngle[i]);
+    g.c = std::cos(m.MemberAngle[i]);
+    g.L = m.MemberLength[i];
+    return true;
+}
+
+// The table row of member i: its number and two end values at the box's right columns.
+void TableRow(platform::Canvas& c, double F, int i, double v1, double v2) {
+    const double y = 300 + 200.0 * i;
+    c.SetCurrentPosition(6000 * F - 1800, y);
+    if (y > LastTableRowY) return;
+    c.Print(CanvasNumber(i));
+    PrintAt(c, 6000 * F - 1400, y, core::FormatNumber(v1, "#####0.##"));
+    PrintAt(c, 6000 * F - 600, y, core::FormatNumber(v2, "#####0.##"));
+}
+
+// Box, title and legend of the moment, shear and normal diagrams; returns the clamped
+// BoxFactor.
+double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* legend) {
+    c.SetDrawWidth(3);
+    v.BoxFactor = ClampBoxFactor(v.BoxFactor);
+    const double F = v.BoxFactor;
+    ResultBox(c, 6000 * F, 5000 * F);
+    PrintAt(c, 6000 * F - 1950, 200, title);
+    PrintAt(c, 200, 5100, legend);
+    return F;
+}
+
+// The moment ordinates of member i (end lines, hatch and outline) with divisor D; stores
+// SecMoment (and the envelope of an unloaded member when `envelope`).
+void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
+                    const ViewState& v, int i, double D, bool envelope, double F, bool table) {
+    MemberGeometry g;
+    if (!Geometry(m, v, i, g)) return;
+    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
+    const Pt S = g.Ordinate(g.a, -M1, D, 1), E = g.Ordinate(g.b, M2, D, 1);
+    Segment(c, g.a, S, QBColor(0));
+    Segment(c, g.b, E, QBColor(0));
+    if (table) TableRow(c, F, i, M1, M2);
+    if (!(g.L > 0)) return;
+    const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
+    c.SetDrawWidth(1);
+    Pt previous = S;
+    for (int k = 1; k <= core::Stations; ++k) {
+        const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, D, 1);
+        c.SetDrawWidth(1);
+        Segment(c, p, q, QBColor(7));
+        if (loaded) {
+            c.SetDrawWidth(2);
+            Segment(c, previous, q, QBColor(0));
+            previous = q;
+        }
+        r.SecMoment(i, k, Lc) = moment;
+        if (envelope && !loaded) analysis::UpdateMomentEnvelope(r, i, k, moment);
+    }
+    if (!loaded) {
+        c.SetDrawWidth(2);
+        Segment(c, S, E, QBColor(0));
+    }
+}
+
+// The shear ordinates of member i from station `first` on: end lines, hatch, outline.
+void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                   const ViewState& v, int i, double D, int first, analysis::AnalysisResults* store, double F,
+                   bool table) {
+    MemberGeometry g;
+    if (!Geometry(m, v, i, g)) return;
+    const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
+    const Pt S = g.Ordinate(g.a, V1, D, -1), E = g.Ordinate(g.b, V2, D, -1);
+    c.SetDrawWidth(2);
+    Segment(c, g.a, S, QBColor(0));
+    Segment(c, g.b, E, QBColor(0));
+    if (table) TableRow(c, F, i, V1, V2);
+    if (!(g.L > 0)) return;
+    Pt previous = S;
+    for (int k = first; k <= core::Stations; ++k) {
+        const double shear = analysis::MemberStation(m, r, i, k, Lc).Shear;
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, D, -1);
+        c.SetDrawWidth(1);
+        Segment(c, p, q, QBColor(7));
+        c.SetDrawWidth(2);
+        Segment(c, previous, q, QBColor(0));
+        previous = q;
+        if (store) store->SecShear(i, k, Lc) = shear;
+    }
+}
+
+// The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
+void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                    const ViewState& v, int i, double D, analysis::AnalysisResults* store, double F, bool table) {
+    MemberGeometry g;
+    if (!Geometry(m, v, i, g)) return;
+    const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
+    const Pt S = g.Ordinate(g.a, N1, D, -1), E = g.Ordinate(g.b, N2, D, -1);
+    if (g.L > 0) {
+        c.SetDrawWidth(1);
+        for (int k = 1; k <= core::Stations; ++k) {
+            const double normal = analysis::MemberStation(m, r, i, k, Lc).Normal;
+            if (store) store->SecNormal(i, k, Lc) = normal;
+            if (k == 1) continue;
+            const Pt p = g.Axis(v, k);
+            Segment(c, p, g.Ordinate(p, normal, D, -1), QBColor(7));
+        }
+    }
+    c.SetDrawWidth(2);
+    Segment(c, g.a, S, QBColor(0));
+    Segment(c, g.b, E, QBColor(0));
+    Segment(c, S, E, QBColor(0));
+    if (table) TableRow(c, F, i, N1, N2);
+}
+
+}  // namespace
+
+double ClampBoxFactor(double f) {
+    if (!(f <= 1.8)) f = 1.8;  // also a factor that is not a number
+    if (f < 0.8) f = 0.8;
+    return f;
+}
+
+void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
+                       int slider, DiagramScales& scales) {
+    v.ViewMode = "Moment";
+    c.SetTwipsScale();
+    c.Clear();
+    DrawSupportsAndHinges(c, m, v);
+    scales.MomentScale = r.MomentBase / SliderValue(slider);
+    const double D = scales.MomentScale * scales.MomentScale;
+    const double F = Frame(c, v, MomentTitle, MomentLegend);
+    MembersWithNumbers(c, m, v, 0);
+    c.SetDrawWidth(3);
+    if (!(D > 0) || !std::isfinite(D)) return;  // no base yet: nothing to scale by
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, D, true, F, true);
+}
+
+void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
+                      int slider, DiagramScales& scales) {
+    v.ViewMode = "Shear";
+    c.SetTwipsScale();
+    c.Clear();
+    DrawSupportsAndHinges(c, m, v);
+    const double base = r.ShearBase / SliderValue(slider);
+    scales.ShearScale = base * base;
+    const double D = scales.ShearScale;
+    const double F = Frame(c, v, ShearTitle, ShearLegend);
+    MembersWithNumbers(c, m, v, 3);
+    if (!(D > 0) || !std::isfinite(D)) return;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, D, 1, &r, F, true);
+}
+
+void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
+                       int slider, DiagramScales& scales) {
+    v.ViewMode = "Normal";
+    c.SetTwipsScale();
+    c.Clear();
+    DrawSupportsAndHinges(c, m, v);
+    scales.NormalScale = r.NormalBase / SliderValue(slider);
+    const double D = scales.NormalScale;
+    const double F = Frame(c, v, NormalTitle, NormalLegend);
+    MembersWithNumbers(c, m, v, 0);
+    if (!(D > 0) || !std::isfinite(D)) return;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, D, &r, F, true);
+}
+
+void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
+                         ViewState& v, int momentSlider, int normalSlider, DiagramScales& scales) {
+    v.ViewMode = "MQN";
+    c.SetTwipsScale();
+    c.Clear();
+    auto divisor = [](double d) { return d > 0 && std::isfinite(d) ? d : 1.0; };
+    ViewState band = v;
+
+    band.ViewOriginY = v.ViewOriginY - 2000;
+    DrawSupportsAndHinges(c, m, band);
+    scales.MomentScale = r.MomentBase / SliderValue(momentSlider);
+    const double DM = divisor(scales.MomentScale * scales.MomentScale);
+    c.SetDrawWidth(3);
+    ResultBox(c, 6000, 7000);
+    c.SetDrawWidth(2);
+    MembersWithNumbers(c, m, band, 0);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        c.SetDrawWidth(2);
+        MomentOfMember(c, m, r, band, i, DM, false, 1, false);
+    }
+
+    band.ViewOriginY = v.ViewOriginY;
+    DrawSupportsAndHinges(c, m, band);
+    const double DQ = divisor(scales.ShearScale);
+    c.SetDrawWidth(2);
+    MembersWithNumbers(c, m, band, 0);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, DQ, 2, nullptr, 1, false);
+
+    band.ViewOriginY = v.ViewOriginY + 2000;
+    DrawSupportsAndHinges(c, m, band);
+    scales.NormalScale = r.NormalBase / SliderValue(normalSlider);
+    const double DN = divisor(scales.NormalScale);
+    c.SetDrawWidth(2);
+    MembersWithNumbers(c, m, band, 0);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, DN, nullptr, 1, false);
+    c.SetDrawWidth(2);
+}
+
+// --- The deformed shape ----------------------------------------------------------------------
+
+std::vector<double> DeformFrameFactors() {
+    std::vector<double> f;
+    for (double x = 0; x <= 1; x += 0.08) f.push_back(x);
+    return f;
+}
+
+double DeformScaleOf(double deformBase, int slider) {
+    const double q = deformBase / SliderValue(slider);
+    return 10 * q * q;
+}
+
+double DeformDivisor(const model::FrameModel& m, const analysis::AnalysisResults& r, int slider, double deformScale) {
+    const double s = SliderValue(slider);
+    double D = std::isfinite(deformScale) ? deformScale : 0;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        if (!IsJoint(m, m.MemberJ1[i]) || !IsJoint(m, m.MemberJ2[i])) continue;
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        const double d[4] = {r.Disp(model::Dof(j1, 1), Lc), r.Disp(model::Dof(j1, 2), Lc),
+                             r.Disp(model::Dof(j2, 1), Lc), r.Disp(model::Dof(j2, 2), Lc)};
+        for (double comp : d)
+            if (std::isfinite(comp) && D <= 0.001 * comp) D = 0.1 * comp / s;
+        if (D < 1e-10) D = 0.001 / s;
+    }
+    if (!(D >= 1e-10)) D = 0.001 / s;
+    return D;
+}
+
+void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r) {
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        for (int k = 1; k <= core::Stations; ++k) {
+            const auto d = analysis::MemberStationDeflection(m, r, i, k, Lc);
+            r.SecDeflX(i, k, Lc) = d.DeflX;
+            r.SecDeflY(i, k, Lc) = d.DeflY;
+        }
+}
+
+void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
+                       double f, double D) {
+    v.ViewMode = "Deflection";
+    c.SetTwipsScale();
+    c.Clear();
+    DrawSupportsAndHinges(c, m, v);
+    c.SetDrawWidth(3);
+    v.BoxFactor = ClampBoxFactor(v.BoxFactor);
+    const double BF = v.BoxFactor;
+    ResultBox(c, 6000 * BF, 5000 * BF);
+    PrintAt(c, 6000 * BF - 1950, 150, DeformHeading1);
+    PrintAt(c, 6000 * BF - 1950, 300, DeformHeading2);
+    PrintAt(c, 200, 4800, DeformNote);
+    PrintAt(c, 200, 5100, DeformLegend);
+
+    c.SetDrawWidth(2);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        Pt a, b;
+        if (!MemberEnds(m, v, i, a, b)) continue;
+        Segment(c, a, b, QBColor(12));
+        PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
+        PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
+    }
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        const double y = 300 + 200.0 * j;
+        if (y > LastTableRowY) break;
+        PrintAt(c, 6000 * BF - 2050, y, CanvasNumber(j));
+        PrintAt(c, 6000 * BF - 1700, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"));
+        PrintAt(c, 6000 * BF - 1100, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"));
+        PrintAt(c, 6000 * BF - 600, y, core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####"));
+    }
+
+    StoreStationDeflections(m, r);
+    if (!(D > 0) || !std::isfinite(D)) return;
+    auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
+    c.SetDrawWidth(2);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        Pt p1, p2;
+        if (!MemberEnds(m, v, i, p1, p2)) continue;
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) / D, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) / D};
+        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) / D, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) / D};
+        Pt previous = q1;
+        for (int k = 1; k <= core::Stations; ++k) {
+            const double t = (k - 1) / 20.0;
+            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) / D,
+                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) / D};
+            Segment(c, previous, q, QBColor(9));
+            previous = q;
+        }
+    }
+}
+
+}  // namespace view

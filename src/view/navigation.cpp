@@ -1,0 +1,66 @@
+#include "view/navigation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "view/draw_common.h"
+
+namespace view {
+
+void ZoomIn(ViewState& v) {
+    v.ViewScale *= 0.8;
+    v.BoxFactor /= 0.8;
+}
+
+void ZoomOut(ViewState& v) {
+    v.ViewScale *= 1.25;
+    v.BoxFactor /= 1.25;
+}
+
+void PanHorizontal(ViewState& v, int value) { v.ViewOriginX = 1000 - value; }
+void PanVertical(ViewState& v, int value) { v.ViewOriginY = 24000 - value; }
+
+void DragOver(ViewState& v, double x, double y) {
+    if (x - v.LastMouseX > 0) v.ViewOriginX += 200;
+    if (x - v.LastMouseX < 0) v.ViewOriginX -= 200;
+    if (y - v.LastMouseY > 0) v.ViewOriginY += 200;
+    if (y - v.LastMouseY < 0) v.ViewOriginY -= 200;
+    v.LastMouseX = x;
+    v.LastMouseY = y;
+}
+
+bool ZoomOntoMember(const model::FrameModel& m, ViewState& v, int i) {
+    if (i < 1 || i > m.NMembers || i > core::MaxMembers) return false;
+    if (!IsJoint(m, m.MemberJ1[i]) || !IsJoint(m, m.MemberJ2[i])) return false;
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    const double x1 = m.EdJointX[j1], y1 = m.EdJointY[j1], x2 = m.EdJointX[j2], y2 = m.EdJointY[j2];
+    double E = std::fabs(x2 - x1);
+    if (std::fabs(y2 - y1) > E) E = std::fabs(y2 - y1);
+    const double scale = E * m.MemberLength[i] / 8000;
+    if (!(scale > 0) || !std::isfinite(scale)) return false;
+    v.ViewScale = scale;
+    v.ViewOriginX = 1500 - x1 / scale;
+    v.ViewOriginY = 4000 + y1 / scale;
+    return true;
+}
+
+int MemberOfZoomValue(double value, int nMembers) {
+    if (value < 1) value = 1;
+    if (value > nMembers) value = nMembers;
+    return static_cast<int>(std::nearbyint(value));
+}
+
+void ZoomWholeFrame(model::FrameModel& m, ViewState& v) {
+    double largest = 0, absolute = 0;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        m.JointX[j] = m.EdJointX[j];
+        m.JointY[j] = m.EdJointY[j];
+        largest = std::max({largest, m.JointX[j], m.JointY[j]});
+        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
+    }
+    v.ViewScale = WholeFrameScale(largest, absolute);
+    v.ViewOriginX = 1000;
+    v.ViewOriginY = 4200;
+}
+
+}  // namespace view

@@ -1,0 +1,35 @@
+// Changes of the view transform by the navigation controls: zoom, the two scroll bars,
+// dragging over the frame view and the zoom onto one member. Each returns what it changed;
+// the window redraws.
+#pragma once
+
+#include "model/frame_model.h"
+#include "view/view_state.h"
+
+namespace view {
+
+// ViewScale x 0.8 and BoxFactor / 0.8, about the model origin.
+void ZoomIn(ViewState& v);
+// ViewScale x 1.25 and BoxFactor / 1.25.
+void ZoomOut(ViewState& v);
+// ViewOriginX = 1000 - value of the horizontal bar (0..20000).
+void PanHorizontal(ViewState& v, int value);
+// ViewOriginY = 24000 - value of the vertical bar (0..20000).
+void PanVertical(ViewState& v, int value);
+// One drag-over report at (x, y) twips: the origin moves 200 twips per axis in the
+// direction the pointer moved since LastMouseX/Y (none when it did not move on that axis),
+// then LastMouseX/Y become (x, y).
+void DragOver(ViewState& v, double x, double y);
+
+// Zoom onto member `member` (1..NMembers): ViewScale = its larger extent in the drawing
+// coordinates x its length / 8000, its start joint at (1500, 4000). False, and nothing
+// changed, when the member names no joints or the scale would be 0.
+bool ZoomOntoMember(const model::FrameModel& m, ViewState& v, int member);
+// The member number that a member zoom text `value` means: below 1 gives 1, above NMembers
+// gives NMembers, else the value rounded (ties to even).
+int MemberOfZoomValue(double value, int nMembers);
+// The whole frame: the drawing coordinates copied into the model's, ViewScale from the
+// largest coordinate (WholeFrameScale), the origin at (1000, 4200).
+void ZoomWholeFrame(model::FrameModel& m, ViewState& v);
+
+}  // namespace view

@@ -1,0 +1,278 @@
+// The drawing editor on the real window: drawing by clicks on the canvas, bands with the
+// tool buttons and the palette, the OK into the input table and a Run; the boxes and
+// commands of the canvas.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "platform/fake_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Form1EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("ostravelin_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+        form_->show();
+    }
+    void TearDown() override {
+        form_.reset();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    QPoint Pixel(double x, double y) const {
+        const auto& ed = form_->Editor();
+        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), form_->Picture2->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form_->Picture2, &e);
+    }
+    // A click at the world point (x, y) of the canvas.
+    void Click(double x, double y) {
+        Send(QEvent::MouseMove, Pixel(x, y), Qt::NoButton);
+        Send(QEvent::MouseButtonPress, Pixel(x, y), Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, Pixel(x, y), Qt::NoButton);
+    }
+    // A band dragged from (x1, y1) to (x2, y2).
+    void Band(double x1, double y1, double x2, double y2) {
+        Send(QEvent::MouseButtonPress, Pixel(x1, y1), Qt::LeftButton);
+        Send(QEvent::MouseMove, Pixel((x1 + x2) / 2, (y1 + y2) / 2), Qt::LeftButton);
+        Send(QEvent::MouseMove, Pixel(x2, y2), Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, Pixel(x2, y2), Qt::NoButton);
+    }
+    void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void Shot(const char* file) {
+        QApplication::processEvents();
+        const QPixmap picture = form_->grab();
+        EXPECT_FALSE(picture.isNull());
+        if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
+            picture.save(QString::fromStdString((fs::path(shots) / file).string()));
+    }
+
+    fs::path old_, dir_;
+    platform::FakePlatform platform_;
+    std::unique_ptr<Form1> form_;
+};
+
+// Start from Velmisket, draw a two-bay frame by clicks, supports by bands, loads from the
+// palette, OK and Run: the model holds the drawing and the reports are written.
+TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
+    Form1& f = *form_;
+    Shot("editor-0-start.png");
+    Press(f.Command24);
+    EXPECT_FALSE(f.Picture2->isHidden());
+    // No tool is on at first: a click adds nothing.
+    Click(2, 2);
+    Click(4, 2);
+    EXPECT_EQ(f.Editor().EdNMembers, 0);
+    Shot("editor-1-grid.png");
+
+    Press(f.Command48);
+    // Clicks a little off the grid nodes snap to them; the second column starts at the beam's
+    // end joint.
+    const double ends[][4] = {{0.1, -0.1, 0, 4.2}, {0, 4, 6.1, 3.9}, {6.05, 4, 5.9, 0.2},
+                              {6, 4, 12, 4},        {12.2, 0.1, 12, 4}};
+    for (const auto& e : ends) {
+        Click(e[0], e[1]);
+        Click(e[2], e[3]);
+    }
+    auto& m = f.Model();
+    ASSERT_EQ(f.Editor().EdNMembers, 5);
+    ASSERT_EQ(m.NJoints, 6);
+    EXPECT_EQ(m.JointX[3], 6);
+    EXPECT_EQ(m.JointY[3], 4);
+    EXPECT_EQ(m.MemberJ1[3], 4);  // the middle column, drawn downwards, starts at its foot
+    EXPECT_EQ(m.MemberJ2[3], 3);
+    Shot("editor-2-members.png");
+
+    // Fixed supports under all three columns.
+    Press(f.Command46);
+    EXPECT_FALSE(f.Frame7->isHidden());
+    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Shot("editor-3a-support-panel.png");
+    Press(f.Command47);
+    Band(-1, -1, 13, 1);
+    ASSERT_EQ(m.NSupports, 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(m.SupportRestraint[k], 111);
+    Shot("editor-3-supports.png");
+
+    // A uniform load of the default value on both beams.
+    Press(f.Command35);
+    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Shot("editor-4a-load-panel.png");
+    Press(f.Command36);
+    Band(-1, 3, 13, 5);
+    EXPECT_EQ(m.Wy[2][1], -2);
+    EXPECT_EQ(m.Wy[4][1], -2);
+    EXPECT_EQ(m.UorT[4][1], 11);
+    EXPECT_EQ(m.Wy[1][1], 0);
+    // A horizontal force at the top left joint.
+    Press(f.Command38);
+    f.Text24[3]->SetText("1.5");
+    Press(f.Command37);
+    Band(-1, 3, 1, 5);
+    EXPECT_EQ(m.JointLoad[model::Dof(2, 1)][1], 1.5);
+    Shot("editor-4-loads.png");
+
+    Press(f.Command33);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Picture2->isHidden());
+    EXPECT_FALSE(f.Frame2->isHidden());
+    EXPECT_EQ(f.Text18[2]->Text(), "25");  // b of a 6 m beam
+    EXPECT_EQ(f.Text19[2]->Text(), "50");
+    EXPECT_EQ(f.Text21[4]->Text(), "-2");
+    EXPECT_EQ(f.Text7[3]->Text(), "1.5");
+    EXPECT_FALSE(f.mOpen->isVisible());
+    EXPECT_TRUE(f.mVelmisket->isVisible());
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / 4000);
+    Shot("editor-5-ok.png");
+    Press(f.Command15);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
+        EXPECT_TRUE(fs::exists(dir_ / report)) << report;
+    Shot("editor-6-run.png");
+
+    // Back to Velmisket shows the drawing again in the compact layout.
+    f.mVelmisket->trigger();
+    EXPECT_FALSE(f.Picture2->isHidden());
+    EXPECT_EQ(f.Command45->text(), "Maximize");
+    EXPECT_EQ(f.Results().Reaction(1, 2, 1), 0);
+    Press(f.Command45);
+    EXPECT_EQ(f.Command45->text(), "Minimize");
+    EXPECT_FALSE(f.Command55->isHidden());
+    Shot("editor-7-large.png");
+}
+
+// OK with nothing drawn: the message, and the editor stays open.
+TEST_F(Form1EditorTest, OkWithoutMembersShowsMessage) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    Press(f.Command33);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Draw the frame or open a file.");
+    EXPECT_FALSE(f.Picture2->isHidden());
+    EXPECT_TRUE(f.Frame2->isHidden());
+}
+
+// The grid dialog refuses values that cannot be drawn: a message, the previous grid and
+// its boxes stay; good values redraw the grid at their extent.
+TEST_F(Form1EditorTest, GridDialogRefusesBadValues) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    Press(f.Command31);
+    EXPECT_FALSE(f.Frame3->isHidden());
+    for (const char* bad : {"0", "-3", "x", "1000"}) {
+        f.XGmax->SetText(bad);
+        Press(f.Command32);
+        EXPECT_EQ(f.Grid().GridMaxX, 20) << bad;
+        EXPECT_EQ(f.XGmax->Text(), "20") << bad;
+        EXPECT_FALSE(f.Frame3->isHidden());
+    }
+    EXPECT_EQ(platform_.messages.size(), 4u);
+    f.XGmax->SetText("30");
+    Press(f.Command32);
+    EXPECT_EQ(f.Grid().GridExtent, 30);
+    EXPECT_TRUE(f.Frame3->isHidden());
+    // Zoom and the scroll bars.
+    Press(f.Command43);
+    EXPECT_EQ(f.Grid().GridExtent, 25);
+    f.HScroll3->setValue(30);
+    f.VScroll2->setValue(70);
+    EXPECT_EQ(f.Editor().EdPanX, -30);
+    EXPECT_EQ(f.Editor().EdPanY, -30);
+}
+
+// The member box and the coordinate boxes: held in 1..NMembers, a length that follows the
+// coordinates, nothing at all with no member (no endless nested change); "Change x, y"
+// moves both members at the shared joint and refuses a member of no length.
+TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    f.Text26[0]->SetText("5");
+    EXPECT_EQ(f.Text26[0]->Text(), "5");  // no member: left as typed
+    Press(f.Command48);
+    Click(0, 0);
+    Click(0, 4);
+    Click(0, 4);
+    Click(6, 4);
+    f.Text26[0]->SetText("25");
+    EXPECT_EQ(f.Text26[0]->Text(), "2");
+    EXPECT_EQ(f.Text24[12]->Text(), "6");
+    f.Text26[0]->SetText("0");
+    EXPECT_EQ(f.Text26[0]->Text(), "1");
+    f.Text24[12]->SetText("1");
+    f.Text24[13]->SetText("1");
+    f.Text24[10]->SetText("0");
+    f.Text24[11]->SetText("0");
+    EXPECT_EQ(f.Text24[0]->Text(), "1.4142");
+    f.Text24[1]->SetText("");
+    EXPECT_EQ(f.Text24[1]->Text(), "0");
+
+    Press(f.Command45);  // the large layout shows "Change x, y"
+    f.Text26[0]->SetText("1");
+    Press(f.Command55);
+    EXPECT_FALSE(f.Frame11->isHidden());
+    EXPECT_EQ(f.Text24[13]->Text(), "4");
+    f.Text24[13]->SetText("0");
+    Press(f.Command57);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("one point"), std::string::npos);
+    f.Text24[13]->SetText("5");
+    Press(f.Command57);
+    EXPECT_TRUE(f.Frame11->isHidden());
+    EXPECT_EQ(f.Editor().EdY1[2], 5);  // the beam's first end followed the joint
+    Press(f.Command33);
+    EXPECT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(f.Model().NJoints, 3);
+    EXPECT_NEAR(f.Model().MemberLength[2], std::sqrt(36.0 + 1.0), 1e-12);
+}
+
+// Undo and Redo on the canvas, and the drag pan from the x read-out.
+TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    Press(f.Command48);
+    Click(0, 0);
+    Click(4, 0);
+    Click(4, 0);
+    Click(4, 3);
+    Press(f.Command25);
+    EXPECT_EQ(f.Editor().EdNMembers, 1);
+    EXPECT_EQ(f.Model().NJoints, 2);
+    Press(f.Command26);
+    EXPECT_EQ(f.Editor().EdNMembers, 2);
+    QTest::mouseClick(f.Label24, Qt::LeftButton);
+    const QPoint a = Pixel(2, 2), b = Pixel(8, 2);
+    Send(QEvent::MouseButtonPress, a, Qt::LeftButton);
+    Send(QEvent::MouseMove, b, Qt::LeftButton);
+    Send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    EXPECT_EQ(f.Editor().EdPanX, 0.5);
+    EXPECT_EQ(f.Editor().EdNMembers, 2);  // no click reached the drawing
+    QTest::mouseClick(f.Label25, Qt::LeftButton);
+    EXPECT_FALSE(f.Editor().DragPan);
+}
+
+}  // namespace

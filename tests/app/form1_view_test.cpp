@@ -1,0 +1,196 @@
+// The result view on the real window: the diagram commands after a Run, navigation, the
+// member zoom box, the pick and the guard of the animation.
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "model/project_file.h"
+#include "platform/fake_platform.h"
+#include "view/diagrams.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Form1ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = fs::current_path();
+        dir_ = fs::temp_directory_path() /
+               ("ostravelin_view_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        fs::current_path(dir_);
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+    }
+    void TearDown() override {
+        form_.reset();
+        fs::current_path(old_);
+        fs::remove_all(dir_);
+    }
+
+    // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
+    // right end; a fixed, a hinged and a roller support; loads of every kind.
+    void OpenAndRun() {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
+        m->NJoints = 6;
+        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
+        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
+        m->NMembers = 5;
+        for (int i = 1; i <= 5; ++i) {
+            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
+            m->MemberB[i] = 30, m->MemberT[i] = i % 2 ? 40 : 60;
+        }
+        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
+        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
+        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
+        m->JointLoad[model::Dof(2, 1)][1] = 2;
+        m->JointLoad[model::Dof(3, 3)][1] = 3;
+        m->JointLoad[model::Dof(5, 2)][1] = -1;
+        m->NSupports = 3;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
+        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
+        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
+        QTest::mouseClick(form_->Command24, Qt::LeftButton);
+        platform_.dialogAnswers.push_back("bays.Vor");
+        form_->mOpen->trigger();
+        QTest::mouseClick(form_->Command33, Qt::LeftButton);
+        QTest::mouseClick(form_->Command15, Qt::LeftButton);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text << "|" << platform_.messages.size();
+    }
+
+    bool SurfaceHasText(const std::string& text) const {
+        for (const auto& p : form_->Surface->Drawn())
+            if (p.kind == platform::Primitive::Kind::Text && p.text == text) return true;
+        return false;
+    }
+
+    fs::path old_, dir_;
+    platform::FakePlatform platform_;
+    std::unique_ptr<Form1> form_;
+};
+
+// Open, Run, then every diagram: each draws a picture and names itself in ViewMode. With
+// OSTRAVELIN_SHOTS set to a directory, the window is kept there after each step.
+TEST_F(Form1ViewTest, RunThenEveryDiagram) {
+    form_->show();
+    OpenAndRun();
+    Form1& f = *form_;
+    const char* shots = std::getenv("OSTRAVELIN_SHOTS");
+    auto shot = [&](const char* file) {
+        QApplication::processEvents();
+        if (shots) f.grab().save(QString::fromStdString((fs::path(shots) / file).string()));
+    };
+    EXPECT_EQ(f.View().ViewMode, "Deflection");
+    EXPECT_EQ(f.DeformFramesDrawn(), 13);
+    EXPECT_TRUE(SurfaceHasText(view::DeformHeading1));
+    EXPECT_TRUE(f.HScroll1[3]->isVisible());
+    shot("view-deformation.png");
+    struct Step {
+        QPushButton* button;
+        const char* mode;
+        const char* text;  // a text the picture shows, or none
+        int slider;        // the slider shown, -1 none
+        const char* file;
+    } steps[] = {
+        {f.Command1, "Moment", view::MomentTitle, 0, "view-moment.png"},
+        {f.Command2, "Shear", view::ShearTitle, 1, "view-shear.png"},
+        {f.Command3, "Normal", view::NormalTitle, 2, "view-normal.png"},
+        {f.Command7, "MQN", nullptr, -1, "view-mqn.png"},
+        {f.Command8, "Deflection", view::DeformHeading1, 3, "view-deformation-again.png"},
+    };
+    for (const auto& s : steps) {
+        QTest::mouseClick(s.button, Qt::LeftButton);
+        EXPECT_EQ(f.View().ViewMode, s.mode);
+        EXPECT_GT(f.Surface->Drawn().size(), 100u) << s.mode;
+        if (s.text) EXPECT_TRUE(SurfaceHasText(s.text)) << s.mode;
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(f.HScroll1[k]->isVisible(), k == s.slider) << s.mode << k;
+        shot(s.file);
+    }
+    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    shot("view-frame-maximized.png");
+    EXPECT_EQ(f.Command20->text(), "Minimize");
+    EXPECT_TRUE(f.Command16->isHidden());
+    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    EXPECT_EQ(f.Command20->text(), "Maximize");
+    EXPECT_FALSE(f.Command16->isHidden());
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    shot("view-frame.png");
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+// Zoom, a scroll bar and a slider redraw the diagram that ViewMode names.
+TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
+    OpenAndRun();
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    const double scale = f.View().ViewScale;
+    QTest::mouseClick(f.Command17, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, scale * 0.8);
+    EXPECT_EQ(f.View().ViewMode, "Shear");
+    f.HScroll1[1]->setValue(400);
+    EXPECT_DOUBLE_EQ(f.Scales().ShearScale, std::pow(f.Results().ShearBase / 400, 2));
+    f.HScroll2->setValue(2000);
+    EXPECT_DOUBLE_EQ(f.View().ViewOriginX, -1000);
+    EXPECT_TRUE(SurfaceHasText(view::ShearTitle));
+    // An emptied member zoom box fits the whole frame and draws the moment diagram.
+    f.Text14->SetText("2");
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 6.0 * 6 / 8000);
+    EXPECT_EQ(f.View().ViewMode, "Shear");
+    f.Text14->SetText("0");
+    EXPECT_EQ(f.Text14->Text(), "1");
+    f.Text14->SetText("");
+    EXPECT_EQ(f.View().ViewMode, "Moment");
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / 4000);
+}
+
+// A band dragged on the window around member 2 reports it for the moment view.
+TEST_F(Form1ViewTest, RubberBandReportsEnclosedMember) {
+    OpenAndRun();
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const auto& v = f.View();
+    auto px = [&](double twips) { return app::Twips(f.Surface, twips); };
+    // Member 2 runs from (0, 4) to (6, 4) m.
+    const QPoint from(px(view::ScreenX(v, -0.5)), px(view::ScreenY(v, 4.5)));
+    const QPoint to(px(view::ScreenX(v, 6.5)), px(view::ScreenY(v, 3.5)));
+    QTest::mousePress(f.Surface, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), f.Surface->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(f.Surface, &move);
+    QTest::mouseRelease(f.Surface, Qt::LeftButton, {}, to);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].title, "Member No. 2");
+    EXPECT_EQ(platform_.messages[0].text.rfind("@@@@@@@   Moment on Member No. 2   @@@@@@@\r", 0), 0u);
+    EXPECT_TRUE(f.Shape5->isHidden());
+}
+
+// While the deformed shape plays, a diagram command is ignored instead of nesting.
+TEST_F(Form1ViewTest, DiagramCommandsWaitForTheAnimation) {
+    OpenAndRun();
+    Form1& f = *form_;
+    int tries = 0;
+    platform_.onYield = [&] {
+        if (tries++ == 0) f.MomentCommand();
+    };
+    platform_.clockStep = 0.001;  // each frame waits a few yields
+    const int before = f.DeformFramesDrawn();
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    platform_.onYield = nullptr;
+    EXPECT_GT(tries, 0);
+    EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
+    EXPECT_EQ(f.View().ViewMode, "Deflection");
+    EXPECT_FALSE(SurfaceHasText(view::MomentTitle));
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The result diagrams drawn on a recording canvas: ordinates, sides, tables, titles and the
+// station values they store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/stations.h"
+#include "view/diagrams.h"
+#include "view_fixtures.h"
+
+using platform::Primitive;
+using viewtest::LinesOf;
+using viewtest::TextsAt;
+
+namespace {
+
+view::ViewState Transform() {
+    view::ViewState v;
+    v.ViewScale = 0.002;  // 6 m = 3000 twips
+    return v;
+}
+
+// The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
+double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
+
+// The hatch ordinates of the moment diagram are m (v / MomentBase)^2 twips below a beam drawn
+// left to right, for the closed-form moments of a fixed-fixed beam, at both slider values.
+TEST(MomentDiagram, FixedBeamHatchIsClosedFormMomentOverSquaredScale) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    ASSERT_NEAR(a.r->MemberEndForce(1, 3, 1), 6, 1e-9);
+    ASSERT_NEAR(a.r->MemberEndForce(1, 6, 1), -6, 1e-9);
+    for (int slider : {200, 100}) {
+        platform::RecordingCanvas c;
+        auto v = Transform();
+        view::DiagramScales scales;
+        view::DrawMomentDiagram(c, *a.m, *a.r, v, slider, scales);
+        EXPECT_EQ(v.ViewMode, "Moment");
+        EXPECT_NEAR(scales.MomentScale, 6.0 / slider, 1e-12);
+        const auto hatch = LinesOf(c, 7);
+        ASSERT_EQ(hatch.size(), 21u);
+        const double factor = (slider / 6.0) * (slider / 6.0);
+        for (int k = 1; k <= 21; ++k) {
+            const double x = (k - 1) * 0.3;
+            const Primitive& h = hatch[k - 1];
+            EXPECT_NEAR(h.x1, 1000 + x / 0.002, 1e-6);
+            EXPECT_NEAR(h.y1, 4200, 1e-9);
+            EXPECT_NEAR(h.x2 - h.x1, 0, 1e-9);
+            EXPECT_NEAR(h.y2 - h.y1, FixedBeamMoment(x) * factor, 1e-4) << "station " << k;
+            EXPECT_NEAR(a.r->SecMoment(1, k, 1), FixedBeamMoment(x), 1e-9);
+            EXPECT_EQ(h.drawWidth, 1);
+        }
+        // A loaded member's outline is the polyline through the 21 ordinate points.
+        const auto black = LinesOf(c, 0);
+        int outline = 0;
+        for (const auto& p : black) outline += p.drawWidth == 2;
+        EXPECT_EQ(outline, 21 + 2);  // and the black bars of the two fixed supports
+    }
+}
+
+TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    v.BoxFactor = 2.0;  // stored back as 1.8
+    view::DiagramScales scales;
+    view::DrawMomentDiagram(c, *a.m, *a.r, v, 200, scales);
+    EXPECT_DOUBLE_EQ(v.BoxFactor, 1.8);
+    const double F = 1.8;
+    ASSERT_EQ(TextsAt(c, 6000 * F - 1950, 200).size(), 1u);
+    EXPECT_EQ(TextsAt(c, 6000 * F - 1950, 200)[0].text, "Mem. Moment at Ends, m.t");
+    EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
+    EXPECT_EQ(TextsAt(c, 6000 * F - 1800, 500).at(0).text, " 1 ");
+    // The start column shows M1 itself, the drawing -M1.
+    EXPECT_EQ(TextsAt(c, 6000 * F - 1400, 500).at(0).text, "6.");
+    EXPECT_EQ(TextsAt(c, 6000 * F - 600, 500).at(0).text, "-6.");
+    // The box follows the factor.
+    const auto box = c.OfKind(Primitive::Kind::Line);
+    bool found = false;
+    for (const auto& p : box) found |= p.x1 == 100 && p.y1 == 5000 * F && p.x2 == 6000 * F && p.y2 == 5000 * F;
+    EXPECT_TRUE(found);
+}
+
+// On every member of a portal the ordinate is P + (sin a, cos a) m / D with the analysis's
+// station moments; a column running upwards shows a positive moment to its right.
+TEST(MomentDiagram, PortalOrdinatesFollowMemberDirection) {
+    auto a = viewtest::Portal();
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawMomentDiagram(c, *a.m, *a.r, v, 150, scales);
+    const double D = std::pow(a.r->MomentBase / 150, 2);
+    const auto hatch = LinesOf(c, 7);
+    ASSERT_EQ(hatch.size(), 63u);
+    for (int i = 1; i <= 3; ++i) {
+        const double s = std::sin(a.m->MemberAngle[i]), co = std::cos(a.m->MemberAngle[i]);
+        for (int k = 1; k <= 21; ++k) {
+            const double mk = analysis::MemberStation(*a.m, *a.r, i, k, 1).Moment;
+            const Primitive& h = hatch[(i - 1) * 21 + k - 1];
+            EXPECT_NEAR(h.x2 - h.x1, s * mk / D, 1e-6);
+            EXPECT_NEAR(h.y2 - h.y1, co * mk / D, 1e-6);
+            EXPECT_DOUBLE_EQ(a.r->SecMoment(i, k, 1), mk);
+        }
+    }
+    // Column 1 runs upwards from (0, 0): a positive moment lies at a larger screen x.
+    const double m1 = a.r->SecMoment(1, 1, 1);
+    ASSERT_NE(m1, 0);
+    EXPECT_GT((hatch[0].x2 - hatch[0].x1) * m1, 0);
+}
+
+// Station 11 of a 6 m member lies at exactly L/2 and carries the jump of the mid-span force.
+TEST(ShearDiagram, Station11OfSixMetreBeamHoldsShearAfterJump) {
+    auto a = viewtest::FixedBeam(6, 0, -10);
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawShearDiagram(c, *a.m, *a.r, v, 200, scales);
+    EXPECT_EQ(v.ViewMode, "Shear");
+    EXPECT_NEAR(a.r->SecShear(1, 10, 1), 5, 1e-9);
+    EXPECT_NEAR(a.r->SecShear(1, 11, 1), -5, 1e-9);
+    EXPECT_NEAR(a.r->SecShear(1, 21, 1), -5, 1e-9);
+    // ShearBase = 2 x 5 t; the scale is stored squared; positive shear lies above the beam.
+    EXPECT_NEAR(scales.ShearScale, std::pow(10.0 / 200, 2), 1e-15);
+    const auto hatch = LinesOf(c, 7);
+    ASSERT_EQ(hatch.size(), 21u);
+    EXPECT_NEAR(hatch[0].y2 - hatch[0].y1, -5 / scales.ShearScale, 1e-6);
+    EXPECT_NEAR(hatch[20].y2 - hatch[20].y1, 5 / scales.ShearScale, 1e-6);
+    EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Shear at Ends, ton");
+    EXPECT_EQ(TextsAt(c, 6000 - 1400, 500).at(0).text, "5.");
+}
+
+// The normal-force diagram is linear in the slider, 20 hatch lines per member, none at J1.
+TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
+    auto a = viewtest::Portal();
+    for (int slider : {100, 200}) {
+        platform::RecordingCanvas c;
+        auto v = Transform();
+        view::DiagramScales scales;
+        view::DrawNormalDiagram(c, *a.m, *a.r, v, slider, scales);
+        EXPECT_NEAR(scales.NormalScale, a.r->NormalBase / slider, 1e-12);
+        const auto hatch = LinesOf(c, 7);
+        ASSERT_EQ(hatch.size(), 60u);
+        // Column 1 (angle pi/2): the ordinate lies at -sin a . N / D along x.
+        const double N = a.r->SecNormal(1, 2, 1);
+        EXPECT_NEAR(hatch[0].x2 - hatch[0].x1, -N * slider / a.r->NormalBase, 1e-6);
+        EXPECT_NEAR(a.r->SecNormal(1, 1, 1), a.r->NormalStart(1, 1), 1e-12);
+        EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Normal at Ends, ton");
+    }
+}
+
+// Before the shear diagram has been drawn, the combined diagram's shear band uses the
+// divisor 1; the bands lie 2000 twips above and below the frame's place.
+TEST(CombinedDiagram, ShearBandDivisorOneAndBandSpacing) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    v.BoxFactor = 2.0;
+    view::DiagramScales scales;
+    view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, scales);
+    EXPECT_EQ(v.ViewMode, "MQN");
+    EXPECT_DOUBLE_EQ(v.BoxFactor, 2.0);
+    EXPECT_DOUBLE_EQ(v.ViewOriginY, 4200);
+    const auto members = LinesOf(c, 12);
+    std::vector<double> ys;
+    for (const auto& p : members)
+        if (p.drawWidth == 2 && p.y1 == p.y2 && p.x1 == 1000 && p.x2 == 4000) ys.push_back(p.y1);
+    ASSERT_EQ(ys.size(), 3u);
+    EXPECT_DOUBLE_EQ(ys[0], 2200);
+    EXPECT_DOUBLE_EQ(ys[1], 4200);
+    EXPECT_DOUBLE_EQ(ys[2], 6200);
+    const auto hatch = LinesOf(c, 7);
+    ASSERT_EQ(hatch.size(), 21u + 20u + 20u);
+    // Shear band, first hatch at station 2: V = 6 - 2 x 0.3 drawn V twips above the beam.
+    EXPECT_NEAR(hatch[21].y1, 4200, 1e-9);
+    EXPECT_NEAR(hatch[21].y2 - hatch[21].y1, -(6 - 0.6), 1e-9);
+    const auto texts = c.Texts();
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentTitle) == texts.end());
+    EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentLegend) == texts.end());
+}
+
+TEST(DeformedShape, ThirteenFramesEndingAtNinetySixHundredths) {
+    const auto f = view::DeformFrameFactors();
+    ASSERT_EQ(f.size(), 13u);
+    EXPECT_EQ(f.front(), 0);
+    EXPECT_NEAR(f.back(), 0.96, 1e-12);
+}
+
+// The divisor: a positive displacement that would be drawn 1000 twips or longer sets it to
+// 0.1 d / s; a negative one never raises it; a frame that gives none is floored at 0.001 / s.
+TEST(DeformedShape, DivisorRules) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    auto& r = *a.r;
+    const int dx2 = model::Dof(2, 1);
+    struct Case {
+        double start, disp;
+        int slider;
+        double expected;
+    } cases[] = {
+        {0.0, 0.0, 100, 0.001 / 100},     // no moments, no displacement: the floor
+        {0.0, 0.005, 100, 0.1 * 0.005 / 100},
+        {1e-6, 0.005, 100, 0.1 * 0.005 / 100},  // would be 5000 twips long
+        {1e-5, 0.005, 100, 1e-5},               // 500 twips: unchanged
+        {1e-6, -50.0, 100, 1e-6},               // negative: unchanged
+        {1e-6, 0.005, 1000, 0.1 * 0.005 / 1000},
+    };
+    for (const auto& t : cases) {
+        r.Disp(dx2, 1) = t.disp;
+        EXPECT_DOUBLE_EQ(view::DeformDivisor(*a.m, r, t.slider, t.start), t.expected) << t.start << " " << t.disp;
+    }
+    EXPECT_DOUBLE_EQ(view::DeformScaleOf(2.0, 100), 10 * 0.02 * 0.02);
+}
+
+// The deformed beam's mid-point lies w L^4 / (384 E I) below its chord, times f / D.
+TEST(DeformedShape, MidSpanDeflectionOfFixedBeam) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    const double D = 1e-6, f = 0.96;
+    view::DrawDeformedFrame(c, *a.m, *a.r, v, f, D);
+    EXPECT_EQ(v.ViewMode, "Deflection");
+    const double EI = 2e6 * 30 * 60 * 60 * 60 / 1.2e9;
+    const double vmid = -2 * std::pow(6, 4) / (384 * EI);
+    EXPECT_NEAR(a.r->SecDeflY(1, 11, 1), vmid, 1e-12);
+    EXPECT_NEAR(a.r->SecDeflX(1, 11, 1), 0, 1e-15);
+    const auto blue = LinesOf(c, 9);
+    ASSERT_EQ(blue.size(), 21u);
+    // Segment k ends at point k; the ends of the fixed beam do not move.
+    EXPECT_NEAR(blue[10].x2, 1000 + 3 / 0.002, 1e-6);
+    EXPECT_NEAR(blue[10].y2, 4200 - f * vmid / D, 1e-6);
+    EXPECT_NEAR(blue[20].y2, 4200, 1e-6);
+    EXPECT_EQ(TextsAt(c, 6000 - 1950, 150).at(0).text, view::DeformHeading1);
+    EXPECT_EQ(TextsAt(c, 6000 - 2050, 500).at(0).text, " 1 ");
+    EXPECT_EQ(TextsAt(c, 6000 - 600, 500).at(0).text, "0.");
+}
+
+}  // namespace

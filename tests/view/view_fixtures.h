@@ -1,0 +1,31 @@
+// Frames for the view tests, analysed by the Run of the analysis.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "analysis/results.h"
+#include "model/frame_model.h"
+#include "platform/recording_canvas.h"
+
+namespace viewtest {
+
+struct Analysed {
+    std::unique_ptr<model::FrameModel> m = std::make_unique<model::FrameModel>();
+    std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
+};
+
+// A beam of length L along X, fixed at both ends, b x t = 30 x 60 cm, E = 200 t/cm2,
+// carrying the uniform vertical load wy (t/m) and the mid-span force py (t).
+Analysed FixedBeam(double L, double wy, double py);
+// A portal of two 4 m columns and a 6 m beam under -2 t/m, fixed feet, with 1 t sideways at
+// the top left joint.
+Analysed Portal();
+// Runs the analysis; the test fails on any message.
+void Run(Analysed& a);
+
+// The lines of one palette colour, in order.
+std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int palette);
+std::vector<platform::Primitive> TextsAt(const platform::RecordingCanvas& c, double x, double y);
+
+}  // namespace viewtest
