@@ -18,31 +18,9 @@ namespace {
 
 const char* const NoCadMessage = "Taking the frame from a CAD drawing is not available in this program.";
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                    double h) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    PlaceTwips(b, l, t, w, h);
-    return b;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, l, t, w, h);
-    return label;
-}
-
-app::TextBox* Box(QWidget* parent, const QString& name, const char* text, double l, double t, double w, double h) {
-    auto* b = new app::TextBox(parent);
-    b->setObjectName(name);
-    {
-        const QSignalBlocker block(b);
-        b->setText(text);
-    }
-    PlaceTwips(b, l, t, w, h);
-    return b;
-}
+using app::Box;
+using app::Button;
+using app::Label;
 
 }  // namespace
 

@@ -183,29 +183,9 @@ private:
     Form1& form_;
 };
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, l, t, w, h);
-    return label;
-}
-
-app::TextBox* Box(QWidget* parent, const QString& name, const char* text, double l, double t, double w, double h) {
-    auto* b = new app::TextBox(parent);
-    b->setObjectName(name);
-    {
-        const QSignalBlocker block(b);
-        b->setText(text);
-    }
-    PlaceTwips(b, l, t, w, h);
-    return b;
-}
+using app::Box;
+using app::Button;
+using app::Label;
 
 // Writes a box only when its text changes, so that a change handler that writes its own
 // boxes ends once the texts stop changing.

@@ -18,6 +18,36 @@ void PlaceTwips(QWidget* w, double left, double top, double width, double height
     w->setGeometry(Twips(w, left), Twips(w, top), Twips(w, width), Twips(w, height));
 }
 
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
+    QPushButton* b = Button(parent, name, caption);
+    PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, l, t, w, h);
+    return label;
+}
+
+TextBox* Box(QWidget* parent, const QString& name, const char* text, double l, double t, double w, double h) {
+    auto* b = new TextBox(parent);
+    b->setObjectName(name);
+    {
+        const QSignalBlocker block(b);
+        b->setText(text);
+    }
+    PlaceTwips(b, l, t, w, h);
+    return b;
+}
+
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (OnChange) OnChange();

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -91,6 +93,16 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
 };
+
+// Controls with their designer name, placed in twips (left, top, width, height) inside
+// `parent`. A box's start text is set without running its change handler.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption);
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, double left, double top,
+                    double width, double height);
+QLabel* Label(QWidget* parent, const char* name, const char* caption, double left, double top, double width,
+              double height);
+TextBox* Box(QWidget* parent, const QString& name, const char* text, double left, double top, double width,
+             double height);
 
 // Twips to pixels of a widget's screen (1440 twips per inch of its logical resolution).
 int Twips(const QWidget* w, double twips);

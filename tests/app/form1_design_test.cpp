@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/form1.h"
+#include "window_test.h"
 #include "app/widgets.h"
 #include "core/textfile.h"
 #include "platform/fake_platform.h"
@@ -24,24 +25,8 @@ namespace {
 
 bool Shown(QWidget* w) { return !w->isHidden(); }
 
-class Form1DesignTest : public ::testing::Test {
+class Form1DesignTest : public WindowTest {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("ostravelin_design_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        platform_.viewerDirectory = dir_;
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-    }
-    void TearDown() override {
-        form_.reset();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
 
     // Writes the frame that `build` makes into a project file, opens it through the editor,
     // presses OK and Run.
@@ -101,9 +86,6 @@ protected:
         return n;
     }
 
-    fs::path old_, dir_;
-    platform::FakePlatform platform_;
-    std::unique_ptr<Form1> form_;
 };
 
 // 25 members: page 1 shows 1..20 with Next; an edit survives Next and Back and is stored;

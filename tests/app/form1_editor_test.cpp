@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "app/form1.h"
+#include "window_test.h"
 #include "app/widgets.h"
 #include "platform/fake_platform.h"
 
@@ -22,23 +23,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Form1EditorTest : public ::testing::Test {
+class Form1EditorTest : public WindowTest {
 protected:
     void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("ostravelin_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
+        WindowTest::SetUp();
         form_->show();
-    }
-    void TearDown() override {
-        form_.reset();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
     }
 
     QPoint Pixel(double x, double y) const {
@@ -72,9 +61,6 @@ protected:
             picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     }
 
-    fs::path old_, dir_;
-    platform::FakePlatform platform_;
-    std::unique_ptr<Form1> form_;
 };
 
 // Start from Velmisket, draw a two-bay frame by clicks, supports by bands, loads from the

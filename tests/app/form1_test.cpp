@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "window_test.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,25 +24,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every test runs the real window in a directory of its own, since the window reads and
-// writes its files in the current directory.
-class Form1Test : public ::testing::Test {
+class Form1Test : public WindowTest {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("ostravelin_app_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        platform_.viewerDirectory = dir_;
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-    }
-    void TearDown() override {
-        form_.reset();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
 
     // A frame of `members` members and `joints` joints: a chain of beams along X, members
     // beyond the joints' chain joining the first joints, fixed at joint 1 and held at joint 2.
@@ -81,9 +65,6 @@ protected:
         return content;
     }
 
-    fs::path old_, dir_;
-    platform::FakePlatform platform_;
-    std::unique_ptr<Form1> form_;
 };
 
 bool Shown(QWidget* w) { return !w->isHidden(); }

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/form1.h"
+#include "window_test.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
@@ -18,23 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Form1ViewTest : public ::testing::Test {
+class Form1ViewTest : public WindowTest {
 protected:
-    void SetUp() override {
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() /
-               ("ostravelin_view_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::current_path(dir_);
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-    }
-    void TearDown() override {
-        form_.reset();
-        fs::current_path(old_);
-        fs::remove_all(dir_);
-    }
 
     // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
     // right end; a fixed, a hinged and a roller support; loads of every kind.
@@ -75,9 +61,6 @@ protected:
         return false;
     }
 
-    fs::path old_, dir_;
-    platform::FakePlatform platform_;
-    std::unique_ptr<Form1> form_;
 };
 
 // Open, Run, then every diagram: each draws a picture and names itself in ViewMode. With
