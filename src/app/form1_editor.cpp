@@ -522,6 +522,9 @@ void Form1::StartFromVelmisket() {
     Command5->hide();
     Command55->hide();
     Command24->hide();
+    // The title screen's Exit would stand over the canvas and later over the diagrams drawn
+    // on the window; the menu's Exit stays.
+    Command4->hide();
     Label11->show();
     Label13->setGeometry(Label13->x(), 0, Label13->width(), app::Twips(this, 900));
     Label13->show();
