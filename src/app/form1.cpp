@@ -16,7 +16,8 @@ using app::PlaceTwips;
 
 namespace {
 
-const char* const NoCadMessage = "Taking the frame from a CAD drawing is not available in this program.";
+const char* const NoCadMessage = "Drawing with a CAD program is not available in this program.";
+const char* const NoPrinterMessage = "Printing is not available in this program.";
 
 using app::Box;
 using app::Button;
@@ -326,7 +327,10 @@ void Form1::BuildMenus() {
             w->hide();
         platform_.MessageBox(NoCadMessage);
     });
-    connect(Command5, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
+    for (QPushButton* b : {Command5, Command6, Command23, Command58})
+        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
+    for (QPushButton* b : {Command10, Command11, Command12, Command13, Command14, Command19})
+        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoPrinterMessage); });
 
     openout = menuBar()->addMenu("Open Output Files");
     openout->setObjectName("openout");

@@ -116,8 +116,8 @@ void PainterCanvas::SetPen(const Primitive& p) {
         pen.setWidth(0);
     } else {
         pen.setWidthF(width);
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
     }
     painter_->setPen(pen);
     painter_->setBrush(p.fill ? QBrush(ToQColor(*p.fill)) : QBrush(Qt::NoBrush));

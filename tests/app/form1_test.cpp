@@ -708,3 +708,21 @@ TEST_F(Form1Test, ZeroViewScaleFallsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The commands of printing and of the CAD drawing say that they are not available instead of
+// doing nothing.
+TEST_F(Form1Test, UnavailableCommandsSaySo) {
+    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
+    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    platform_.messages.clear();
+    QTest::mouseClick(form_->Command11, Qt::LeftButton);
+    form_->mAutoCad->trigger();
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].text, "Printing is not available in this program.");
+    EXPECT_EQ(platform_.messages[1].text, "Drawing with a CAD program is not available in this program.");
+    EXPECT_FALSE(Shown(form_->Command1)) << "entering the editor from the CAD menu clears the results";
+}
+
+}  // namespace
