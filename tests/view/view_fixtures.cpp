@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "analysis/analysis.h"
 #include "core/messages.h"
@@ -20,7 +23,17 @@ void Member(model::FrameModel& m, int j1, int j2) {
 }  // namespace
 
 void Run(Analysed& a) {
-    const auto dir = std::filesystem::temp_directory_path() / "ostravelin_view_tests";
+    // ctest runs the tests in parallel processes: each writes its reports in its own folder.
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("ostravelin_view_tests_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    const auto& dir = folder.path;
     std::filesystem::create_directories(dir);
     core::MessageRecorder sink;
     const auto outcome = analysis::RunAnalysis(*a.m, *a.r, 200, core::Date{2024, 1, 1}, sink, dir.string());
