@@ -5,12 +5,6 @@
 
 namespace analysis {
 
-int JointIndex(double value, int nJoints) {
-    const int n = std::clamp(nJoints, 0, core::MaxJoints);
-    if (!(value >= 1 && value <= n) || std::floor(value) != value) return 0;
-    return static_cast<int>(value);
-}
-
 int JointCount(const model::FrameModel& m) { return std::clamp(m.NJoints, 0, core::MaxJoints); }
 int MemberCount(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
 int SupportCount(const model::FrameModel& m) { return std::clamp(m.NSupports, 0, core::MaxSupports); }

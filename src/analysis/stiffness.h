@@ -11,9 +11,7 @@ namespace analysis {
 using Matrix6 = std::array<std::array<double, 6>, 6>;  // [p][q], order x1, y1, rot1, x2, y2, rot2
 using Vector6 = std::array<double, 6>;                 // Fx1, Fy1, M1, Fx2, Fy2, M2
 
-// The joint number held in a member or support field, or 0 when it is not a whole number in
-// 1..nJoints (also never beyond the joint capacity).
-int JointIndex(double value, int nJoints);
+using model::JointIndex;
 
 // Counts clamped to the capacities, so that a loop over them never leaves a table.
 int JointCount(const model::FrameModel& m);

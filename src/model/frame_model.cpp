@@ -1,8 +1,15 @@
 #include "model/frame_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace model {
+
+int JointIndex(double value, int nJoints) {
+    const int n = std::clamp(nJoints, 0, core::MaxJoints);
+    if (!(value >= 1 && value <= n) || std::floor(value) != value) return 0;
+    return static_cast<int>(value);
+}
 
 void ResetModel(FrameModel& m) {
     m = FrameModel{};

@@ -75,6 +75,10 @@ struct FrameModel {
 // Degree of freedom k (1..3) of joint j.
 constexpr int Dof(int joint, int k) { return core::DofPerJoint * (joint - 1) + k; }
 
+// The joint number held in a member or support field, or 0 when it is not a whole number in
+// 1..nJoints (and never beyond the joint capacity).
+int JointIndex(double value, int nJoints);
+
 // The start-up state: an empty model, one load case, load case 1, member loads and joint
 // forces of load case 1 cleared with shape code 11, own-weight factor 0.
 void ResetModel(FrameModel& m);

@@ -255,7 +255,7 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
             !r.Number(m.SupportRestraint[k], Of("the restraint code of support ", k)))
             return fail();
         const double j = m.SupportJoint[k];
-        if (!IsWhole(j) || j < 1 || j > m.NJoints) {
+        if (JointIndex(j, m.NJoints) == 0) {
             r.Fail(line, "support " + std::to_string(k) + " stands at joint " + core::GeneralForm(j) +
                              ", which is not a joint of the file");
             return fail();
@@ -276,7 +276,7 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
             !r.Number(m.MemberT[i], Of("the depth of member ", i)))
             return fail();
         for (double j : {m.MemberJ1[i], m.MemberJ2[i]}) {
-            if (!IsWhole(j) || j < 1 || j > m.NJoints) {
+            if (JointIndex(j, m.NJoints) == 0) {
                 r.Fail(line, "member " + std::to_string(i) + " ends at joint " + core::GeneralForm(j) +
                                  ", which is not a joint of the file");
                 return fail();

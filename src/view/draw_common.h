@@ -19,9 +19,7 @@ struct Pt {
 std::string CanvasNumber(double value);
 
 // True when `j` is a joint of the model (a whole number 1..NJoints).
-inline bool IsJoint(const model::FrameModel& m, double j) {
-    return j >= 1 && j <= m.NJoints && j <= core::MaxJoints && std::floor(j) == j;
-}
+inline bool IsJoint(const model::FrameModel& m, double j) { return model::JointIndex(j, m.NJoints) != 0; }
 
 // The screen points of a member's joints; false when the member names no joints of the
 // model or the transform has no scale.
