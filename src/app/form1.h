@@ -134,6 +134,10 @@ private:
     double JointCell(app::TextBox* cell, double modelValue, int row, const char* column);
     void StoreMemberRow(int row, int member, bool sections, bool raise);
     void StoreJointRows();
+    // The cells of the member rows by column: Ends, J1, J2, b, t, Wx, Wy, UorT, Py.
+    std::array<std::array<app::TextBox*, 21>*, 9> MemberColumns();
+    // Shows or hides every cell of member row k, its number cell included.
+    void SetMemberRowVisible(int k, bool visible);
     void HideRows(int memberRows, int jointRows);
     void SetPageButtons();
     bool StoreRunInput(std::string& message);

@@ -21,7 +21,7 @@ using core::ToNumber;
 
 namespace {
 
-const char* const MemberColumns[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
+const char* const MemberColumnNames[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
 const char* const JointColumns[] = {"Fx", "Fy", "M"};
 
 }  // namespace
@@ -212,14 +212,13 @@ bool Form1::StoreRunInput(std::string& message) {
     m.OwnWeightFactor[c] = factor;
     m.MaxSteelRatio = maxRatio / 100;
 
-    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
-                                                                   &Text20, &Text21, &Text22, &Text23};
+    const auto columns = MemberColumns();
     for (int i = view_.MemberPageFirst, r = 1; i <= view_.MemberPageLast && i <= m.NMembers && r <= 20; ++i, ++r) {
         double v[9];
         for (int col = 0; col < 9; ++col) {
             const auto n = ToNumber((*columns[col])[r]->Text());
             if (!n) {
-                message = "Member " + std::to_string(i) + ", column " + MemberColumns[col] +
+                message = "Member " + std::to_string(i) + ", column " + MemberColumnNames[col] +
                           ": the cell holds no number. Nothing was analysed.";
                 return false;
             }

@@ -15,12 +15,8 @@ using core::ToNumber;
 
 namespace {
 
-bool IsWhole(double v) { return std::floor(v) == v; }
-
 // Rounds to the nearest whole number, halves to the even one.
 double RoundHalfEven(double v) { return std::nearbyint(v); }
-
-const char* const MemberColumnNames[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
 
 }  // namespace
 
@@ -39,8 +35,7 @@ void Form1::WireBoxes() {
     Xspas->OnChange = [this] { editor_.Xspas = Xspas->Text(); };
     Yspas->OnChange = [this] { editor_.Yspas = Yspas->Text(); };
 
-    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
-                                                                   &Text20, &Text21, &Text22, &Text23};
+    const auto columns = MemberColumns();
     for (int c = 0; c < 9; ++c)
         for (int k = 1; k <= 20; ++k) (*columns[c])[k]->OnGotFocus = [this, c] { MemberCellGotFocus(c); };
     for (auto* cell : Text7) cell->OnGotFocus = [this] { JointCellGotFocus(); };
@@ -62,6 +57,15 @@ void Form1::WireBoxes() {
         }
     });
     Picture1->OnClick = [this] { FrameConfigurationView(); };
+}
+
+std::array<std::array<app::TextBox*, 21>*, 9> Form1::MemberColumns() {
+    return {&Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23};
+}
+
+void Form1::SetMemberRowVisible(int k, bool visible) {
+    Text38[k]->setVisible(visible);
+    for (auto* column : MemberColumns()) (*column)[k]->setVisible(visible);
 }
 
 // --- Parameter boxes ----------------------------------------------------------------------
@@ -116,7 +120,7 @@ double Form1::CellNumber(app::TextBox* cell, double modelValue) {
 
 double Form1::JointCell(app::TextBox* cell, double modelValue, int row, const char* column) {
     const auto v = ToNumber(cell->Text());
-    if (v && IsWhole(*v) && *v >= 1 && *v <= model_->NJoints) return *v;
+    if (v && model::JointIndex(*v, model_->NJoints) != 0) return *v;
     cell->SetText(GeneralForm(modelValue));
     platform_.MessageBox("Member " + std::to_string(row) + ", " + column + ": the joint number must be a joint of the frame (1 to " +
                          std::to_string(model_->NJoints) + "). The cell shows the stored joint again.");
@@ -197,9 +201,7 @@ void Form1::FillInputPage(bool raise) {
     }
     Text1->show();
     Text6->show();
-    for (int k = 1; k <= memberRows; ++k)
-        for (auto* col : {&Text38, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23})
-            (*col)[k]->show();
+    for (int k = 1; k <= memberRows; ++k) SetMemberRowVisible(k, true);
     for (int r = 1; r <= jointRows; ++r) {
         Text39[r]->show();
         for (int k = 0; k < 3; ++k) Text7[3 * (r - 1) + k]->show();
@@ -207,9 +209,7 @@ void Form1::FillInputPage(bool raise) {
 }
 
 void Form1::HideRows(int memberRows, int jointRows) {
-    for (int k = 1; k <= std::min(memberRows, 20); ++k)
-        for (auto* col : {&Text38, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23})
-            (*col)[k]->hide();
+    for (int k = 1; k <= std::min(memberRows, 20); ++k) SetMemberRowVisible(k, false);
     for (int r = 1; r <= std::min(jointRows, 20); ++r) {
         Text39[r]->hide();
         for (int k = 0; k < 3; ++k) Text7[3 * (r - 1) + k]->hide();
@@ -245,8 +245,7 @@ void Form1::BackCommand() {
 void Form1::MemberCellGotFocus(int column) {
     auto& m = *model_;
     const int c = m.LoadCase;
-    const std::array<std::array<app::TextBox*, 21>*, 9> columns = {&Text15, &Text16, &Text17, &Text18, &Text19,
-                                                                   &Text20, &Text21, &Text22, &Text23};
+    const auto columns = MemberColumns();
     for (int i = view_.MemberPageFirst, k = 1; i <= view_.MemberPageLast && i <= m.NMembers && k <= 20; ++i, ++k) {
         app::TextBox* cell = (*columns[column])[k];
         if (!cell->Text().empty()) continue;
