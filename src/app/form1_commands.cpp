@@ -15,6 +15,7 @@
 #include "core/textfile.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
+#include "view/navigation.h"
 
 using core::GeneralForm;
 using core::ToNumber;
@@ -81,9 +82,8 @@ void Form1::OpenCommand() {
     auto& m = *model_;
     editor_.EdNMembersDrawn = m.NMembers;
     editor_.EdNJoints = m.NJoints;
-    double absolute = 0;
-    for (int j = 1; j <= m.NJoints; ++j) absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
-    view_.ViewScale = file.ViewScale > 0 ? file.ViewScale : view::WholeFrameScale(0, absolute);
+    // The file's scale (its largest coordinate over 4000 twips), or the fallback when that is 0.
+    view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
     view_.ViewMode = file.LastLabel;
     grid_ = file.Grid;
     if (!file.Warning.empty()) platform_.MessageBox(file.Warning);

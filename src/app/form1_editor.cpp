@@ -20,6 +20,7 @@
 #include "editor/editor_view.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
+#include "view/navigation.h"
 
 using app::PlaceTwips;
 using core::GeneralForm;
@@ -608,12 +609,7 @@ void Form1::EditorOk() {
     Picture2->hide();
     view_.ViewOriginX = 1000;
     view_.ViewOriginY = 4200;
-    double largest = 0, absolute = 0;
-    for (int j = 1; j <= m.NJoints; ++j) {
-        largest = std::max({largest, m.JointX[j], m.JointY[j]});
-        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
-    }
-    view_.ViewScale = view::WholeFrameScale(largest, absolute);
+    view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
     Text1->SetText(GeneralForm(m.EModulus));
     HideRows(20, 20);
     view_.MemberPageFirst = 1;

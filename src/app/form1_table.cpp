@@ -9,6 +9,7 @@
 #include "core/textfile.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
+#include "view/navigation.h"
 
 using core::GeneralForm;
 using core::ToNumber;
@@ -365,28 +366,13 @@ void Form1::MemberZoom(int i) {
     if (d > 0) {
         view_.ViewScale = d / 3000;
     } else {
-        double largest = 0, absolute = 0;
-        for (int j = 1; j <= m.NJoints; ++j) {
-            largest = std::max({largest, m.EdJointX[j], m.EdJointY[j]});
-            absolute = std::max({absolute, std::fabs(m.EdJointX[j]), std::fabs(m.EdJointY[j])});
-        }
-        view_.ViewScale = view::WholeFrameScale(largest, absolute);
+        view_.ViewScale = view::FrameScale(m.EdJointX, m.EdJointY, m.NJoints);
     }
     view_.ViewOriginX = 1000 - x1 / view_.ViewScale;
     view_.ViewOriginY = 4200 + y1 / view_.ViewScale;
 }
 
 void Form1::WholeFrameView() {
-    auto& m = *model_;
-    double d = 0, absolute = 0;
-    for (int j = 1; j <= m.NJoints; ++j) {
-        m.JointX[j] = m.EdJointX[j];
-        m.JointY[j] = m.EdJointY[j];
-        d = std::max({d, m.JointX[j], m.JointY[j]});
-        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
-    }
-    view_.ViewScale = view::WholeFrameScale(d, absolute);
-    view_.ViewOriginX = 1000;
-    view_.ViewOriginY = 4200;
+    view::ZoomWholeFrame(*model_, view_);
     FrameConfigurationView();
 }

@@ -50,15 +50,21 @@ int MemberOfZoomValue(double value, int nMembers) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-void ZoomWholeFrame(model::FrameModel& m, ViewState& v) {
+double FrameScale(const model::JointTable& x, const model::JointTable& y, int nJoints) {
     double largest = 0, absolute = 0;
+    for (int j = 1; j <= nJoints && j <= core::MaxJoints; ++j) {
+        largest = std::max({largest, x[j], y[j]});
+        absolute = std::max({absolute, std::fabs(x[j]), std::fabs(y[j])});
+    }
+    return WholeFrameScale(largest, absolute);
+}
+
+void ZoomWholeFrame(model::FrameModel& m, ViewState& v) {
     for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
         m.JointX[j] = m.EdJointX[j];
         m.JointY[j] = m.EdJointY[j];
-        largest = std::max({largest, m.JointX[j], m.JointY[j]});
-        absolute = std::max({absolute, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
     }
-    v.ViewScale = WholeFrameScale(largest, absolute);
+    v.ViewScale = FrameScale(m.JointX, m.JointY, m.NJoints);
     v.ViewOriginX = 1000;
     v.ViewOriginY = 4200;
 }

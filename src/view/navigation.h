@@ -28,6 +28,10 @@ bool ZoomOntoMember(const model::FrameModel& m, ViewState& v, int member);
 // The member number that a member zoom text `value` means: below 1 gives 1, above NMembers
 // gives NMembers, else the value rounded (ties to even).
 int MemberOfZoomValue(double value, int nMembers);
+// The scale that puts the largest coordinate of joints 1..nJoints 4000 twips from the origin
+// (WholeFrameScale: never 0).
+double FrameScale(const model::JointTable& x, const model::JointTable& y, int nJoints);
+
 // The whole frame: the drawing coordinates copied into the model's, ViewScale from the
 // largest coordinate (WholeFrameScale), the origin at (1000, 4200).
 void ZoomWholeFrame(model::FrameModel& m, ViewState& v);
