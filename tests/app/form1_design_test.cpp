@@ -468,8 +468,9 @@ TEST_F(Form1DesignTest, ReportEntriesEnabledOnlyForWrittenReports) {
         platform_.messages.clear();
         Design();
         EXPECT_EQ(platform_.messages.size(), *c.blocked ? 1u : 0u) << c.blocked;
-        if (*c.blocked && !platform_.messages.empty())
+        if (*c.blocked && !platform_.messages.empty()) {
             EXPECT_NE(platform_.messages[0].text.find(c.blocked), std::string::npos) << platform_.messages[0].text;
+        }
         EXPECT_EQ(f.VorelDesign->isEnabled(), c.member) << c.blocked;
         EXPECT_EQ(f.VorelDesin2->isEnabled(), c.section) << c.blocked;
         EXPECT_TRUE(Shown(f.Frame1));

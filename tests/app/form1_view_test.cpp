@@ -96,7 +96,9 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
         QTest::mouseClick(s.button, Qt::LeftButton);
         EXPECT_EQ(f.View().ViewMode, s.mode);
         EXPECT_GT(f.Surface->Drawn().size(), 100u) << s.mode;
-        if (s.text) EXPECT_TRUE(SurfaceHasText(s.text)) << s.mode;
+        if (s.text) {
+            EXPECT_TRUE(SurfaceHasText(s.text)) << s.mode;
+        }
         for (int k = 0; k < 4; ++k) EXPECT_EQ(f.HScroll1[k]->isVisible(), k == s.slider) << s.mode << k;
         shot(s.file);
     }

@@ -253,7 +253,9 @@ TEST(FrameView, GridDotsAndSpacingGuards) {
         view::DrawFrameMembers(c, m, Transform(), g, 1e7, 1e7);
         const auto dots = c.OfKind(Primitive::Kind::Dot);
         EXPECT_EQ(dots.size(), t.dots) << t.spacing;
-        if (!dots.empty()) EXPECT_NEAR(dots.front().x1, 1000 - 0.8 / 0.002, 1e-9);
+        if (!dots.empty()) {
+            EXPECT_NEAR(dots.front().x1, 1000 - 0.8 / 0.002, 1e-9);
+        }
     }
 }
 
