@@ -242,28 +242,80 @@ void TextWriter::Line(std::string_view text) {
     content_.append(LineEnd);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes `content` into `path` through `out`, which must be open; true when every byte
+// reached the file.
+bool WriteAll(std::ofstream& out, std::string_view content) {
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.flush();
+    const bool ok = static_cast<bool>(out);
+    out.close();
+    return ok && !out.fail();
+}
+
+// A file may be changed when its mode grants writing to someone and this process can
+// open it for writing. The second test covers files of other users and read-only
+// mounts; the first keeps a file that nobody may write read-only also for a process
+// whose rights pass over the mode bits. Opening for appending creates nothing and
+// changes nothing in an existing file.
+bool MayChange(const fs::path& target, fs::perms mode) {
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((mode & anyWrite) == fs::perms::none) return false;
+    std::ofstream probe(target, std::ios::binary | std::ios::app);
+    return static_cast<bool>(probe);
+}
+
+// Overwrites the file itself, for a folder that takes no temporary file. The old content
+// is gone once the file is opened, so a failure past that point leaves a shortened file.
+std::string WriteInPlace(const fs::path& target, const std::string& path, std::string_view content) {
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    if (!out) return "The file \"" + path + "\" cannot be written.";
+    if (!WriteAll(out, content))
+        return "The file \"" + path + "\" could not be written completely (the disk may be full); it may be "
+               "incomplete now.";
+    return {};
+}
+
+}  // namespace
+
 std::string WriteTextFile(const std::string& path, std::string_view content) {
-    namespace fs = std::filesystem;
     const fs::path target(path);
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    const bool exists = !ec && fs::exists(status);
+    if (exists) {
+        if (fs::is_directory(status)) return "The file \"" + path + "\" cannot be written: a folder has that name.";
+        if (!MayChange(target, status.permissions()))
+            return "The file \"" + path + "\" is read-only: it is not replaced.";
+    }
+
     fs::path temp = target;
     temp += ".tmp~";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return "The file \"" + path + "\" cannot be written.";
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return "The file \"" + path + "\" cannot be written: the disk may be full.";
-        }
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        // The folder takes no new file; the file itself may still be written.
+        if (exists) return WriteInPlace(target, path, content);
+        return "The file \"" + path + "\" cannot be written.";
     }
-    std::error_code ec;
+    // The new file gets the mode of the one it replaces before any content is in it (a
+    // private file is never readable by others in between). The open stream keeps its
+    // right to write whatever the mode.
+    if (exists) fs::permissions(temp, status.permissions(), fs::perm_options::replace, ec);
+    if (!WriteAll(out, content)) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return "The file \"" + path + "\" cannot be written: the disk may be full.";
+    }
     fs::rename(temp, target, ec);
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
+        // A folder may take new files yet refuse to replace this one (another user's file
+        // in a shared folder); a file that may be written is then written in place.
+        if (exists) return WriteInPlace(target, path, content);
         return "The file \"" + path + "\" cannot be written.";
     }
     return {};

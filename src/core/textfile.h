@@ -70,8 +70,12 @@ private:
 };
 
 // Writes a whole file so that an existing file of that name is either replaced completely
-// or left as it was: the content goes to a temporary file in the same directory, which is
-// then renamed over the target. Returns an empty string on success, else a message.
+// or left as it was: the content goes to a temporary file in the same directory, which
+// takes the mode of the file it replaces and is then renamed over it. A read-only file
+// (no write permission in its mode, or none for this process) is refused and left as it
+// was. When the directory takes no temporary file, or does not let it replace the file,
+// a file that may be written is overwritten in place. Returns an empty string on success,
+// else a message.
 std::string WriteTextFile(const std::string& path, std::string_view content);
 
 // Reads a whole file. Returns false, with a message in `error`, when it cannot be read.
