@@ -73,6 +73,11 @@ void WriteShapeRestart(core::TextWriter& w) {
     w.Line("<<<--- Restart because t/b ratio > 4 .     Increase the section width by 5 cm");
 }
 
+void WriteWidthRestart(core::TextWriter& w) {
+    w.Line("<<<--- Restart because no depth up to " + core::GeneralForm(LargestDepth) +
+           " cm carries the moment.     Increase the section width by 5 cm");
+}
+
 void WriteSteelRestart(core::TextWriter& w, double r) {
     w.Line(core::TextLine("<<<--- Restart because Ro calculated > Ro max. (Ro calculated = ")
                .Text(core::FormatNumber(100 * r, "#0.##"))
@@ -142,13 +147,86 @@ void WriteMemberTableRow(core::TextWriter& w, int member, double b, double t, do
     WriteBlankLine(w);
 }
 
-std::string NotDesignedText(int member, bool notFinite, int station) {
-    if (notFinite)
-        return "Member " + std::to_string(member) + " is not designed: its section values at station " +
-               std::to_string(station) + " are not finite numbers.";
-    return "Member " + std::to_string(member) + " is not designed: no section up to a depth of " +
-           core::GeneralForm(LargestDepth) + " cm within " + std::to_string(LargestRestartCount) +
-           " restarts carries its forces.";
+namespace {
+
+std::string Cm(double value) { return core::GeneralForm(value); }
+
+// "widths 25 to 500 cm and depths 40 to 500 cm", a range of one value as that value.
+std::string TriedSections(const NotDesignedCase& c) {
+    const auto range = [](const char* what, double from, double to) {
+        std::string text = std::string(what) + " " + Cm(from);
+        if (to > from) text += " to " + Cm(to);
+        return text + " cm";
+    };
+    return range(c.WidestB > c.FirstB ? "widths" : "width", c.FirstB, c.WidestB) + " and " +
+           range(c.DeepestT > c.FirstT ? "depths" : "depth", c.FirstT, c.DeepestT);
+}
+
+std::string Restarts(int n) { return std::to_string(n) + (n == 1 ? " restart" : " restarts"); }
+
+// The numbers of the first `count` members joined by ", ", with `last` before the last.
+std::string NumberList(const std::vector<NotDesignedCase>& members, std::size_t count, const char* last) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += i + 1 == count ? last : ", ";
+        text += std::to_string(members[i].Member);
+    }
+    return text;
+}
+
+// Numbers of members that the run's message names before it gives the count of the rest.
+constexpr std::size_t MessageListLength = 10;
+
+}  // namespace
+
+std::string NotDesignedText(const NotDesignedCase& c) {
+    const std::string head = "Member " + std::to_string(c.Member) + " is not designed: ";
+    switch (c.Reason) {
+        case NotDesignedReason::NotFinite:
+            return head + "its section values at station " + std::to_string(c.Station) + " are not finite numbers.";
+        case NotDesignedReason::NoSection:
+            return head + "no section up to " + Cm(LargestWidth) + " cm wide and " + Cm(LargestDepth) +
+                   " cm deep carries its forces (tried " + TriedSections(c) + " in " + Restarts(c.Restarts) + ").";
+        case NotDesignedReason::TooManyRestarts:
+            break;
+    }
+    return head + "no section carries its forces within " + Restarts(LargestRestartCount) + " (tried " +
+           TriedSections(c) + ").";
+}
+
+std::string NotDesignedMessage(const std::vector<NotDesignedCase>& members, bool reportWritten) {
+    if (members.size() == 1) return NotDesignedText(members[0]);
+    std::string text = std::to_string(members.size()) + " members are not designed: ";
+    if (members.size() <= MessageListLength)
+        text += NumberList(members, members.size(), " and ") + ".";
+    else
+        text += NumberList(members, MessageListLength, ", ") + " and " +
+                std::to_string(members.size() - MessageListLength) + " more.";
+    if (reportWritten)
+        text += " The section report \"" + std::string(SectionReportFileName) + "\" lists every one with its reason.";
+    return text;
+}
+
+void WriteNotDesignedList(core::TextWriter& w, const std::vector<NotDesignedCase>& members) {
+    if (members.empty()) return;
+    w.Line("Members not designed (" + std::to_string(members.size()) + "):");
+    // Up to 80 columns a line.
+    std::string line;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string item = std::to_string(members[i].Member) + (i + 1 < members.size() ? "," : "");
+        if (!line.empty() && line.size() + 1 + item.size() > 80) {
+            w.Line(line);
+            line.clear();
+        }
+        line += " " + item;
+    }
+    w.Line(line);
+}
+
+void WriteTensionMember(core::TextWriter& w, int member, int stations) {
+    w.Line("Member " + std::to_string(member) + " is a tension member: N > 0 at " + std::to_string(stations) +
+           (stations == 1 ? " section" : " sections") +
+           ", whose steel includes As = N/(0.9 fy) in total, half in each face.");
 }
 
 void WriteEndBanner(core::TextWriter& w) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/textfile.h"
 #include "design/design_results.h"
@@ -30,6 +31,8 @@ void WriteStationRow(core::TextWriter& w, int member, int station, double M, dou
 // Section report: the restart lines, `r` the ratio of the depth search, `v` the shear stress
 // (kg/cm2), `N` the rounded normal force (t) and `Pn` the axial strength (kg).
 void WriteShapeRestart(core::TextWriter& w);
+// No depth up to the largest carries the moment at a width whose fourfold is not passed.
+void WriteWidthRestart(core::TextWriter& w);
 void WriteSteelRestart(core::TextWriter& w, double r);
 void WriteShearRestart(core::TextWriter& w, double v);
 void WriteNormalRestart(core::TextWriter& w, double N, double Pn);
@@ -48,8 +51,32 @@ void WriteBlankLine(core::TextWriter& w);
 void WriteMemberTableHead(core::TextWriter& w);
 void WriteMemberTableRow(core::TextWriter& w, int member, double b, double t, double asMaxT, double asMinT);
 
+// Why a member could not be designed, with what was tried.
+enum class NotDesignedReason {
+    NotFinite,        // a section value at `Station` is no finite number
+    NoSection,        // no section up to LargestWidth x LargestDepth carries the forces
+    TooManyRestarts,  // the restarts went past LargestRestartCount
+};
+struct NotDesignedCase {
+    int Member = 0;
+    NotDesignedReason Reason = NotDesignedReason::NotFinite;
+    int Station = 0;
+    double FirstB = 0, FirstT = 0;  // the section the member started from, cm
+    double WidestB = 0, DeepestT = 0;  // the widest width and deepest depth tried, cm
+    int Restarts = 0;
+};
+
 // The line of a member that could not be designed (also the message line).
-std::string NotDesignedText(int member, bool notFinite, int station);
+std::string NotDesignedText(const NotDesignedCase& c);
+// The one message of a run that could not design `members` (in order, at least one):
+// the member's own line for one member; else the count, the first few numbers and where
+// the full list is (`reportWritten`: the section report holds it).
+std::string NotDesignedMessage(const std::vector<NotDesignedCase>& members, bool reportWritten);
+// Section report, before the end banner: every member not designed, by number.
+void WriteNotDesignedList(core::TextWriter& w, const std::vector<NotDesignedCase>& members);
+// Section report, after a member's station rows: the member is a tension member, with
+// `stations` stations in axial tension.
+void WriteTensionMember(core::TextWriter& w, int member, int stations);
 
 // Both reports: the end banner.
 void WriteEndBanner(core::TextWriter& w);

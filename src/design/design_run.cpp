@@ -25,8 +25,7 @@ bool Finite(double v) { return std::isfinite(v); }
 
 struct MemberEnd {
     bool Designed = true;
-    bool NotFinite = false;
-    int Station = 0;
+    NotDesignedCase Failure;  // when not designed
 };
 
 class MemberDesigner {
@@ -49,10 +48,15 @@ public:
         WriteSectionMemberHead(sec_);
         const double startB = std::max(m_.MemberB[i], m_.BMin);
         const double startT = std::max(m_.MemberT[i], m_.TMin);
+        const double largestT = std::max(LargestDepth, startT);
         d_.NotDesigned[i] = 0;
-        int restarts = 0;
+        NotDesignedCase tried;
+        tried.Member = i;
+        tried.FirstB = tried.WidestB = startB;
+        tried.FirstT = tried.DeepestT = startT;
         for (;;) {  // one pass of the member
             int n = 0;
+            int tension = 0;  // stations of this pass in axial tension
             double sMin = p_.MaxStirrupSpacing;
             double lastVc = 0;
             d_.StirDia[i] = 0;
@@ -60,20 +64,27 @@ public:
             bool restarted = false;
             for (int k = FirstStation; k <= LastStation && !restarted; ++k) {
                 const double M = r_.SecMoment(i, k, LC), Q = r_.SecShear(i, k, LC), N = r_.SecNormal(i, k, LC);
-                if (!Finite(M) || !Finite(Q) || !Finite(N)) return Fail(i, startB, startT, true, k);
+                tried.Station = k;
+                if (!Finite(M) || !Finite(Q) || !Finite(N)) return Fail(tried, NotDesignedReason::NotFinite);
                 const double Mr = RoundDecimals(M, 4), Qr = RoundDecimals(Q, 4), Nr = RoundDecimals(N, 4);
                 if (m_.MemberT[i] < m_.TMin) m_.MemberT[i] = m_.TMin;
                 if (m_.MemberB[i] < m_.BMin) m_.MemberB[i] = m_.BMin;
-                const StationInput in{M, Nr, Q, m_.MemberB[i], m_.MemberT[i]};
+                const StationInput in{M, Nr, Q, m_.MemberB[i], m_.MemberT[i], largestT};
                 const StationDesign s = DesignStation(in, mat_);
+                tried.WidestB = std::max(tried.WidestB, in.b);
+                tried.DeepestT = std::max({tried.DeepestT, s.SearchDepth, s.t});
                 if (s.VMax > 0) d_.VMax = s.VMax;
                 switch (s.Outcome) {
                     case StationOutcome::Designed:
                         break;
                     case StationOutcome::DepthExceeded:
-                        return Fail(i, startB, startT, false, k);
+                        return Fail(tried, NotDesignedReason::NoSection);
                     case StationOutcome::ShapeRestart:
                         WriteShapeRestart(sec_);
+                        restarted = true;
+                        break;
+                    case StationOutcome::WidthRestart:
+                        WriteWidthRestart(sec_);
                         restarted = true;
                         break;
                     case StationOutcome::SteelRestart:
@@ -92,11 +103,13 @@ public:
                 if (restarted) {
                     m_.MemberT[i] = s.NewT;
                     m_.MemberB[i] = s.NewB;
-                    if (++restarts > LargestRestartCount) return Fail(i, startB, startT, false, k);
+                    if (++tried.Restarts > LargestRestartCount)
+                        return Fail(tried, NotDesignedReason::TooManyRestarts);
                     break;
                 }
                 if (!Finite(s.AsPos) || !Finite(s.AsNeg) || !Finite(s.t) || !Finite(s.Vc))
-                    return Fail(i, startB, startT, true, k);
+                    return Fail(tried, NotDesignedReason::NotFinite);
+                if (s.TieSteel > 0) ++tension;
                 if (s.NeedsStirrups) {
                     ++n;
                     d_.StirDia[i] = std::max(d_.StirDia[i], s.StirrupDia);
@@ -111,6 +124,7 @@ public:
                 WriteStationRow(sec_, i, k, Mr, Nr, Qr, in.b, s.t, s.AsPos, s.AsNeg);
             }
             if (restarted) continue;
+            if (tension > 0) WriteTensionMember(sec_, i, tension);
 
             double s = p_.MaxStirrupSpacing;
             if (s > (m_.MemberT[i] - p_.CoverBot) / 2) s = (m_.MemberT[i] - p_.CoverBot) / 2;
@@ -124,9 +138,11 @@ public:
     }
 
 private:
-    MemberEnd Fail(int i, double startB, double startT, bool notFinite, int station) {
-        m_.MemberB[i] = startB;
-        m_.MemberT[i] = startT;
+    MemberEnd Fail(NotDesignedCase tried, NotDesignedReason reason) {
+        tried.Reason = reason;
+        const int i = tried.Member;
+        m_.MemberB[i] = tried.FirstB;
+        m_.MemberT[i] = tried.FirstT;
         for (int k = FirstStation; k <= LastStation; ++k) {
             d_.SectionAsPos(i, k) = 0;
             d_.SectionAsNeg(i, k) = 0;
@@ -134,13 +150,13 @@ private:
         d_.StirDia[i] = 0;
         d_.StirSpacing[i] = 0;
         d_.NotDesigned[i] = 1;
-        const std::string text = NotDesignedText(i, notFinite, station);
+        const std::string text = NotDesignedText(tried);
         sec_.Line(text);
         WriteSectionMemberEnd(sec_);
         WriteMemberSummaryHead(mem_, i);
         mem_.Line(text);
         WriteBlankLine(mem_);
-        return {false, notFinite, station};
+        return {false, tried};
     }
 
     model::FrameModel& m_;
@@ -217,13 +233,12 @@ DesignRunResult DesignFrame(model::FrameModel& m, analysis::AnalysisResults& r, 
     WriteReportHeader(sec, ReportKind::Section, dateText, p);
 
     MemberDesigner designer(m, r, p, d, sec, mem);
-    std::string failures;
+    std::vector<NotDesignedCase> failures;
     for (int i = 1; i <= m.NMembers; ++i) {
         const MemberEnd end = designer.Design(i);
         if (!end.Designed) {
             result.NotDesigned.push_back(i);
-            if (!failures.empty()) failures += '\r';
-            failures += NotDesignedText(i, end.NotFinite, end.Station);
+            failures.push_back(end.Failure);
         }
     }
 
@@ -259,6 +274,7 @@ DesignRunResult DesignFrame(model::FrameModel& m, analysis::AnalysisResults& r, 
         WriteMemberTableRow(mem, i, m.MemberB[i], m.MemberT[i], d.AsMaxT[i], d.AsMinT[i]);
     }
     WriteEndBanner(mem);
+    WriteNotDesignedList(sec, failures);
     WriteEndBanner(sec);
 
     const auto path = [&](std::string_view name) { return (std::filesystem::path(directory) / name).string(); };
@@ -266,7 +282,7 @@ DesignRunResult DesignFrame(model::FrameModel& m, analysis::AnalysisResults& r, 
     const std::string secError = core::WriteTextFile(path(SectionReportFileName), sec.content());
     result.MemberReportWritten = memError.empty();
     result.SectionReportWritten = secError.empty();
-    if (!failures.empty()) sink.Message(failures);
+    if (!failures.empty()) sink.Message(NotDesignedMessage(failures, result.SectionReportWritten));
     if (!memError.empty()) sink.Message(memError);
     if (!secError.empty()) sink.Message(secError);
     return result;

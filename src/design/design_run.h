@@ -47,8 +47,8 @@ struct DesignRunResult {
 // sections into MemberB and MemberT and the design arrays into `d`, changes station 1 to 2
 // and 21 to 20 in row 5 of CritMaxMoment and CritMinMoment, and writes both reports into
 // `directory`, dated `date`. A report that cannot be written gives a message, and so do the
-// members that cannot be designed (one message listing them, also named in the section
-// report).
+// members that cannot be designed: one message with their count and the first numbers;
+// the section report gives each one's reason and lists them all at its end.
 DesignRunResult DesignFrame(model::FrameModel& m, analysis::AnalysisResults& r, const DesignParameters& p,
                             DesignResults& d, const core::Date& date, const std::string& directory,
                             core::MessageSink& sink);

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double SteelModulus = 2000000;  // kg/cm2
 constexpr double ConcreteStrain = 0.003;
-constexpr double Phi = 0.9;
+constexpr double Phi = 0.9;         // strength reduction of bending
+constexpr double PhiTension = 0.9;  // strength reduction of axial tension
 constexpr double LowestRatio = 0.0015;
 // A depth whose effective depth is less than this carries nothing (keeps every division
 // of the station by a positive effective depth, also after the rounding).
@@ -56,12 +57,20 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
     const double beta1 = Beta1(fc);
     const double rhoMax = 0.75 * BalancedRatio(fc, fy);
     const double rhoMin = MinimumBendingRatio(fc, fy);
+    const double deepest = in.LargestT;
     double t = in.t;
     double r = 0;
     for (;; t += 5) {
-        if (t > LargestDepth) {
-            out.Outcome = StationOutcome::DepthExceeded;
-            out.SearchDepth = t;
+        if (t > deepest) {
+            // No depth carries the moment at this width: a wider section is tried next.
+            out.SearchDepth = t - 5;
+            if (b + 5 > LargestWidth) {
+                out.Outcome = StationOutcome::DepthExceeded;
+                return out;
+            }
+            out.Outcome = t > 4 * b ? StationOutcome::ShapeRestart : StationOutcome::WidthRestart;
+            out.NewT = t - 10;
+            out.NewB = b + 5;
             return out;
         }
         const double d = t - c;
@@ -112,6 +121,13 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
         out.AsNeg = As;
         out.AsPos = 0.2 * As;
     }
+    // A station in axial tension: the steel carries the whole tension at phi = 0.9, half
+    // in each face, on top of the steel that bending gives the face.
+    if (in.N > 0) {
+        out.TieSteel = 1000 * in.N / (PhiTension * fy);
+        out.AsPos += out.TieSteel / 2;
+        out.AsNeg += out.TieSteel / 2;
+    }
     out.AsPos = RoundDecimals(out.AsPos, 2);
     out.AsNeg = RoundDecimals(out.AsNeg, 2);
 
@@ -125,9 +141,10 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
         return out;
     }
 
-    // Axial strength, with the tension steel only.
+    // Axial strength in compression, with the tension steel of bending only. A normal
+    // force in tension is carried by the tie steel above.
     out.Pn = 0.8 * (0.85 * fc * (b * t - As) + 0.4 * fy * As);
-    if (1000 * std::fabs(in.N) > out.Pn) {
+    if (in.N < 0 && 1000 * std::fabs(in.N) > out.Pn) {
         out.Outcome = StationOutcome::NormalRestart;
         out.NewT = t + 5;
         out.NewB = b;

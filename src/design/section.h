@@ -8,10 +8,14 @@
 
 namespace design {
 
-// Depth beyond which no section is tried: a member that needs more cannot be designed.
+// Deepest section the depth search tries (a member that starts deeper keeps its own depth
+// as the limit). A station that no depth up to the limit carries asks for a section 5 cm
+// wider, as the t/b restart does; beyond the largest width the member cannot be designed.
 inline constexpr double LargestDepth = 500;  // cm
-// Restarts of one member beyond which it counts as not designable.
-inline constexpr int LargestRestartCount = 300;
+inline constexpr double LargestWidth = 500;  // cm
+// Restarts of one member beyond which it counts as not designable. Widening from 25 cm
+// to the largest width, with the depth restarts in between, takes a few hundred.
+inline constexpr int LargestRestartCount = 1000;
 
 // Nearest integer, ties to even.
 double RoundEven(double value);
@@ -33,12 +37,16 @@ double ShearStressLimit(double fc);
 // What a station's design ends in.
 enum class StationOutcome {
     Designed,
-    ShapeRestart,     // t > 4 b: depth t - 10, width b + 5
+    ShapeRestart,     // t > 4 b: depth t - 10, width b + 5 (also when the search passes
+                      // LargestDepth at such a width)
+    WidthRestart,     // no depth up to LargestDepth carries the moment, and that depth is
+                      // not above 4 b: depth t - 10, width b + 5
     SteelRestart,     // As above the maximum steel ratio: depth t + 5
     ShearRestart,     // shear stress above the limit, or no stirrup spacing of 1 cm or more
                       // carries the shear: depth t + 5
     NormalRestart,    // 1000 |N| above Pn: depth t + 5
-    DepthExceeded,    // no depth up to LargestDepth carries the moment
+    DepthExceeded,    // no depth up to LargestDepth carries the moment, and the width
+                      // cannot grow beyond LargestWidth
 };
 
 struct StationMaterials {
@@ -50,25 +58,29 @@ struct StationMaterials {
 
 struct StationInput {
     double M = 0;  // moment, m.t, as the analysis stored it
-    double N = 0;  // normal force, t, rounded to four decimals
+    double N = 0;  // normal force, t, rounded to four decimals; tension positive
     double Q = 0;  // shear, t, as the analysis stored it
     double b = 0;  // width, cm
     double t = 0;  // starting depth of the station, cm (t0)
+    double LargestT = LargestDepth;  // deepest depth the search tries, cm
 };
 
 struct StationDesign {
     StationOutcome Outcome = StationOutcome::Designed;
     double NewB = 0, NewT = 0;  // the member's section for the restart
 
-    double SearchDepth = 0;  // depth accepted by the depth search, cm
+    double SearchDepth = 0;  // depth accepted by the depth search (the deepest tried when
+                             // none is accepted), cm
     double t = 0;            // depth rounded to 5 cm
     double Cover = 0;        // cover of the tension face
     double r = 0;            // steel ratio of the search
-    double As = 0;           // tension steel after the limits, cm2
-    double AsPos = 0, AsNeg = 0;  // bottom and top steel, two decimals
+    double As = 0;           // tension steel of bending after the limits, cm2
+    double TieSteel = 0;     // axial tension N / (0.9 fy), cm2; 0 unless N > 0
+    double AsPos = 0, AsNeg = 0;  // bottom and top steel, two decimals: the bending steel
+                                  // of the face plus half the tie steel
     double VMax = 0;         // shear stress limit
     double v = 0;            // nominal shear stress
-    double Pn = 0;           // axial strength, kg
+    double Pn = 0;           // axial strength in compression, kg
     double Vc = 0;           // concrete shear strength, kg
 
     bool NeedsStirrups = false;  // Vu > 0.85 Vc

@@ -161,11 +161,13 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
 }
 
 // A member that no section within the bounds carries is named in a message and in the
-// section report; the run goes on with the next member and ends with the table.
+// section report; the run goes on with the next member and ends with the table. A span of
+// 1 m under 3e4 t/m has a shear of 15000 t, above the 7300 t (29.44 kg/cm2 on 500 x 496
+// cm) that even the largest section carries; its neighbours carry far less.
 TEST_F(Form1DesignTest, MemberThatCannotBeDesignedIsNamedAndRunGoesOn) {
     OpenAndRun([](model::FrameModel& m) {
         Chain(m, 3, true);
-        m.Wy[2][1] = -5000;
+        m.Wy[2][1] = -3e4;
     });
     Form1& f = *form_;
     Design();

@@ -250,11 +250,12 @@ TEST_F(Form1Test, SaveWithBadBoxKeepsOldFile) {
     EXPECT_NE(platform_.messages[0].text.find("maximum stirrup spacing"), std::string::npos);
     EXPECT_EQ(Read(dir_ / name), before);
     form_->Text12->setText("20");
-    fs::create_directories(dir_ / "frame.Vor.tmp~" / "x");
+    fs::permissions(dir_ / name, fs::perms::owner_read, fs::perm_options::replace);
     form_->SaveCommand();
     ASSERT_EQ(platform_.messages.size(), 2u);
-    EXPECT_NE(platform_.messages[1].text.find("cannot be written"), std::string::npos);
+    EXPECT_NE(platform_.messages[1].text.find("is read-only"), std::string::npos);
     EXPECT_EQ(Read(dir_ / name), before);
+    fs::permissions(dir_ / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
 }
 
 // A refused file leaves the model, the caption and the file name as they were.

@@ -242,12 +242,15 @@ TEST(DesignFaults, InvalidParametersRefuseTheRunWithAMessage) {
     }
 }
 
-// Forces no section up to the largest depth carries: the member is named in one message
-// and in both reports, keeps its starting section and gets no steel; the next member is
-// designed as usual.
-TEST(DesignFaults, MemberBeyondTheLargestDepthIsReportedAndTheRunGoesOn) {
-    const struct { const char* name; double M, N, Q; } cases[] = {
-        {"moment", 1e6, 0, 0}, {"normal force", 0, -1e6, 0}, {"shear", 0, 0, 1e6}};
+// Forces that no section up to 500 x 500 cm carries: the member is named in one message
+// and in both reports with what was tried, keeps its starting section and gets no steel;
+// the next member is designed as usual. The moment widens the member 95 times (25 to 500
+// cm) with every search ending at 500 cm; the normal force and the shear first deepen it
+// 93 times (40 to 505 cm), then each widening takes three restarts (505 -> 495 and 5 cm
+// wider, 500, 505), 94 of them to 500 cm and two more at 500 cm: 378.
+TEST(DesignFaults, MemberBeyondTheLargestSectionIsReportedWithWhatWasTried) {
+    const struct { const char* name; double M, N, Q; int restarts; } cases[] = {
+        {"moment", 1e6, 0, 0, 95}, {"normal force", 0, -1e6, 0, 378}, {"shear", 0, 0, 1e6, 378}};
     for (const auto& c : cases) {
         DesignFixture f;
         f.Member(25, 40, c.M, c.N, c.Q);
@@ -257,8 +260,9 @@ TEST(DesignFaults, MemberBeyondTheLargestDepthIsReportedAndTheRunGoesOn) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(result.Ran);
         EXPECT_EQ(result.NotDesigned, std::vector<int>{1});
-        const std::string text = "Member 1 is not designed: no section up to a depth of 500 cm within 300 restarts "
-                                 "carries its forces.";
+        const std::string text = "Member 1 is not designed: no section up to 500 cm wide and 500 cm deep carries its "
+                                 "forces (tried widths 25 to 500 cm and depths 40 to 500 cm in " +
+                                 std::to_string(c.restarts) + " restarts).";
         EXPECT_EQ(f.sink.messages, std::vector<std::string>{text});
         EXPECT_NE(f.dir.Read("VorSDesign.txt").find(text + "\r\n" + Dashes('-', 86) + "\r\n"), std::string::npos);
         EXPECT_NE(f.dir.Read("VorMDesign.txt").find(text), std::string::npos);

@@ -379,12 +379,12 @@ TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     ASSERT_TRUE(core::ReadTextFile(path, original, error));
     EXPECT_NE(original.find("Ostravelin Program Input File:  " + path), std::string::npos);
 
-    // A directory standing where the temporary file goes makes the write fail.
-    fs::create_directories(path + ".tmp~");
-    fs::create_directories(path + ".tmp~/x");
+    // A read-only file is not written.
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
     m->NMembers = 1;
     const std::string msg = model::WriteProjectFile(path, *m, {}, {});
-    EXPECT_NE(msg.find("cannot be written"), std::string::npos) << msg;
+    EXPECT_NE(msg.find("is read-only"), std::string::npos) << msg;
     std::string after;
     ASSERT_TRUE(core::ReadTextFile(path, after, error));
     EXPECT_EQ(after, original);
