@@ -224,9 +224,8 @@ void WriteNotDesignedList(core::TextWriter& w, const std::vector<NotDesignedCase
 }
 
 void WriteTensionMember(core::TextWriter& w, int member, int stations) {
-    w.Line("Member " + std::to_string(member) + " is a tension member: N > 0 at " + std::to_string(stations) +
-           (stations == 1 ? " section" : " sections") +
-           ", whose steel includes As = N/(0.9 fy) in total, half in each face.");
+    w.Line("Member " + std::to_string(member) + " is a tension member: As = N/(0.9 fy) is added at " +
+           std::to_string(stations) + (stations == 1 ? " section" : " sections") + ", half to each face.");
 }
 
 void WriteEndBanner(core::TextWriter& w) {

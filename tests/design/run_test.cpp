@@ -2,8 +2,10 @@
 // steel, the bar groups and the two reports; and the faults the run must not have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "design/design_report.h"
@@ -383,6 +385,150 @@ TEST(DesignFaults, ReportThatCannotBeCreatedGivesAMessage) {
         EXPECT_NE(f.sink.messages[0].find("VorMDesign.txt"), std::string::npos);
         EXPECT_NE(f.sink.messages[1].find("VorSDesign.txt"), std::string::npos);
     }
+}
+
+// A report file that is read-only is kept as it was, with a message that says so; the
+// other report is written.
+TEST(DesignFaults, ReadOnlyReportIsKeptWithAMessage) {
+    namespace fs = std::filesystem;
+    DesignFixture f;
+    f.Member(25, 40, 10);
+    const std::string path = f.dir.File("VorSDesign.txt");
+    { std::ofstream(path, std::ios::binary) << "old\r\n"; }
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    const auto result = f.Run();
+    EXPECT_TRUE(result.MemberReportWritten);
+    EXPECT_FALSE(result.SectionReportWritten);
+    EXPECT_EQ(f.sink.messages, std::vector<std::string>{"The file \"" + path + "\" is read-only: it is not replaced."});
+    EXPECT_EQ(f.dir.Read("VorSDesign.txt"), "old\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+}
+
+// ---- Fault: the depth search stopped at 500 cm before it tried a wider section -------------
+
+// 4500 m.t on 25 x 40 at fc' 300: no depth up to 500 cm carries it at 25 cm, so the member
+// widens (t/b restarts) and is designed. Its steel is that of the section formulas at the
+// final section, within the steel ratios, and carries the moment.
+TEST(DesignFaults, DepthSearchWidensBeforeGivingUp) {
+    DesignFixture f;
+    f.Member(25, 40, 4500);
+    const auto result = f.Run();
+    EXPECT_TRUE(result.NotDesigned.empty());
+    EXPECT_TRUE(f.sink.messages.empty());
+    const double b = f.m.MemberB[1], t = f.m.MemberT[1], d = t - 4;
+    EXPECT_GT(b, 25);
+    EXPECT_LE(t, 4 * b);
+    EXPECT_LE(t, 500);
+    EXPECT_EQ(std::fmod(t, 5.0), 0);
+    const double Mu = 4500e5;
+    const double Rn = Mu / (0.9 * b * d * d);
+    const double rho = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600;
+    EXPECT_LE(rho, 0.02);
+    const double As = f.d->SectionAsPos(1, 10);
+    EXPECT_EQ(As, design::RoundDecimals(rho * b * d, 2));
+    const double a = As * 3600 / (255 * b);
+    EXPECT_GE(0.9 * 255 * b * a * (d - a / 2) + 1, Mu * (1 - 1e-4));
+    EXPECT_EQ(f.d->AsMaxT[1], As);
+    const auto lines = f.Lines("VorSDesign.txt");
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<<<---", 0) == 0; });
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(*first, "<<<--- Restart because t/b ratio > 4 .     Increase the section width by 5 cm");
+}
+
+// A member 200 cm wide that no depth up to 500 cm carries widens with a line that says why
+// (500 cm is within 4 x 200 cm, so the t/b line would not be true).
+TEST(DesignFaults, WideSectionThatNoDepthCarriesSaysWhyItWidens) {
+    DesignFixture f;
+    f.Member(200, 40, 40000);
+    const auto result = f.Run();
+    EXPECT_TRUE(result.NotDesigned.empty());
+    EXPECT_GT(f.m.MemberB[1], 200);
+    const std::string sec = f.dir.Read("VorSDesign.txt");
+    EXPECT_NE(sec.find("<<<--- Restart because no depth up to 500 cm carries the moment.     Increase the section "
+                       "width by 5 cm\r\n"),
+              std::string::npos);
+}
+
+// ---- Fault: a member in axial tension was designed with the compression formula ------------
+
+// N = +500 t on 25 x 40 (M = 0): each face holds half of 500000 / (0.9 x 3600) = 154.32 cm2
+// on top of its bending steel (1.7955 and 0.3591 cm2), the depth stays 40 cm, and the
+// section report names the member as a tension member; a member without tension is not.
+TEST(DesignFaults, TensionMemberGetsTieSteelAndIsNamedInTheSectionReport) {
+    DesignFixture f;
+    f.Member(25, 40, 0, 500, 0);
+    f.Member(25, 40, 10, -5, 0);
+    const auto result = f.Run();
+    EXPECT_TRUE(result.NotDesigned.empty());
+    EXPECT_EQ(f.m.MemberT[1], 40);
+    EXPECT_EQ(f.d->SectionAsPos(1, 2), 78.96);
+    EXPECT_EQ(f.d->SectionAsNeg(1, 2), 77.52);
+    EXPECT_EQ(f.d->AsMaxT[1], 78.96);
+    EXPECT_EQ(f.d->AsMaxT[2], 9.24);
+    const auto lines = f.Lines("VorSDesign.txt");
+    const auto named = std::find(lines.begin(), lines.end(),
+                                 "Member 1 is a tension member: As = N/(0.9 fy) is added at 19 sections, half to each face.");
+    ASSERT_NE(named, lines.end());
+    EXPECT_EQ(*(named - 1), Pad("1    20") + Pad("0.") + Pad("500.") + Pad("0.") + Pad(" 25 x 40 ") + Pad(" 78.96 ") +
+                                " 77.52 ");
+    EXPECT_EQ(*(named + 1),
+              "Use Minimum Shear Reinforcement. No need for Additional Shear Reinforcement in this Member.");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("tension member") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<<<---", 0) == 0; }),
+              0);
+}
+
+// ---- Fault: one message box listed every member that could not be designed -----------------
+
+// Member 1 is designed; members 2 .. n + 1 carry 1e6 m.t, which no section carries. One
+// message gives the count and the first ten numbers; the section report gives each one's
+// reason and lists all of them before its end banner, in lines of at most 80 columns.
+TEST(DesignFaults, ManyMembersNotDesignedGiveOneShortMessage) {
+    const std::string pointer = " The section report \"VorSDesign.txt\" lists every one with its reason.";
+    const struct { int n; std::string message; } cases[] = {
+        {2, "2 members are not designed: 2 and 3." + pointer},
+        {10, "10 members are not designed: 2, 3, 4, 5, 6, 7, 8, 9, 10 and 11." + pointer},
+        {11, "11 members are not designed: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 1 more." + pointer},
+        {40, "40 members are not designed: 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 30 more." + pointer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        DesignFixture f;
+        f.Member(25, 40, 10);
+        for (int i = 0; i < c.n; ++i) f.Member(25, 40, 1e6);
+        const auto result = f.Run();
+        EXPECT_EQ(result.NotDesigned.size(), static_cast<std::size_t>(c.n));
+        EXPECT_EQ(f.sink.messages, std::vector<std::string>{c.message});
+        const auto lines = f.Lines("VorSDesign.txt");
+        for (int i = 2; i <= c.n + 1; ++i)
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string& l) {
+                                        return l.rfind("Member " + std::to_string(i) + " is not designed: ", 0) == 0;
+                                    }),
+                      1);
+        const auto head = std::find(lines.begin(), lines.end(), "Members not designed (" + std::to_string(c.n) + "):");
+        ASSERT_NE(head, lines.end());
+        std::string listed;
+        for (auto l = head + 1; l != lines.end() - 1; ++l) {
+            EXPECT_LE(l->size(), 80u);
+            listed += *l;
+        }
+        std::string expected;
+        for (int i = 2; i <= c.n + 1; ++i) expected += " " + std::to_string(i) + (i <= c.n ? "," : "");
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(lines.back(), EndBanner);
+    }
+    // Without the section report the message does not point to it.
+    DesignFixture f;
+    f.Member(25, 40, 1e6);
+    f.Member(25, 40, 1e6);
+    std::filesystem::create_directory(f.dir.File("VorSDesign.txt"));
+    f.Run();
+    ASSERT_EQ(f.sink.messages.size(), 2u);
+    EXPECT_EQ(f.sink.messages[0], "2 members are not designed: 1 and 2.");
 }
 
 }  // namespace

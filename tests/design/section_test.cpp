@@ -174,4 +174,75 @@ TEST(ShearDesign, StirrupSpacingBelowOneCentimetreRestartsDeeper) {
     EXPECT_EQ(s.NewB, 300);
 }
 
+// ---- Fault: the depth search gave up at the largest depth without trying a wider section --
+
+// phi Mn,max of a section (kg cm) at fc' 300, fy 3600: 0.9 x 0.85 fc' b a (d - a / 2) with
+// the block depth a = 0.75 beta1 x 0.625 d of the balanced neutral axis.
+double LargestMomentOf(double b, double d) {
+    const double beta1 = 0.85 - 0.05 * (300.0 - 280) / 70;
+    const double a = 0.75 * beta1 * d * 0.003 / (0.003 + 3600.0 / 2000000);
+    return 0.9 * 0.85 * 300 * b * a * (d - a / 2);
+}
+
+TEST(SectionFaults, DepthSearchPastTheLargestDepthAsksForAWiderSection) {
+    // 4500 m.t needs more than 500 cm at b = 25 (phi Mn,max of 25 x 500 is 4.45e8 kg cm):
+    // the t/b restart, from the first depth beyond the search, 505 - 10 cm and 25 + 5 cm.
+    ASSERT_LT(LargestMomentOf(25, 496), 4500e5);
+    ASSERT_GT(LargestMomentOf(30, 491), 4500e5);
+    const auto narrow = design::DesignStation({4500, 0, 0, 25, 40}, Materials());
+    EXPECT_EQ(narrow.Outcome, StationOutcome::ShapeRestart);
+    EXPECT_EQ(narrow.SearchDepth, 500);
+    EXPECT_EQ(narrow.NewT, 495);
+    EXPECT_EQ(narrow.NewB, 30);
+    // 40000 m.t at b = 200: 500 cm is within 4 b, so the restart says why it widens.
+    ASSERT_LT(LargestMomentOf(200, 496), 40000e5);
+    const auto wide = design::DesignStation({40000, 0, 0, 200, 40}, Materials());
+    EXPECT_EQ(wide.Outcome, StationOutcome::WidthRestart);
+    EXPECT_EQ(wide.NewT, 495);
+    EXPECT_EQ(wide.NewB, 205);
+    // At the largest width there is nothing left to try.
+    ASSERT_LT(LargestMomentOf(500, 496), 1e6 * 1e5);
+    EXPECT_EQ(design::DesignStation({1e6, 0, 0, 500, 40}, Materials()).Outcome, StationOutcome::DepthExceeded);
+    // A member that starts deeper than the largest depth is searched from its own depth.
+    const auto deep = design::DesignStation({0, 0, 0, 200, 600, 600}, Materials());
+    EXPECT_EQ(deep.Outcome, StationOutcome::Designed);
+    EXPECT_EQ(deep.t, 600);
+}
+
+// ---- Fault: axial tension was designed with the compression formula on |N| --------------
+
+// Tension N > 0 needs As = 1000 N / (0.9 fy) in total, carried half by each face on top of
+// its bending steel; the compression check Pn does not apply. Bending at 25 x 40: M = 0
+// gives 1.7955 cm2 (and 0.3591 on the other face), M = 10 m.t gives r b d with Rn = 1e6 /
+// (0.9 x 25 x 36^2).
+TEST(SectionFaults, StationInAxialTensionGetsTieSteelInBothFaces) {
+    const double Rn = 1e6 / (0.9 * 25 * 36 * 36);
+    const double As10 = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600 * 25 * 36;
+    const struct { double M, N, bendingTension; } cases[] = {
+        {0, 500, 1.7955},  // 154.3210 cm2 of tie steel, far above what bending asks
+        {10, 50, As10},
+        {10, 300, As10},   // Pn = 212763 kg is below 300 t, which needs no Pn in tension
+        {-10, 20, As10},   // top face in tension from bending
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "M " << c.M << " N " << c.N);
+        const auto s = design::DesignStation({c.M, c.N, 0, 25, 40}, Materials());
+        ASSERT_EQ(s.Outcome, StationOutcome::Designed);
+        EXPECT_EQ(s.t, 40);
+        const double tie = 1000 * c.N / (0.9 * 3600);
+        EXPECT_NEAR(s.TieSteel, tie, 1e-9);
+        const double tensionFace = design::RoundDecimals(c.bendingTension + tie / 2, 2);
+        const double otherFace = design::RoundDecimals(0.2 * c.bendingTension + tie / 2, 2);
+        EXPECT_EQ(c.M >= 0 ? s.AsPos : s.AsNeg, tensionFace);
+        EXPECT_EQ(c.M >= 0 ? s.AsNeg : s.AsPos, otherFace);
+        EXPECT_GE(s.AsPos + s.AsNeg, design::RoundDecimals(tie, 2));
+    }
+    // The hand numbers of N = 500 t: 500000 / 3240 = 154.32 cm2, 77.16 a face.
+    const auto s = design::DesignStation({0, 500, 0, 25, 40}, Materials());
+    EXPECT_EQ(s.AsPos, 78.96);
+    EXPECT_EQ(s.AsNeg, 77.52);
+    // Compression keeps its check: N = -300 t still restarts deeper.
+    EXPECT_EQ(design::DesignStation({10, -300, 0, 25, 40}, Materials()).Outcome, StationOutcome::NormalRestart);
+}
+
 }  // namespace
