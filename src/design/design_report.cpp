@@ -11,6 +11,9 @@ namespace {
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
 const std::string DepthLine = "<<<---                                   Increase the section depth by 5 cm.";
+const std::string WidthLine = "<<<---                                   Increase the section width by 5 cm "
+                              "(the depth is at its largest).";
+const std::string& IncreaseLine(bool wider) { return wider ? WidthLine : DepthLine; }
 
 }  // namespace
 
@@ -78,28 +81,28 @@ void WriteWidthRestart(core::TextWriter& w) {
            " cm carries the moment.     Increase the section width by 5 cm");
 }
 
-void WriteSteelRestart(core::TextWriter& w, double r) {
+void WriteSteelRestart(core::TextWriter& w, double r, bool wider) {
     w.Line(core::TextLine("<<<--- Restart because Ro calculated > Ro max. (Ro calculated = ")
                .Text(core::FormatNumber(100 * r, "#0.##"))
                .Text(" %)"));
-    w.Line(DepthLine);
+    w.Line(IncreaseLine(wider));
 }
 
-void WriteShearRestart(core::TextWriter& w, double v) {
+void WriteShearRestart(core::TextWriter& w, double v, bool wider) {
     w.Line(core::TextLine("<<<--- Restart because of unsave shear strength of section (shear stress =")
                .Text(core::FormatNumber(v, "##.##"))
                .Text(" kg/cm2)"));
-    w.Line(DepthLine);
+    w.Line(IncreaseLine(wider));
 }
 
-void WriteNormalRestart(core::TextWriter& w, double N, double Pn) {
+void WriteNormalRestart(core::TextWriter& w, double N, double Pn, bool wider) {
     w.Line("<<<--- Restart because of unsave normal strength of section,  Pu > Pn");
     w.Line(core::TextLine("Pu =")
                .Text(core::FormatNumber(N, "##.##"))
                .Text(" ton.      Pn =")
                .Text(core::FormatNumber(Pn / 1000, "##.##"))
                .Text(" ton."));
-    w.Line(DepthLine);
+    w.Line(IncreaseLine(wider));
 }
 
 void WriteSectionMemberEnd(core::TextWriter& w) { w.Line(Repeat('-', 86)); }

@@ -29,13 +29,14 @@ void WriteSectionMemberHead(core::TextWriter& w);
 void WriteStationRow(core::TextWriter& w, int member, int station, double M, double N, double Q, double b, double t,
                      double asPos, double asNeg);
 // Section report: the restart lines, `r` the ratio of the depth search, `v` the shear stress
-// (kg/cm2), `N` the rounded normal force (t) and `Pn` the axial strength (kg).
+// (kg/cm2), `N` the rounded normal force (t) and `Pn` the axial strength (kg). `wider`: the
+// member is at its largest depth and is made wider instead of deeper.
 void WriteShapeRestart(core::TextWriter& w);
 // No depth up to the largest carries the moment at a width whose fourfold is not passed.
 void WriteWidthRestart(core::TextWriter& w);
-void WriteSteelRestart(core::TextWriter& w, double r);
-void WriteShearRestart(core::TextWriter& w, double v);
-void WriteNormalRestart(core::TextWriter& w, double N, double Pn);
+void WriteSteelRestart(core::TextWriter& w, double r, bool wider = false);
+void WriteShearRestart(core::TextWriter& w, double v, bool wider = false);
+void WriteNormalRestart(core::TextWriter& w, double N, double Pn, bool wider = false);
 // Section report: the closing line of a member's block.
 void WriteSectionMemberEnd(core::TextWriter& w);
 

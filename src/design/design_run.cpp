@@ -88,15 +88,15 @@ public:
                         restarted = true;
                         break;
                     case StationOutcome::SteelRestart:
-                        WriteSteelRestart(sec_, s.r);
+                        WriteSteelRestart(sec_, s.r, s.Wider);
                         restarted = true;
                         break;
                     case StationOutcome::ShearRestart:
-                        WriteShearRestart(sec_, s.v);
+                        WriteShearRestart(sec_, s.v, s.Wider);
                         restarted = true;
                         break;
                     case StationOutcome::NormalRestart:
-                        WriteNormalRestart(sec_, Nr, s.Pn);
+                        WriteNormalRestart(sec_, Nr, s.Pn, s.Wider);
                         restarted = true;
                         break;
                 }

@@ -52,6 +52,22 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
     const double Mu = 100000 * std::fabs(in.M);
     const double c = in.M >= 0 ? mat.CoverBot : mat.CoverTop;
     out.Cover = c;
+    // A restart 5 cm deeper from `depth`; a member at its largest depth is made 5 cm wider
+    // instead, and past the largest width no section is left to try.
+    const auto restartDeeper = [&](StationOutcome why, double depth) {
+        out.Outcome = why;
+        out.NewT = depth + 5;
+        out.NewB = in.b;
+        if (out.NewT <= in.LargestT) return out;
+        if (in.b + 5 > LargestWidth) {
+            out.Outcome = StationOutcome::DepthExceeded;
+            return out;
+        }
+        out.Wider = true;
+        out.NewT = depth;
+        out.NewB = in.b + 5;
+        return out;
+    };
 
     // Depth search in steps of 5 cm from the starting depth.
     const double beta1 = Beta1(fc);
@@ -109,10 +125,7 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
     if (As < mat.MinSteelRatio * b * d) As = mat.MinSteelRatio * b * d;
     out.As = As;
     if (As > mat.MaxSteelRatio * b * d) {
-        out.Outcome = StationOutcome::SteelRestart;
-        out.NewT = t + 5;
-        out.NewB = b;
-        return out;
+        return restartDeeper(StationOutcome::SteelRestart, t);
     }
     if (in.M >= 0) {
         out.AsPos = As;
@@ -135,20 +148,14 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
     out.VMax = ShearStressLimit(fc);
     out.v = 1000 * std::fabs(in.Q) / b / d;
     if (std::fabs(out.v) > out.VMax) {
-        out.Outcome = StationOutcome::ShearRestart;
-        out.NewT = t + 5;
-        out.NewB = b;
-        return out;
+        return restartDeeper(StationOutcome::ShearRestart, t);
     }
 
     // Axial strength in compression, with the tension steel of bending only. A normal
     // force in tension is carried by the tie steel above.
     out.Pn = 0.8 * (0.85 * fc * (b * t - As) + 0.4 * fy * As);
     if (in.N < 0 && 1000 * std::fabs(in.N) > out.Pn) {
-        out.Outcome = StationOutcome::NormalRestart;
-        out.NewT = t + 5;
-        out.NewB = b;
-        return out;
+        return restartDeeper(StationOutcome::NormalRestart, t);
     }
 
     // Stirrups beyond the minimum.
@@ -161,10 +168,7 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
     const double dBot = t - mat.CoverBot;  // one leg's area always with the bottom cover
     for (;;) {
         if (s < 1 || dBot <= 0) {
-            out.Outcome = StationOutcome::ShearRestart;
-            out.NewT = t + 5;
-            out.NewB = b;
-            return out;
+            return restartDeeper(StationOutcome::ShearRestart, t);
         }
         const double Av = 0.5 * Vs * s / fy / dBot;
         if (Av <= Leg8) {

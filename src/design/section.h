@@ -13,9 +13,8 @@ namespace design {
 // wider, as the t/b restart does; beyond the largest width the member cannot be designed.
 inline constexpr double LargestDepth = 500;  // cm
 inline constexpr double LargestWidth = 500;  // cm
-// Restarts of one member beyond which it counts as not designable. Widening from 25 cm
-// to the largest width, with the depth restarts in between, takes a few hundred.
-inline constexpr int LargestRestartCount = 1000;
+// Restarts of one member beyond which it counts as not designable.
+inline constexpr int LargestRestartCount = 300;
 
 // Nearest integer, ties to even.
 double RoundEven(double value);
@@ -41,12 +40,14 @@ enum class StationOutcome {
                       // LargestDepth at such a width)
     WidthRestart,     // no depth up to LargestDepth carries the moment, and that depth is
                       // not above 4 b: depth t - 10, width b + 5
-    SteelRestart,     // As above the maximum steel ratio: depth t + 5
+    // The next three restart with depth t + 5, or, when that passes the member's largest
+    // depth, with depth t and width b + 5 (Wider).
+    SteelRestart,     // As above the maximum steel ratio
     ShearRestart,     // shear stress above the limit, or no stirrup spacing of 1 cm or more
-                      // carries the shear: depth t + 5
-    NormalRestart,    // 1000 |N| above Pn: depth t + 5
-    DepthExceeded,    // no depth up to LargestDepth carries the moment, and the width
-                      // cannot grow beyond LargestWidth
+                      // carries the shear
+    NormalRestart,    // 1000 |N| above Pn (compression)
+    DepthExceeded,    // the section would have to grow past LargestWidth: no section up to
+                      // the largest depth and width carries the station's forces
 };
 
 struct StationMaterials {
@@ -68,6 +69,7 @@ struct StationInput {
 struct StationDesign {
     StationOutcome Outcome = StationOutcome::Designed;
     double NewB = 0, NewT = 0;  // the member's section for the restart
+    bool Wider = false;         // a depth restart that widens instead (at the largest depth)
 
     double SearchDepth = 0;  // depth accepted by the depth search (the deepest tried when
                              // none is accepted), cm

@@ -209,6 +209,37 @@ TEST(SectionFaults, DepthSearchPastTheLargestDepthAsksForAWiderSection) {
     EXPECT_EQ(deep.t, 600);
 }
 
+// A check that asks for 5 cm more depth at the largest depth widens the section instead:
+// 30000 m.t on 200 x 500 is accepted at 500 cm with r above 2 % (phi Mn at 2 % is 55.6 b
+// d^2 = 2.74e9 kg cm, below 3e9); 15000 t of compression is above Pn = 0.8 (255 (Ag - As)
+// + 0.4 x 3600 As) = 13380 t of 130 x 500 with As = 0.001995 x 130 x 496 (both widths with
+// 500 cm within 4 b). At the largest width nothing is left to try.
+TEST(SectionFaults, DepthRestartAtTheLargestDepthWidensInstead) {
+    const struct { double M, N, b; StationOutcome why; } cases[] = {
+        {30000, 0, 200, StationOutcome::SteelRestart},
+        {0, -15000, 130, StationOutcome::NormalRestart},
+    };
+    for (const auto& c : cases) {
+        const auto s = design::DesignStation({c.M, c.N, 0, c.b, 500}, Materials());
+        EXPECT_EQ(s.Outcome, c.why);
+        EXPECT_TRUE(s.Wider);
+        EXPECT_EQ(s.NewT, 500);
+        EXPECT_EQ(s.NewB, c.b + 5);
+        const auto below = design::DesignStation({c.M, c.N, 0, c.b, 495}, Materials());
+        EXPECT_EQ(below.Outcome, c.why);
+        EXPECT_FALSE(below.Wider);
+        EXPECT_EQ(below.NewT, 500);
+        EXPECT_EQ(below.NewB, c.b);
+    }
+    EXPECT_EQ(design::DesignStation({0, -1e6, 0, 500, 500}, Materials()).Outcome, StationOutcome::DepthExceeded);
+    core::TextWriter w;
+    design::WriteSteelRestart(w, 0.0231, true);
+    EXPECT_EQ(w.content(),
+              "<<<--- Restart because Ro calculated > Ro max. (Ro calculated = 2.31 %)\r\n"
+              "<<<---                                   Increase the section width by 5 cm (the depth is at its "
+              "largest).\r\n");
+}
+
 // ---- Fault: axial tension was designed with the compression formula on |N| --------------
 
 // Tension N > 0 needs As = 1000 N / (0.9 fy) in total, carried half by each face on top of
