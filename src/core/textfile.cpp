@@ -288,6 +288,8 @@ std::string WriteTextFile(const std::string& path, std::string_view content) {
     const bool exists = !ec && fs::exists(status);
     if (exists) {
         if (fs::is_directory(status)) return "The file \"" + path + "\" cannot be written: a folder has that name.";
+        // A device or pipe is neither replaced nor opened (opening a pipe waits for a reader).
+        if (!fs::is_regular_file(status)) return "The file \"" + path + "\" cannot be written: it is no ordinary file.";
         if (!MayChange(target, status.permissions()))
             return "The file \"" + path + "\" is read-only: it is not replaced.";
     }

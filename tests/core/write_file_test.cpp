@@ -3,11 +3,9 @@
 // Permission bits bind only a process without root's rights. When the tests run as root,
 // the cases that need an ordinary user run in a child process that has given up root for
 // the user "nobody"; where that is not possible they are skipped with the reason.
-#include "core/textfile.h"
-
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +16,8 @@
 #include <functional>
 #include <sstream>
 #include <string>
+
+#include "core/textfile.h"
 
 namespace {
 
@@ -36,6 +36,9 @@ void WriteRaw(const fs::path& p, const std::string& content) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << content;
 }
+
+// The start of every message about the file `p`.
+std::string TheFile(const fs::path& p) { return "The file \"" + p.string() + "\""; }
 
 fs::perms ModeOf(const fs::path& p) { return fs::status(p).permissions() & fs::perms::mask; }
 
@@ -127,10 +130,10 @@ constexpr const char* NeedsOrdinaryUser =
 TEST(WriteFileFaults, ReplacedFileKeepsItsPermissionBits) {
     using P = fs::perms;
     const P modes[] = {
-        P::owner_read | P::owner_write,                                              // 0600
-        P::owner_read | P::owner_write | P::group_read,                              // 0640
-        P::owner_read | P::owner_write | P::group_read | P::others_read,             // 0644
-        P::owner_read | P::owner_write | P::group_read | P::group_write,             // 0660
+        P::owner_read | P::owner_write,                                                  // 0600
+        P::owner_read | P::owner_write | P::group_read,                                  // 0640
+        P::owner_read | P::owner_write | P::group_read | P::others_read,                 // 0644
+        P::owner_read | P::owner_write | P::group_read | P::group_write,                 // 0660
         P::owner_all | P::group_read | P::group_exec | P::others_read | P::others_exec,  // 0755
     };
     for (const P mode : modes) {
@@ -151,8 +154,8 @@ TEST(WriteFileFaults, ReplacedFileKeepsItsPermissionBits) {
 TEST(WriteFileFaults, ReadOnlyFileIsRefusedWithAMessage) {
     using P = fs::perms;
     const P modes[] = {
-        P::owner_read | P::group_read | P::others_read,  // 0444
-        P::owner_read,                                   // 0400
+        P::owner_read | P::group_read | P::others_read,                                                   // 0444
+        P::owner_read,                                                                                    // 0400
         P::owner_read | P::owner_exec | P::group_read | P::group_exec | P::others_read | P::others_exec,  // 0555
     };
     for (const P mode : modes) {
@@ -161,7 +164,7 @@ TEST(WriteFileFaults, ReadOnlyFileIsRefusedWithAMessage) {
         const fs::path p = dir.path() / "frame.Vor";
         WriteRaw(p, "old\r\n");
         fs::permissions(p, mode, fs::perm_options::replace);
-        EXPECT_EQ(core::WriteTextFile(p.string(), "new\r\n"), "The file \"" + p.string() + "\" is read-only: it is not replaced.");
+        EXPECT_EQ(core::WriteTextFile(p.string(), "new\r\n"), TheFile(p) + " is read-only: it is not replaced.");
         EXPECT_EQ(ReadAll(p), "old\r\n");
         EXPECT_EQ(Octal(ModeOf(p)), Octal(mode));
         EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
@@ -184,7 +187,7 @@ TEST(WriteFileFaults, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
         if (fs::exists(p.string() + ".tmp~")) problem += "temporary file left; ";
         const fs::path fresh = dir / "new.Vor";
         const std::string refused = core::WriteTextFile(fresh.string(), "x\r\n");
-        if (refused != "The file \"" + fresh.string() + "\" cannot be written.") problem += "new file: " + refused + "; ";
+        if (refused != TheFile(fresh) + " cannot be written.") problem += "new file: " + refused + "; ";
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
         return problem;
     });
@@ -200,7 +203,7 @@ TEST(WriteFileFaults, ReadOnlyFileInAFolderThatTakesNoNewFileIsRefused) {
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
         std::string problem;
         const std::string message = core::WriteTextFile(p.string(), "new\r\n");
-        if (message != "The file \"" + p.string() + "\" is read-only: it is not replaced.") problem += "message: " + message + "; ";
+        if (message != TheFile(p) + " is read-only: it is not replaced.") problem += "message: " + message + "; ";
         if (ReadAll(p) != "old\r\n") problem += "content: " + ReadAll(p) + "; ";
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
         return problem;
@@ -224,8 +227,8 @@ TEST(WriteFileFaults, AnotherUsersFileIsNotReplacedThroughTheFolder) {
         {
             if (!BecomeNobody()) _exit(2);
             const std::string message = core::WriteTextFile(p.string(), "nobody's\r\n");
-            const bool ok = message == "The file \"" + p.string() + "\" is read-only: it is not replaced." &&
-                            !fs::exists(p.string() + ".tmp~");
+            const bool ok =
+                message == TheFile(p) + " is read-only: it is not replaced." && !fs::exists(p.string() + ".tmp~");
             if (!ok) std::fprintf(stderr, "message: %s\n", message.c_str());
             std::fflush(stderr);
             _exit(ok ? 0 : 1);
@@ -239,8 +242,18 @@ TEST(WriteFileFaults, FolderOfTheFilesNameIsNotReplaced) {
     ScratchDir dir;
     const fs::path p = dir.path() / "VorOutput.txt";
     fs::create_directory(p);
-    EXPECT_EQ(core::WriteTextFile(p.string(), "x\r\n"), "The file \"" + p.string() + "\" cannot be written: a folder has that name.");
+    EXPECT_EQ(core::WriteTextFile(p.string(), "x\r\n"), TheFile(p) + " cannot be written: a folder has that name.");
     EXPECT_TRUE(fs::is_directory(p));
+    EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
+}
+
+// A pipe of the file's name is neither replaced nor opened (which would wait for a reader).
+TEST(WriteFileFaults, PipeOfTheFilesNameIsNotReplaced) {
+    ScratchDir dir;
+    const fs::path p = dir.path() / "VorOutput.txt";
+    ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+    EXPECT_EQ(core::WriteTextFile(p.string(), "x\r\n"), TheFile(p) + " cannot be written: it is no ordinary file.");
+    EXPECT_TRUE(fs::is_fifo(p));
     EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
 }
 

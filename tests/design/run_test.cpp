@@ -438,7 +438,8 @@ TEST(DesignFaults, DepthSearchWidensBeforeGivingUp) {
     EXPECT_GE(0.9 * 255 * b * a * (d - a / 2) + 1, Mu * (1 - 1e-4));
     EXPECT_EQ(f.d->AsMaxT[1], As);
     const auto lines = f.Lines("VorSDesign.txt");
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<<<---", 0) == 0; });
+    const auto first =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("<<<---", 0) == 0; });
     ASSERT_NE(first, lines.end());
     EXPECT_EQ(*first, "<<<--- Restart because t/b ratio > 4 .     Increase the section width by 5 cm");
 }
@@ -474,8 +475,9 @@ TEST(DesignFaults, TensionMemberGetsTieSteelAndIsNamedInTheSectionReport) {
     EXPECT_EQ(f.d->AsMaxT[1], 78.96);
     EXPECT_EQ(f.d->AsMaxT[2], 9.24);
     const auto lines = f.Lines("VorSDesign.txt");
-    const auto named = std::find(lines.begin(), lines.end(),
-                                 "Member 1 is a tension member: As = N/(0.9 fy) is added at 19 sections, half to each face.");
+    const auto named = std::find(
+        lines.begin(), lines.end(),
+        "Member 1 is a tension member: As = N/(0.9 fy) is added at 19 sections, half to each face.");
     ASSERT_NE(named, lines.end());
     EXPECT_EQ(*(named - 1), Pad("1    20") + Pad("0.") + Pad("500.") + Pad("0.") + Pad(" 25 x 40 ") + Pad(" 78.96 ") +
                                 " 77.52 ");
