@@ -194,8 +194,8 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
 }
 
-// Open -> OK -> Save As writes the model as the editor's OK converted it (default sections
-// from the spans): opening that copy and converting it again writes the same file.
+// Open -> OK -> Save As writes the model as the file gave it (its sections kept): opening
+// that copy and converting it again writes the same file.
 TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const std::string name = WriteFrame("frame.Vor", 4, 5);
     OpenThroughEditor(name);
@@ -211,7 +211,7 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
     EXPECT_EQ(title(first), title(second));
     EXPECT_NE(first.find("Input File:  copy.Vor    @@@"), std::string::npos);
-    EXPECT_NE(first.find(" 1             11            1             2             25            40 "), std::string::npos);
+    EXPECT_NE(first.find(" 1             11            1             2             26            41 "), std::string::npos);
 }
 
 // A cancelled Open keeps the file name, so Save writes where it did before.
@@ -444,7 +444,7 @@ TEST_F(Form1Test, MinimumRaisesVisibleCells) {
     f.Text10->SetText("25");
     f.Text10->OnLostFocus();
     EXPECT_EQ(f.Text18[1]->Text(), "25");
-    EXPECT_EQ(f.Model().MemberB[1], 25);  // the default section of the OK; the cell is stored later
+    EXPECT_EQ(f.Model().MemberB[1], 26);  // the file's section, kept by the OK; the cell is stored later
     f.Text11->SetText("44");
     f.Text11->OnLostFocus();
     EXPECT_EQ(f.Text19[1]->Text(), "44");  // 40 raised
@@ -474,7 +474,8 @@ TEST_F(Form1Test, GoToBoxes) {
     f.Text13[0]->SetText("0");
     EXPECT_EQ(f.Text13[0]->Text(), "1");
     EXPECT_EQ(f.View().MemberPageFirst, 1);
-    EXPECT_FALSE(Shown(f.Command28));
+    EXPECT_EQ(f.View().JointPageFirst, 21);
+    EXPECT_TRUE(Shown(f.Command28));  // Back still leads to the first joint page
     f.Text13[0]->SetText("20.5");
     EXPECT_EQ(f.View().MemberPageFirst, 21);
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, 1000 - 19 * 3000.0);  // zoom onto member 20
