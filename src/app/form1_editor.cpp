@@ -47,18 +47,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 };
 
-// A double-click on the canvas is two clicks: the toolkit's extra press of a double-click
-// is not passed on.
-class NoDoubleClick : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonDblClick) return true;
-        return QObject::eventFilter(watched, e);
-    }
-};
 
 // One symbol of the palette: its caption over a sketch; a click anywhere on it chooses it.
 class PaletteSymbol : public QFrame {
@@ -372,7 +360,6 @@ void Form1::BuildEditorControls(QWidget* w) {
     // itself, so a click on one never reaches the canvas behind it.
     for (QWidget* child : Picture2->findChildren<QWidget*>())
         if (child != EditorOverlay) child->setAttribute(Qt::WA_NoMousePropagation);
-    Picture2->installEventFilter(new NoDoubleClick(Picture2));
 
     // Handlers.
     Picture2->OnMousePress = [this](QMouseEvent* e) {
