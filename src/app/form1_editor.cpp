@@ -360,6 +360,9 @@ void Form1::BuildEditorControls(QWidget* w) {
     // itself, so a click on one never reaches the canvas behind it.
     for (QWidget* child : Picture2->findChildren<QWidget*>())
         if (child != EditorOverlay) child->setAttribute(Qt::WA_NoMousePropagation);
+    // A tool command may drop the rubber line of a pending member: the layer shows it at once.
+    for (QPushButton* b : Picture2->findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, EditorOverlay, qOverload<>(&QWidget::update));
 
     // Handlers.
     Picture2->OnMousePress = [this](QMouseEvent* e) {
@@ -789,6 +792,7 @@ void Form1::PaletteClick(int i) {
     const double v = ToNumber(Text24[1]->Text()).value_or(0);
     editor::PaletteClick(editor_, i, v);
     ShowPaletteColours();
+    EditorOverlay->update();
 }
 
 // --- The member panel ------------------------------------------------------------------------------
