@@ -35,25 +35,11 @@ protected:
         const auto& ed = form_->Editor();
         return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
     }
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), form_->Picture2->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(form_->Picture2, &e);
-    }
-    // A click at the world point (x, y) of the canvas.
-    void Click(double x, double y) {
-        Send(QEvent::MouseMove, Pixel(x, y), Qt::NoButton);
-        Send(QEvent::MouseButtonPress, Pixel(x, y), Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, Pixel(x, y), Qt::NoButton);
-    }
-    // A band dragged from (x1, y1) to (x2, y2).
-    void Band(double x1, double y1, double x2, double y2) {
-        Send(QEvent::MouseButtonPress, Pixel(x1, y1), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel((x1 + x2) / 2, (y1 + y2) / 2), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel(x2, y2), Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, Pixel(x2, y2), Qt::NoButton);
-    }
-    void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // A click at the world point (x, y) of the canvas; a band dragged from (x1, y1) to
+    // (x2, y2); a click on a control.
+    void Click(double x, double y) { CanvasClick(x, y); }
+    void Band(double x1, double y1, double x2, double y2) { CanvasBand(x1, y1, x2, y2); }
+    void Press(QWidget* w) { UserClick(w); }
 
     // Events as the user makes them: sent to the top-level window at the place of a widget,
     // so the toolkit finds the widget under the mouse and passes on what it does not take.
@@ -130,7 +116,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     // Fixed supports under all three columns.
     Press(f.Command46);
     EXPECT_FALSE(f.Frame7->isHidden());
-    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Frame6[8]);
     Shot("editor-3a-support-panel.png");
     Press(f.Command47);
     Band(-1, -1, 13, 1);
@@ -140,7 +126,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
 
     // A uniform load of the default value on both beams.
     Press(f.Command35);
-    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Frame6[0]);
     Shot("editor-4a-load-panel.png");
     Press(f.Command36);
     Band(-1, 3, 13, 5);
@@ -283,14 +269,14 @@ TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
     EXPECT_EQ(f.Model().NJoints, 2);
     Press(f.Command26);
     EXPECT_EQ(f.Editor().EdNMembers, 2);
-    QTest::mouseClick(f.Label24, Qt::LeftButton);
+    Press(f.Label24);
     const QPoint a = Pixel(2, 2), b = Pixel(8, 2);
-    Send(QEvent::MouseButtonPress, a, Qt::LeftButton);
-    Send(QEvent::MouseMove, b, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    UserPress(f.Picture2, a);
+    UserMove(f.Picture2, b);
+    UserRelease(f.Picture2, b);
     EXPECT_EQ(f.Editor().EdPanX, 0.5);
     EXPECT_EQ(f.Editor().EdNMembers, 2);  // no click reached the drawing
-    QTest::mouseClick(f.Label25, Qt::LeftButton);
+    Press(f.Label25);
     EXPECT_FALSE(f.Editor().DragPan);
 }
 

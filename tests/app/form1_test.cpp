@@ -70,6 +70,14 @@ protected:
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
     }
+    // A click as the user makes it: sent to the shown top-level window at the place of `w`.
+    void UserClick(QWidget* w, QPoint p) {
+        form_->show();
+        const QPoint at = w->mapTo(form_.get(), p);
+        QTest::mouseMove(form_->windowHandle(), at);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
 
     static std::string Read(const fs::path& p) {
         std::string content, error;
@@ -762,7 +770,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
         EXPECT_EQ(f.Text39[20]->Text(), "20");
 
         f.Text7[3]->setText("4.5");  // Fx of joint 2, stored by the page change
-        QTest::mouseClick(f.Command27, Qt::LeftButton);
+        UserClick(f.Command27);
         EXPECT_EQ(f.Model().JointLoad[model::Dof(2, 1)][1], 4.5);
         EXPECT_EQ(f.View().JointPageFirst, 21);
         EXPECT_EQ(f.Text39[1]->Text(), "21");
@@ -772,7 +780,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
         f.Text7[1]->setText("-3");          // Fy of joint 21
         EXPECT_FALSE(Shown(f.Command27));
         EXPECT_TRUE(Shown(f.Command28));
-        QTest::mouseClick(f.Command28, Qt::LeftButton);
+        UserClick(f.Command28);
         EXPECT_EQ(f.Model().JointLoad[model::Dof(21, 2)][1], -3);
         EXPECT_EQ(f.View().JointPageFirst, 1);
         EXPECT_TRUE(Shown(f.Text15[20]));
@@ -811,18 +819,15 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
     // Back in the editor, the last member undone and drawn again: it alone gets the default
     // of its 1 m span.
     form_->mVelmisket->trigger();
-    QTest::mouseClick(form_->Command25, Qt::LeftButton);
+    UserClick(form_->Command25);
     const auto& ed = form_->Editor();
-    form_->show();
     auto click = [&](double x, double y) {
-        const QPoint p = form_->Picture2->mapTo(form_.get(), form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
-        QTest::mouseMove(form_->windowHandle(), p);
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
     };
     click(ed.EdX1[6], ed.EdY1[6]);
     click(ed.EdX2[6], ed.EdY2[6]);
     ASSERT_EQ(ed.EdNMembers, 6);
-    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    UserClick(form_->Command33);
     const auto& m = form_->Model();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(m.MemberB[i], 25 + i % 3) << i;
@@ -841,7 +846,7 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
     auto table = std::make_unique<model::FrameModel>(form_->Model());
     auto tableEd = std::make_unique<editor::EditorState>(form_->Editor());
     Restart();
-    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    UserClick(form_->Command24);
     platform_.dialogAnswers.push_back("portal.Vor");
     form_->mOpen->trigger();
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
@@ -930,11 +935,11 @@ TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
     m->SupportJoint[3] = 4, m->SupportRestraint[3] = 10;
     m->JointLoad[model::Dof(1, 1)][1] = 2;
     ASSERT_EQ(model::WriteProjectFile("tree.Vor", *m, {}, {}), "");
-    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    UserClick(form_->Command24);
     platform_.dialogAnswers.push_back("tree.Vor");
     form_->mOpen->trigger();
-    QTest::mouseClick(form_->Command25, Qt::LeftButton);
-    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    UserClick(form_->Command25);
+    UserClick(form_->Command33);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     const auto& f = form_->Model();
     EXPECT_EQ(f.NMembers, 2);
