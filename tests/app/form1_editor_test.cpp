@@ -437,4 +437,25 @@ TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
     EXPECT_EQ(f.Editor().EdNMembers, 1);
 }
 
+// A grid of 6 m with spacing 1 m has its nodes on whole metres: clicks near the origin and
+// near (0, 4) draw a column from (0, 0) to (0, 4) (once the nodes lay at -0.2, 0.8, 1.8 ...
+// and a foot could not be put at y = 0).
+TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    Press(f.Command31);
+    f.XGmax->SetText("6");
+    f.YGmax->SetText("6");
+    Press(f.Command32);
+    ASSERT_EQ(f.Grid().GridExtent, 6);
+    Press(f.Command48);
+    Click(0.1, -0.1);
+    Click(-0.1, 3.9);
+    ASSERT_EQ(f.Editor().EdNMembers, 1);
+    EXPECT_EQ(f.Editor().EdX1[1], 0);
+    EXPECT_EQ(f.Editor().EdY1[1], 0);
+    EXPECT_EQ(f.Editor().EdX2[1], 0);
+    EXPECT_EQ(f.Editor().EdY2[1], 4);
+}
+
 }  // namespace
