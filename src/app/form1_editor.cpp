@@ -47,7 +47,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 };
 
-
 // One symbol of the palette: its caption over a sketch; a click anywhere on it chooses it.
 class PaletteSymbol : public QFrame {
 public:

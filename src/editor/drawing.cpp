@@ -126,7 +126,7 @@ void ComputeGridNodes(EditorState& ed, const model::EditorGrid& g) {
         constexpr double slack = 1e-9;
         const double first = std::ceil(-0.2 * max / step - slack), last = std::floor(1.2 * max / step + slack);
         for (double k = first; k <= last && static_cast<int>(out.size()) < MaxGridLines; ++k)
-            out.push_back(k == 0 ? 0.0 : k * step);
+            out.push_back(k == 0 ? 0.0 : k * step);  // the ceiling of a small negative quotient is -0
     };
     lines(g.GridMaxX, g.GridSpacingX, ed.GridColumnX);
     lines(g.GridMaxY, g.GridSpacingY, ed.GridRowY);
