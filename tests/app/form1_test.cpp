@@ -912,7 +912,8 @@ TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
     EXPECT_FALSE(form_->Picture2->isHidden());
     EXPECT_TRUE(form_->Frame2->isHidden());
     for (int k = 1; k <= 20; ++k)
-        for (auto* cell : {form_->Text18[k], form_->Text19[k]}) EXPECT_EQ(cell->Text().find("nfinity"), std::string::npos);
+        for (auto* cell : {form_->Text18[k], form_->Text19[k]})
+            EXPECT_EQ(cell->Text().find("nfinity"), std::string::npos) << k;
     EXPECT_EQ(form_->Model().ModelFromFile, 1);
 }
 

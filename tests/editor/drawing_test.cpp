@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "analysis/analysis.h"
@@ -638,7 +639,10 @@ struct OpenedPortal : Drawing {
         auto& f = *m;
         f.NJoints = 4;
         const double xy[][2] = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
-        for (int j = 1; j <= 4; ++j) f.JointX[j] = f.EdJointX[j] = xy[j - 1][0], f.JointY[j] = f.EdJointY[j] = xy[j - 1][1];
+        for (int j = 1; j <= 4; ++j) {
+            f.JointX[j] = f.EdJointX[j] = xy[j - 1][0];
+            f.JointY[j] = f.EdJointY[j] = xy[j - 1][1];
+        }
         f.NMembers = 3;
         const double members[][4] = {{1, 2, 30, 60}, {2, 3, 35, 70}, {4, 3, 30, 60}};
         for (int i = 1; i <= 3; ++i) {
@@ -776,17 +780,21 @@ TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
 // a later click never draws a member from a band's corner; it stays while the drawing tool
 // stays in force.
 TEST(DrawingClick, PendingFirstEndSurvivesAToolChange) {
+    using Step = std::function<void(editor::EditorState&, model::FrameModel&)>;
+    auto tool = [](editor::Tool t) -> Step {
+        return [t](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, t); };
+    };
     struct Case {
         const char* name;
-        void (*between)(editor::EditorState&, model::FrameModel&);
+        Step between;
         bool kept;
     } cases[] = {
-        {"DrawMember again", [](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, editor::Tool::DrawMember); }, true},
+        {"DrawMember again", tool(editor::Tool::DrawMember), true},
         {"Undo with nothing drawn", [](editor::EditorState& ed, model::FrameModel& m) { editor::Undo(ed, m); }, true},
-        {"Supports", [](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, editor::Tool::Supports); }, false},
-        {"Load on Members", [](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, editor::Tool::MemberLoads); }, false},
-        {"Load at Joints", [](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, editor::Tool::JointLoads); }, false},
-        {"Inter. Hinge", [](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, editor::Tool::Hinges); }, false},
+        {"Supports", tool(editor::Tool::Supports), false},
+        {"Load on Members", tool(editor::Tool::MemberLoads), false},
+        {"Load at Joints", tool(editor::Tool::JointLoads), false},
+        {"Inter. Hinge", tool(editor::Tool::Hinges), false},
         {"a symbol", [](editor::EditorState& ed, model::FrameModel&) { editor::PaletteClick(ed, 14, 0); }, false},
         {"a band", [](editor::EditorState& ed, model::FrameModel&) { editor::BandStart(ed, 9, 9); }, false},
     };
