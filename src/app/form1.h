@@ -140,6 +140,9 @@ private:
     void SetMemberRowVisible(int k, bool visible);
     void HideRows(int memberRows, int jointRows);
     void SetPageButtons();
+    // After Open and the editor's OK: Next and the go-to boxes when the frame has more
+    // members or more joints than one page shows; Back hidden.
+    void ShowPaging();
     bool StoreRunInput(std::string& message);
     void ShowResultCommands(bool shown);
     void ClearResults();

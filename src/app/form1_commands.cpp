@@ -13,6 +13,7 @@
 #include "app/help_text.h"
 #include "app/widgets.h"
 #include "core/textfile.h"
+#include "editor/drawing.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
 #include "view/navigation.h"
@@ -80,8 +81,8 @@ void Form1::OpenCommand() {
     setWindowTitle(QString::fromStdString(model::WindowCaption(name)));
     model_ = std::move(file.Model);
     auto& m = *model_;
-    editor_.EdNMembersDrawn = m.NMembers;
-    editor_.EdNJoints = m.NJoints;
+    // The drawing of the frame, on either path, so both give the editor the same frame.
+    editor::TakeOpenedFrame(editor_, m);
     // The file's scale (its largest coordinate over 4000 twips), or the fallback when that is 0.
     view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
     view_.ViewMode = file.LastLabel;
@@ -140,13 +141,7 @@ void Form1::OpenTablePath() {
     setFixedWidth(app::Twips(this, 12000));
     Text6->SetText(GeneralForm(m.OwnWeightFactor[m.LoadCase]));
     FrameConfigurationView();
-    Command27->hide();
-    Command28->hide();
-    if (m.NMembers > 20)
-        for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
-                           static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
-                           static_cast<QWidget*>(Text13[1])})
-            w->show();
+    ShowPaging();
     FrameConfigurationView();
     Picture1->show();
 }

@@ -33,16 +33,18 @@ QColor Palette(int n) {
     return QColor(c.R, c.G, c.B);
 }
 
-// A label that reports clicks.
+// A label that reports clicks; it keeps the press and the release to itself.
 class ClickLabel : public QLabel {
 public:
     ClickLabel(const char* text, QWidget* parent) : QLabel(text, parent) {}
     std::function<void()> OnClick;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override {
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
         if (OnClick) OnClick();
     }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 // One symbol of the palette: its caption over a sketch; a click anywhere on it chooses it.
@@ -62,9 +64,12 @@ public:
     std::function<void(int)> OnClick;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override {
+    // The symbol takes its press and its release: choosing a symbol never reaches the canvas.
+    void mousePressEvent(QMouseEvent* e) override {
+        e->accept();
         if (OnClick) OnClick(index_);
     }
+    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
         QPainter p(this);
@@ -349,8 +354,19 @@ void Form1::BuildEditorControls(QWidget* w) {
         panel->setPalette(pal);
     }
 
+    // Only the canvas itself takes presses for the drawing: every control on it (buttons,
+    // panels, the palette, labels, read-outs, boxes, scroll bars) keeps its mouse events to
+    // itself, so a click on one never reaches the canvas behind it.
+    for (QWidget* child : Picture2->findChildren<QWidget*>())
+        if (child != EditorOverlay) child->setAttribute(Qt::WA_NoMousePropagation);
+    // A tool command may drop the rubber line of a pending member: the layer shows it at once.
+    for (QPushButton* b : Picture2->findChildren<QPushButton*>())
+        connect(b, &QPushButton::clicked, EditorOverlay, qOverload<>(&QWidget::update));
+
     // Handlers.
     Picture2->OnMousePress = [this](QMouseEvent* e) {
+        // A press that a control passed on is not a press on the canvas.
+        if (Picture2->childAt(e->position().toPoint()) != nullptr) return;
         const QPointF c = EditorCanvasPoint(e->position());
         EditorMouseDown(c.x(), c.y());
     };
@@ -568,15 +584,7 @@ void Form1::OpenEditorPath() {
     view_.ViewMode = "DrawGrid";
     editor_.KeepGridExtent = false;
     TakeGrid();
-    for (int i = 1; i <= m.NMembers; ++i) {
-        const int j1 = std::clamp(static_cast<int>(m.MemberJ1[i]), 0, core::MaxJoints);
-        const int j2 = std::clamp(static_cast<int>(m.MemberJ2[i]), 0, core::MaxJoints);
-        editor_.EdX1[i] = m.EdJointX[j1];
-        editor_.EdY1[i] = m.EdJointY[j1];
-        editor_.EdX2[i] = m.EdJointX[j2];
-        editor_.EdY2[i] = m.EdJointY[j2];
-    }
-    editor_.EdNMembers = m.NMembers;
+    // The drawing of the frame (editor::TakeOpenedFrame) was taken by Open on either path.
     m.LoadCase = 1;
     auto c = Picture2->Draw();
     c->Clear();
@@ -626,12 +634,7 @@ void Form1::EditorOk() {
     if (auto v = ToNumber(Text5->Text())) m.MinSteelRatio = *v / 100;
     if (auto v = ToNumber(Text8->Text())) m.MaxSteelRatio = *v / 100;
     design_.Fc = 300;
-    Command27->hide();
-    Command28->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
-                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
-                       static_cast<QWidget*>(Text13[1])})
-        w->setVisible(m.NMembers > 20);
+    ShowPaging();
     for (QWidget* w : {Frame4, Frame5, Frame7}) w->hide();
     mVelmisket->setVisible(true);
     mVelmisket->setEnabled(true);
@@ -651,7 +654,10 @@ void Form1::EditorOk() {
 void Form1::EditorMouseDown(double x, double y) {
     if (animationPlaying_) return;
     auto& ed = editor_;
+    ed.CanvasPressed = true;
     if (ed.DragPan) {
+        // The drag moves the anchor: a member waiting for its second end would start there.
+        editor::DropPendingMember(ed);
         ed.Dragging = true;
         return;
     }
@@ -696,14 +702,19 @@ void Form1::EditorMouseUp() {
     if (animationPlaying_) return;
     auto& ed = editor_;
     auto& m = *model_;
+    // Only the release of a press on the canvas acts on the drawing.
+    if (!ed.CanvasPressed) return;
+    ed.CanvasPressed = false;
     if (ed.Dragging) {
         ed.Dragging = false;
         return;
     }
     m.ModelFromFile = 0;
     ed.RubberShown = false;
+    // The band steps apply on the release that ends the band this press began.
+    const bool banded = ed.BandShown;
     const editor::Band band = editor::WorldBand(ed);
-    if (ed.EdModeLoads == 1 && ed.EdSubModeMemberLoads == 1) editor::ApplyMemberLoads(ed, m, band);
+    if (banded && ed.EdModeLoads == 1 && ed.EdSubModeMemberLoads == 1) editor::ApplyMemberLoads(ed, m, band);
     std::string message;
     if (editor::NumberJoints(ed, m, message))
         view_.ViewScale = editor::EditorViewScale(m);
@@ -711,9 +722,9 @@ void Form1::EditorMouseUp() {
         platform_.MessageBox(message);
     if (auto v = ToNumber(Text10->Text())) m.BMin = *v;
     if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
-    if (ed.EdModeLoads == 1 && ed.EdSubModeJointLoads == 1) editor::ApplyJointLoads(ed, m, band);
-    if (ed.EdModeSupports == 1) editor::ApplySupports(ed, m, band);
-    if (ed.EdModeHinges == 1) editor::ApplyHinges(ed, m, band);
+    if (banded && ed.EdModeLoads == 1 && ed.EdSubModeJointLoads == 1) editor::ApplyJointLoads(ed, m, band);
+    if (banded && ed.EdModeSupports == 1) editor::ApplySupports(ed, m, band);
+    if (banded && ed.EdModeHinges == 1) editor::ApplyHinges(ed, m, band);
     ed.BandShown = false;
     RedrawEditorCanvas(true);
 }
@@ -780,6 +791,7 @@ void Form1::PaletteClick(int i) {
     const double v = ToNumber(Text24[1]->Text()).value_or(0);
     editor::PaletteClick(editor_, i, v);
     ShowPaletteColours();
+    EditorOverlay->update();
 }
 
 // --- The member panel ------------------------------------------------------------------------------

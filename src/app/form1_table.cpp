@@ -226,13 +226,11 @@ void Form1::NextCommand() {
     view_.JointPageLast += 20;
     view_.JointPageFirst += 20;
     FillInputPage(true);
-    if (view_.MemberPageLast >= model_->NMembers) Command27->hide();
-    Command28->show();
+    SetPageButtons();
 }
 
 void Form1::BackCommand() {
     if (animationPlaying_) return;
-    if (view_.MemberPageFirst < 22) Command28->hide();
     HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, 0);
     StoreInputPage();
     view_.MemberPageLast = std::max(view_.MemberPageLast - 20, 20);
@@ -240,7 +238,7 @@ void Form1::BackCommand() {
     view_.JointPageLast = std::max(view_.JointPageLast - 20, 20);
     view_.JointPageFirst = std::max(view_.JointPageFirst - 20, 1);
     FillInputPage(true);
-    Command27->show();
+    SetPageButtons();
 }
 
 void Form1::MemberCellGotFocus(int column) {
@@ -348,11 +346,22 @@ void Form1::GoTo() {
     FrameConfigurationView();
 }
 
+// The pages serve the members and the joints alike: a frame of few members can have more
+// joints than one page shows (a tree of 20 members has 21). Next is shown while either
+// range has rows after it, Back while either range is past its first page.
 void Form1::SetPageButtons() {
-    Command27->show();
-    Command28->show();
-    if (view_.MemberPageFirst > model_->NMembers - 20) Command27->hide();
-    if (view_.MemberPageFirst < 21) Command28->hide();
+    const auto& m = *model_;
+    Command27->setVisible(view_.MemberPageLast < m.NMembers || view_.JointPageLast < m.NJoints);
+    Command28->setVisible(view_.MemberPageFirst > 1 || view_.JointPageFirst > 1);
+}
+
+void Form1::ShowPaging() {
+    const bool paged = model_->NMembers > 20 || model_->NJoints > 20;
+    Command28->hide();
+    for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
+                       static_cast<QWidget*>(Text13[1])})
+        w->setVisible(paged);
 }
 
 void Form1::MemberZoom(int i) {

@@ -117,12 +117,16 @@ std::string TakeGridBoxes(const EditorState& ed, model::EditorGrid& grid) {
 }
 
 void ComputeGridNodes(EditorState& ed, const model::EditorGrid& g) {
+    // Each node is k times the step, never a sum of steps, so no node drifts off its multiple.
+    // An end of the range that lies within a billionth of a step of a multiple takes that
+    // multiple in, so 1.2 max = k step is not lost to the rounding of the quotient.
     auto lines = [](double max, double step, std::vector<double>& out) {
         out.clear();
         if (!(step > 0) || !(max > 0) || 1.4 * max / step >= MaxGridLines) return;
-        const double end = 1.2 * max;
-        for (double v = -0.2 * max; v <= end && static_cast<int>(out.size()) < MaxGridLines; v += step)
-            out.push_back(v);
+        constexpr double slack = 1e-9;
+        const double first = std::ceil(-0.2 * max / step - slack), last = std::floor(1.2 * max / step + slack);
+        for (double k = first; k <= last && static_cast<int>(out.size()) < MaxGridLines; ++k)
+            out.push_back(k == 0 ? 0.0 : k * step);  // the ceiling of a small negative quotient is -0
     };
     lines(g.GridMaxX, g.GridSpacingX, ed.GridColumnX);
     lines(g.GridMaxY, g.GridSpacingY, ed.GridRowY);
@@ -200,6 +204,7 @@ ClickResult DrawingClick(EditorState& ed, FrameModel& m, Point p, std::string& m
                 result = ClickResult::Refused;
             } else {
                 ed.EdNMembers = n;
+                ed.KeepSection[n] = false;  // drawn here: its section comes from its span
                 m.MemberEnds[n] = model::Ends::FixedFixed;
                 // Not numbered yet: the next numbering has no earlier orientation to keep.
                 m.MemberJ1[n] = 0;
@@ -314,7 +319,34 @@ double EditorViewScale(const FrameModel& m) {
     return largest / 4000;
 }
 
+void DropPendingMember(EditorState& ed) {
+    ed.EdClickPhase = -1;
+    ed.RubberShown = false;
+}
+
+void TakeOpenedFrame(EditorState& ed, const FrameModel& m) {
+    const int n = Clamp(m.NMembers, core::MaxMembers);
+    for (int i = 1; i <= n; ++i) {
+        const int j1 = model::JointIndex(m.MemberJ1[i], m.NJoints), j2 = model::JointIndex(m.MemberJ2[i], m.NJoints);
+        ed.EdX1[i] = m.EdJointX[j1];
+        ed.EdY1[i] = m.EdJointY[j1];
+        ed.EdX2[i] = m.EdJointX[j2];
+        ed.EdY2[i] = m.EdJointY[j2];
+        ed.KeepSection[i] = true;
+        ed.KeptEnds[i] = {ed.EdX1[i], ed.EdY1[i], ed.EdX2[i], ed.EdY2[i]};
+    }
+    for (int i = n + 1; i <= core::MaxMembers; ++i) ed.KeepSection[i] = false;
+    ed.EdNMembers = n;
+    ed.EdNMembersDrawn = n;
+    ed.EdNJoints = Clamp(m.NJoints, core::MaxJoints);
+}
+
 namespace {
+
+// A pending first end of a member stays only while the drawing tool stays in force.
+void DropPendingOnToolChange(EditorState& ed, bool wasDrawing) {
+    if (!(wasDrawing && ed.EdModeDrawMember == 1) || BandToolOn(ed)) DropPendingMember(ed);
+}
 
 void ChooseDrawingTool(EditorState& ed) {
     ed.EdModeDrawMember = 1;
@@ -331,7 +363,9 @@ void JointsOfActiveMembers(const EditorState& ed, FrameModel& m) {
 }  // namespace
 
 void Undo(EditorState& ed, FrameModel& m) {
+    const bool wasDrawing = ed.EdModeDrawMember == 1;
     ChooseDrawingTool(ed);
+    DropPendingOnToolChange(ed, wasDrawing);
     if (ed.EdNMembers != 0) {
         --ed.EdNMembers;
         if (ed.EdNMembersDrawn < ed.EdNMembers) ed.EdNMembersDrawn = ed.EdNMembers;
@@ -341,7 +375,9 @@ void Undo(EditorState& ed, FrameModel& m) {
 }
 
 void Redo(EditorState& ed, FrameModel& m) {
+    const bool wasDrawing = ed.EdModeDrawMember == 1;
     ChooseDrawingTool(ed);
+    DropPendingOnToolChange(ed, wasDrawing);
     ++ed.EdNMembers;
     if (ed.EdNMembersDrawn < ed.EdNMembers) ed.EdNMembers = ed.EdNMembersDrawn;
     m.NMembers = ed.EdNMembers;
@@ -351,6 +387,9 @@ void Redo(EditorState& ed, FrameModel& m) {
 // --- Band ------------------------------------------------------------------------------------
 
 void BandStart(EditorState& ed, double x, double y) {
+    // The band moves the anchor: a member waiting for its second end would start at the
+    // band's corner.
+    DropPendingMember(ed);
     ed.LastMouseX = x;
     ed.LastMouseY = y;
     ed.BandLeft = x;
@@ -443,6 +482,7 @@ void SelectTool(EditorState& ed, Tool tool, double fx, double fy, double moment)
     auto unchoose = [&](int first, int last) {
         if (ed.ChosenSymbol >= first && ed.ChosenSymbol <= last) ed.ChosenSymbol = -1;
     };
+    const bool wasDrawing = ed.EdModeDrawMember == 1;
     switch (tool) {
         case Tool::DrawMember:
             ed.DragPan = false;
@@ -483,10 +523,13 @@ void SelectTool(EditorState& ed, Tool tool, double fx, double fy, double moment)
             ed.EdModeDrawMember = 0;
             break;
     }
+    DropPendingOnToolChange(ed, wasDrawing);
 }
 
 void PaletteClick(EditorState& ed, int i, double v) {
     if (i < 0 || i > 16) return;
+    // Every symbol chooses a band tool.
+    DropPendingMember(ed);
     if (i <= 7) {
         ed.EdModeLoads = ed.EdSubModeMemberLoads = 1;
         ed.EdSubModeJointLoads = ed.EdModeSupports = ed.EdModeDrawMember = ed.EdModeHinges = 0;
@@ -544,14 +587,22 @@ bool ChangeMemberJoints(EditorState& ed, FrameModel& m, int member, double x1, d
     const Point old1{m.EdJointX[j1], m.EdJointY[j1]}, old2{m.EdJointX[j2], m.EdJointY[j2]};
     auto follow = [&](double& x, double& y) {
         if (Same(old1, x, y)) {
+            const bool changed = !(x == x1 && y == y1);
             x = x1, y = y1;
-        } else if (Same(old2, x, y)) {
-            x = x2, y = y2;
+            return changed;
         }
+        if (Same(old2, x, y)) {
+            const bool changed = !(x == x2 && y == y2);
+            x = x2, y = y2;
+            return changed;
+        }
+        return false;
     };
     for (int i = 1; i <= Clamp(last, core::MaxMembers); ++i) {
-        follow(ed.EdX1[i], ed.EdY1[i]);
-        follow(ed.EdX2[i], ed.EdY2[i]);
+        const bool moved1 = follow(ed.EdX1[i], ed.EdY1[i]);
+        const bool moved2 = follow(ed.EdX2[i], ed.EdY2[i]);
+        // A member whose end moved has a new span: its section comes from that span.
+        if (moved1 || moved2) ed.KeepSection[i] = false;
     }
     m.JointX[j1] = m.EdJointX[j1] = x1;
     m.JointY[j1] = m.EdJointY[j1] = y1;
@@ -610,18 +661,41 @@ bool ConvertDrawing(EditorState& edOut, FrameModel& mOut, const ConversionBoxes&
     for (int i = 1; i <= m.NMembers; ++i) {
         model::ComputeMemberGeometry(m, i);
         const double l = m.MemberLength[i];
-        m.MemberB[i] = DefaultSection(l, 60.0 / 40.0, m.BMin);
-        m.MemberT[i] = DefaultSection(l, 100.0 / 12.0, m.TMin);
+        const bool kept = ed.KeepSection[i] &&
+                          ed.KeptEnds[i] == std::array<double, 4>{ed.EdX1[i], ed.EdY1[i], ed.EdX2[i], ed.EdY2[i]};
+        if (!kept) {
+            m.MemberB[i] = DefaultSection(l, 60.0 / 40.0, m.BMin);
+            m.MemberT[i] = DefaultSection(l, 100.0 / 12.0, m.TMin);
+        }
         model::ComputeSectionProperties(m, i);
+        const double values[] = {l, m.MemberAngle[i], m.MemberB[i], m.MemberT[i], m.MemberA[i], m.MemberI[i],
+                                 m.MemberOwnWeight[i]};
+        if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); })) {
+            message = "Member " + std::to_string(i) +
+                      ": its span or its section is not a finite number, its joints lie too far apart. Move its "
+                      "joints nearer to the origin. Nothing was converted.";
+            return false;
+        }
     }
     if (!fromFile)
         for (int i = 1; i <= m.NMembers; ++i)
             for (int c = 1; c <= m.NLoadCases && c < core::LoadCaseRows; ++c) model::ComputeWyTotal(m, i, c);
     m.EModulus = boxes.EModulus;
-    // Supports of joints that are not in use (taken away by Undo) are no part of the model.
+    // Supports and joint forces at joints that no member meets (a joint not in use, or one
+    // whose members Undo took away) are no part of the model.
+    std::vector<bool> met(m.NJoints + 1, false);
+    for (int i = 1; i <= m.NMembers; ++i) {
+        met[model::JointIndex(m.MemberJ1[i], m.NJoints)] = true;
+        met[model::JointIndex(m.MemberJ2[i], m.NJoints)] = true;
+    }
+    met[0] = false;  // a number that names no joint
+    m.NSupports = Clamp(m.NSupports, core::MaxSupports);
     for (int k = 1; k <= m.NSupports; ++k)
-        if (!(m.SupportJoint[k] >= 1 && m.SupportJoint[k] <= m.NJoints)) m.SupportRestraint[k] = 0;
+        if (!met[model::JointIndex(m.SupportJoint[k], m.NJoints)]) m.SupportRestraint[k] = 0;
     CompactSupports(m);
+    for (int j = 1; j <= m.NJoints; ++j)
+        if (!met[j])
+            for (int k = 1; k <= core::DofPerJoint; ++k) m.JointLoad[model::Dof(j, k)] = {};
     m.ModelFromFile = 0;
     mOut = std::move(m);
     edOut = std::move(ed);

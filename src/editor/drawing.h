@@ -25,8 +25,8 @@ struct Point {
 // grid as it was.
 std::string TakeGridBoxes(const EditorState& ed, model::EditorGrid& grid);
 
-// Columns from -0.2 GridMaxX in steps of GridSpacingX while x <= 1.2 GridMaxX (the step
-// added over and over), rows alike; a grid beyond MaxGridLines keeps no nodes.
+// Columns on the whole multiples of GridSpacingX from -0.2 GridMaxX to 1.2 GridMaxX, so that
+// the origin is a node; rows alike. A grid beyond MaxGridLines keeps no nodes.
 void ComputeGridNodes(EditorState& ed, const model::EditorGrid& grid);
 
 // Zoom: the extent 5 m smaller (larger), kept within 5..100.
@@ -70,6 +70,14 @@ bool NumberJoints(EditorState& ed, model::FrameModel& m, std::string& message);
 // editor's copy (0 when no joint lies above or right of the origin).
 double EditorViewScale(const model::FrameModel& m);
 
+// Forgets the first end of a member that waits for its second end.
+void DropPendingMember(EditorState& ed);
+
+// The drawing of a frame just read from a project file: the ends of members 1..NMembers
+// from their joints, the counts of the file, and every member keeping the file's section
+// until it is drawn anew or moved.
+void TakeOpenedFrame(EditorState& ed, const model::FrameModel& m);
+
 // Undo and Redo: the drawing tool is chosen; the active member count steps down (up to the
 // redo limit); NJoints follows the highest joint of the active members.
 void Undo(EditorState& ed, model::FrameModel& m);
@@ -105,6 +113,7 @@ enum class Tool {
     Hinges,        // "Inter. Hinge"
 };
 // Sets the flags of a tool button; the buttons on the canvas also switch the drag pan off.
+// A change of tool drops a pending first end of a member (so do Undo, Redo and the palette).
 void SelectTool(EditorState& ed, Tool tool, double fx = 0, double fy = 0, double moment = 0);
 
 // A click on palette symbol i (0..16) with the number v of the load value box.
@@ -136,9 +145,11 @@ struct ConversionBoxes {
 
 // The model part of the editor's OK: members 1..EdNMembers become the model, numbered
 // unless the frame came from a file and has not been renumbered since, with geometry and
-// default sections; supports of joints beyond the joints in use are left out; WyTotal of
-// a drawn frame. Returns false with a message, changing nothing, when there is no member,
-// when a member has zero length or when the numbering is refused.
+// sections: a member that kept the file's section (KeepSection) keeps its b and t, every
+// other one gets the default of its span. Supports and joint forces at joints that no
+// member meets are dropped; WyTotal of a drawn frame. Returns false with a message,
+// changing nothing, when there is no member, when a member has zero length, when a span or
+// a section is not a finite number or when the numbering is refused.
 bool ConvertDrawing(EditorState& ed, model::FrameModel& m, const ConversionBoxes& boxes, std::string& message);
 
 }  // namespace editor

@@ -26,6 +26,10 @@ struct EditorState {
     double EdPanX = 0, EdPanY = 0;
     double EdLoadFactor1 = 1, EdLoadFactor2 = 1;
     int EdClickPhase = -1;
+    // Members whose section the OK keeps: those read from a project file that the editor has
+    // neither drawn anew nor moved since, with the drawn ends they had then (x1, y1, x2, y2).
+    std::array<bool, core::MaxMembers + 1> KeepSection{};
+    std::array<std::array<double, 4>, core::MaxMembers + 1> KeptEnds{};
     // The texts of the grid boxes XGmax, YGmax, Xspas and Yspas.
     std::string XGmax = "20", YGmax = "20", Xspas = "1", Yspas = "1";
 
@@ -54,6 +58,9 @@ struct EditorState {
     // tool button; Dragging while the button is held.
     bool DragPan = false;
     bool Dragging = false;
+    // A press on the canvas itself began the present press and release; only its release
+    // acts on the drawing.
+    bool CanvasPressed = false;
 
     // The anchor of the last mouse press on the canvas (canvas units; the snapped end after a
     // drawing click, world units).

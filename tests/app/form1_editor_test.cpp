@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,25 +35,43 @@ protected:
         const auto& ed = form_->Editor();
         return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
     }
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), form_->Picture2->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(form_->Picture2, &e);
+    // A click at the world point (x, y) of the canvas; a band dragged from (x1, y1) to
+    // (x2, y2); a click on a control.
+    void Click(double x, double y) { CanvasClick(x, y); }
+    void Band(double x1, double y1, double x2, double y2) { CanvasBand(x1, y1, x2, y2); }
+    void Press(QWidget* w) { UserClick(w); }
+
+    // Events as the user makes them: sent to the top-level window at the place of a widget,
+    // so the toolkit finds the widget under the mouse and passes on what it does not take.
+    QWindow* Window() const { return form_->windowHandle(); }
+    QPoint At(QWidget* w, QPoint p) const { return w->mapTo(form_.get(), p); }
+    void UserPress(QWidget* w, QPoint p) {
+        QTest::mouseMove(Window(), At(w, p));
+        QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, At(w, p));
     }
-    // A click at the world point (x, y) of the canvas.
-    void Click(double x, double y) {
-        Send(QEvent::MouseMove, Pixel(x, y), Qt::NoButton);
-        Send(QEvent::MouseButtonPress, Pixel(x, y), Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, Pixel(x, y), Qt::NoButton);
+    void UserMove(QWidget* w, QPoint p) { QTest::mouseMove(Window(), At(w, p)); }
+    void UserRelease(QWidget* w, QPoint p) { QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, At(w, p)); }
+    void UserClick(QWidget* w, QPoint p) {
+        UserPress(w, p);
+        UserRelease(w, p);
     }
-    // A band dragged from (x1, y1) to (x2, y2).
-    void Band(double x1, double y1, double x2, double y2) {
-        Send(QEvent::MouseButtonPress, Pixel(x1, y1), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel((x1 + x2) / 2, (y1 + y2) / 2), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel(x2, y2), Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, Pixel(x2, y2), Qt::NoButton);
+    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
+    // A click at the world point (x, y) of the canvas, and a band from (x1, y1) to (x2, y2).
+    void CanvasClick(double x, double y) { UserClick(form_->Picture2, Pixel(x, y)); }
+    void CanvasBand(double x1, double y1, double x2, double y2) {
+        UserPress(form_->Picture2, Pixel(x1, y1));
+        UserMove(form_->Picture2, Pixel((x1 + x2) / 2, (y1 + y2) / 2));
+        UserMove(form_->Picture2, Pixel(x2, y2));
+        UserRelease(form_->Picture2, Pixel(x2, y2));
     }
-    void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // A point of `w` where no child control lies: its bare background.
+    static QPoint Bare(QWidget* w) {
+        for (int y = w->height() - 4; y > 2; y -= 3)
+            for (int x = 4; x < w->width() - 4; x += 3)
+                if (w->childAt(x, y) == nullptr) return {x, y};
+        ADD_FAILURE() << w->objectName().toStdString() << " has no bare point";
+        return {};
+    }
     void Shot(const char* file) {
         QApplication::processEvents();
         const QPixmap picture = form_->grab();
@@ -97,7 +116,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     // Fixed supports under all three columns.
     Press(f.Command46);
     EXPECT_FALSE(f.Frame7->isHidden());
-    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Frame6[8]);
     Shot("editor-3a-support-panel.png");
     Press(f.Command47);
     Band(-1, -1, 13, 1);
@@ -107,7 +126,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
 
     // A uniform load of the default value on both beams.
     Press(f.Command35);
-    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Frame6[0]);
     Shot("editor-4a-load-panel.png");
     Press(f.Command36);
     Band(-1, 3, 13, 5);
@@ -250,15 +269,193 @@ TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
     EXPECT_EQ(f.Model().NJoints, 2);
     Press(f.Command26);
     EXPECT_EQ(f.Editor().EdNMembers, 2);
-    QTest::mouseClick(f.Label24, Qt::LeftButton);
+    Press(f.Label24);
     const QPoint a = Pixel(2, 2), b = Pixel(8, 2);
-    Send(QEvent::MouseButtonPress, a, Qt::LeftButton);
-    Send(QEvent::MouseMove, b, Qt::LeftButton);
-    Send(QEvent::MouseButtonRelease, b, Qt::NoButton);
+    UserPress(f.Picture2, a);
+    UserMove(f.Picture2, b);
+    UserRelease(f.Picture2, b);
     EXPECT_EQ(f.Editor().EdPanX, 0.5);
     EXPECT_EQ(f.Editor().EdNMembers, 2);  // no click reached the drawing
-    QTest::mouseClick(f.Label25, Qt::LeftButton);
+    Press(f.Label25);
     EXPECT_FALSE(f.Editor().DragPan);
+}
+
+// Choosing a symbol changes the tool's values, never the model (once the release of the
+// click on "Hinged" ran the support tool on the last band again and turned the fixed support
+// into a hinge, and "None" removed it).
+TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    UserClick(f.Command46);
+    UserClick(f.Frame6[8]);
+    CanvasBand(-1, -1, 1, 1);
+    auto& m = f.Model();
+    ASSERT_EQ(m.NSupports, 1);
+    ASSERT_EQ(m.SupportRestraint[1], 111);
+    for (int symbol : {9, 12, 10, 11}) {
+        UserClick(f.Frame6[symbol]);
+        EXPECT_EQ(f.Editor().ChosenSymbol, symbol);
+        ASSERT_EQ(m.NSupports, 1) << symbol;
+        EXPECT_EQ(m.SupportRestraint[1], 111) << symbol;
+    }
+    // The next band applies the code chosen last.
+    UserClick(f.Frame6[9]);
+    CanvasBand(-1, -1, 1, 1);
+    EXPECT_EQ(m.SupportRestraint[1], 110);
+}
+
+// A uniform load banded onto the beam; other symbols chosen afterwards load nothing (once
+// the release of each choice loaded every member of the old band with the new values).
+TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    CanvasClick(0, 4);
+    CanvasClick(6, 4);
+    UserClick(f.Command35);
+    UserClick(f.Frame6[0]);
+    CanvasBand(-1, 3, 7, 5);
+    auto& m = f.Model();
+    ASSERT_EQ(m.Wy[2][1], -2);
+    ASSERT_EQ(m.UorT[2][1], 11);
+    ASSERT_EQ(m.Wy[1][1], 0);
+    for (int symbol : {1, 2, 3, 4, 5, 6, 7, 0}) {
+        UserClick(f.Frame6[symbol]);
+        EXPECT_EQ(m.Wy[2][1], -2) << symbol;
+        EXPECT_EQ(m.UorT[2][1], 11) << symbol;
+        EXPECT_EQ(m.Wx[2][1], 0) << symbol;
+        EXPECT_EQ(m.Py[2][1], 0) << symbol;
+        for (auto* load : {&m.Wx, &m.Wy, &m.Py}) EXPECT_EQ((*load)[1][1], 0) << symbol;
+    }
+}
+
+// With the drawing tool on, two clicks on a panel's background, a label in it, the "X Y"
+// heading or a read-out add no member (once the click passed on to the canvas and drew a
+// member from a point the user never chose).
+TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    // A member drawn and undone: Redo stays open while nothing reaches the canvas.
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    UserClick(f.Command25);
+    ASSERT_EQ(f.Editor().EdNMembersDrawn, 1);
+    // Two clicks on each target; none may reach the canvas.
+    auto noMember = [&](QWidget* w, QPoint p) {
+        UserClick(w, p);
+        UserClick(w, p);
+        EXPECT_EQ(f.Editor().EdNMembers, 0) << w->objectName().toStdString();
+        EXPECT_EQ(f.Editor().EdClickPhase, -1) << w->objectName().toStdString();
+        EXPECT_EQ(f.Editor().EdNMembersDrawn, 1) << w->objectName().toStdString();
+    };
+    noMember(f.Label27, f.Label27->rect().center());
+    const std::pair<QPushButton*, QWidget*> panels[] = {{f.Command35, f.Frame4}, {f.Command38, f.Frame5},
+                                                        {f.Command46, f.Frame7}, {f.Command53, f.Frame9},
+                                                        {f.Command31, f.Frame3}, {f.Command55, f.Frame11}};
+    for (auto [button, panel] : panels) {
+        if (button == f.Command55) UserClick(f.Command45);  // the large layout shows "Change x, y"
+        UserClick(button);
+        ASSERT_FALSE(panel->isHidden()) << panel->objectName().toStdString();
+        UserClick(f.Command48);
+        ASSERT_EQ(f.Editor().EdModeDrawMember, 1);
+        noMember(panel, Bare(panel));
+        noMember(panel, QPoint(panel->width() / 2, 3));  // its caption
+        for (QLabel* label : panel->findChildren<QLabel*>()) noMember(label, label->rect().center());
+        panel->hide();
+    }
+    UserClick(f.Command45);
+    // The read-outs switch the drag pan and draw nothing.
+    UserClick(f.Label24);
+    EXPECT_TRUE(f.Editor().DragPan);
+    UserClick(f.Label25);
+    EXPECT_FALSE(f.Editor().DragPan);
+    EXPECT_EQ(f.Editor().EdNMembersDrawn, 1);
+    UserClick(f.Command26);
+    EXPECT_EQ(f.Editor().EdNMembers, 1);
+    // The canvas itself still draws.
+    CanvasClick(2, 2);
+    CanvasClick(4, 2);
+    EXPECT_EQ(f.Editor().EdNMembers, 2);
+}
+
+// Undo, then a symbol chosen: Redo still brings the member back (once the release of the
+// choice renumbered the drawing and closed Redo).
+TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    CanvasClick(0, 4);
+    CanvasClick(6, 4);
+    UserClick(f.Command25);
+    ASSERT_EQ(f.Editor().EdNMembers, 1);
+    UserClick(f.Command46);
+    UserClick(f.Frame6[8]);
+    UserClick(f.Command53);
+    UserClick(f.Frame6[14]);
+    EXPECT_EQ(f.Model().MemberEnds[2], 11);
+    UserClick(f.Command26);
+    EXPECT_EQ(f.Editor().EdNMembers, 2);
+    EXPECT_EQ(f.Model().NMembers, 2);
+}
+
+// A first end placed, then a tool changed or the picture dragged: the next click starts a
+// new member (once it ended one from the band's corner or the drag's last point).
+TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(2, 2);
+    UserClick(f.Command46);
+    UserClick(f.Frame6[12]);
+    CanvasBand(8, 8, 10, 10);
+    UserClick(f.Command47);
+    UserClick(f.Command48);
+    CanvasClick(5, 5);
+    EXPECT_EQ(f.Editor().EdNMembers, 0);
+    CanvasClick(5, 8);
+    ASSERT_EQ(f.Editor().EdNMembers, 1);
+    EXPECT_EQ(f.Editor().EdX1[1], 5);
+    EXPECT_EQ(f.Editor().EdY1[1], 5);
+
+    // The drag pan moves the anchor too.
+    CanvasClick(1, 1);
+    UserClick(f.Label24);
+    UserPress(f.Picture2, Pixel(3, 3));
+    UserMove(f.Picture2, Pixel(4, 3));
+    UserRelease(f.Picture2, Pixel(4, 3));
+    UserClick(f.Label25);
+    ASSERT_FALSE(f.Editor().DragPan);
+    CanvasClick(3, 1);
+    EXPECT_EQ(f.Editor().EdNMembers, 1);
+}
+
+// A grid of 6 m with spacing 1 m has its nodes on whole metres: clicks near the origin and
+// near (0, 4) draw a column from (0, 0) to (0, 4) (once the nodes lay at -0.2, 0.8, 1.8 ...
+// and a foot could not be put at y = 0).
+TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
+    Form1& f = *form_;
+    Press(f.Command24);
+    Press(f.Command31);
+    f.XGmax->SetText("6");
+    f.YGmax->SetText("6");
+    Press(f.Command32);
+    ASSERT_EQ(f.Grid().GridExtent, 6);
+    Press(f.Command48);
+    Click(0.1, -0.1);
+    Click(-0.1, 3.9);
+    ASSERT_EQ(f.Editor().EdNMembers, 1);
+    EXPECT_EQ(f.Editor().EdX1[1], 0);
+    EXPECT_EQ(f.Editor().EdY1[1], 0);
+    EXPECT_EQ(f.Editor().EdX2[1], 0);
+    EXPECT_EQ(f.Editor().EdY2[1], 4);
 }
 
 }  // namespace

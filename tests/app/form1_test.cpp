@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,6 +59,25 @@ protected:
         form_->mOpen->trigger();
         QTest::mouseClick(form_->Command33, Qt::LeftButton);
     }
+
+    // Open `name` with the editor hidden: the table path.
+    void OpenOnTablePath(const std::string& name) {
+        platform_.dialogAnswers.push_back(name);
+        form_->OpenCommand();
+    }
+    // A fresh window, as at the start of the program.
+    void Restart() {
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+    }
+    // A click as the user makes it: sent to the shown top-level window at the place of `w`.
+    void UserClick(QWidget* w, QPoint p) {
+        form_->show();
+        const QPoint at = w->mapTo(form_.get(), p);
+        QTest::mouseMove(form_->windowHandle(), at);
+        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
 
     static std::string Read(const fs::path& p) {
         std::string content, error;
@@ -194,8 +214,8 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
 }
 
-// Open -> OK -> Save As writes the model as the editor's OK converted it (default sections
-// from the spans): opening that copy and converting it again writes the same file.
+// Open -> OK -> Save As writes the model as the file gave it (its sections kept): opening
+// that copy and converting it again writes the same file.
 TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const std::string name = WriteFrame("frame.Vor", 4, 5);
     OpenThroughEditor(name);
@@ -211,7 +231,7 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
     EXPECT_EQ(title(first), title(second));
     EXPECT_NE(first.find("Input File:  copy.Vor    @@@"), std::string::npos);
-    EXPECT_NE(first.find(" 1             11            1             2             25            40 "), std::string::npos);
+    EXPECT_NE(first.find(" 1             11            1             2             26            41 "), std::string::npos);
 }
 
 // A cancelled Open keeps the file name, so Save writes where it did before.
@@ -445,7 +465,7 @@ TEST_F(Form1Test, MinimumRaisesVisibleCells) {
     f.Text10->SetText("25");
     f.Text10->OnLostFocus();
     EXPECT_EQ(f.Text18[1]->Text(), "25");
-    EXPECT_EQ(f.Model().MemberB[1], 25);  // the default section of the OK; the cell is stored later
+    EXPECT_EQ(f.Model().MemberB[1], 26);  // the file's section, kept by the OK; the cell is stored later
     f.Text11->SetText("44");
     f.Text11->OnLostFocus();
     EXPECT_EQ(f.Text19[1]->Text(), "44");  // 40 raised
@@ -475,7 +495,8 @@ TEST_F(Form1Test, GoToBoxes) {
     f.Text13[0]->SetText("0");
     EXPECT_EQ(f.Text13[0]->Text(), "1");
     EXPECT_EQ(f.View().MemberPageFirst, 1);
-    EXPECT_FALSE(Shown(f.Command28));
+    EXPECT_EQ(f.View().JointPageFirst, 21);
+    EXPECT_TRUE(Shown(f.Command28));  // Back still leads to the first joint page
     f.Text13[0]->SetText("20.5");
     EXPECT_EQ(f.View().MemberPageFirst, 21);
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, 1000 - 19 * 3000.0);  // zoom onto member 20
@@ -727,3 +748,206 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
 }
 
 }  // namespace
+
+// A frame of at most 20 members but more than 20 joints (a tree of 20 members has 21):
+// Next, Back and the joint go-to box reach the joint rows above 20, after Open on either
+// path (once Next and the boxes were shown only for more than 20 members).
+TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
+    for (const bool editorPath : {true, false}) {
+        SCOPED_TRACE(editorPath ? "editor path" : "table path");
+        Restart();
+        Form1& f = *form_;
+        const std::string name = WriteFrame("tree.Vor", 20, 21);
+        if (editorPath)
+            OpenThroughEditor(name);
+        else
+            OpenOnTablePath(name);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+        EXPECT_TRUE(Shown(f.Command27));
+        EXPECT_FALSE(Shown(f.Command28));
+        for (QWidget* w : {static_cast<QWidget*>(f.Label7), static_cast<QWidget*>(f.Label10),
+                           static_cast<QWidget*>(f.Text13[0]), static_cast<QWidget*>(f.Text13[1])})
+            EXPECT_TRUE(Shown(w)) << w->objectName().toStdString();
+        EXPECT_EQ(f.Text39[20]->Text(), "20");
+
+        f.Text7[3]->setText("4.5");  // Fx of joint 2, stored by the page change
+        UserClick(f.Command27);
+        EXPECT_EQ(f.Model().JointLoad[model::Dof(2, 1)][1], 4.5);
+        EXPECT_EQ(f.View().JointPageFirst, 21);
+        EXPECT_EQ(f.Text39[1]->Text(), "21");
+        EXPECT_TRUE(Shown(f.Text7[0]));
+        EXPECT_FALSE(Shown(f.Text7[3]));
+        EXPECT_FALSE(Shown(f.Text15[1]));  // no member 21
+        f.Text7[1]->setText("-3");          // Fy of joint 21
+        EXPECT_FALSE(Shown(f.Command27));
+        EXPECT_TRUE(Shown(f.Command28));
+        UserClick(f.Command28);
+        EXPECT_EQ(f.Model().JointLoad[model::Dof(21, 2)][1], -3);
+        EXPECT_EQ(f.View().JointPageFirst, 1);
+        EXPECT_TRUE(Shown(f.Text15[20]));
+        EXPECT_FALSE(Shown(f.Command28));
+        EXPECT_TRUE(Shown(f.Command27));
+
+        // The joint box with the member box empty: the lowest member at joint 21 is 20.
+        f.Text13[1]->SetText("21");
+        EXPECT_EQ(f.Text13[0]->Text(), "20");
+        EXPECT_EQ(f.View().JointPageFirst, 21);
+        EXPECT_EQ(f.View().MemberPageFirst, 1);
+        EXPECT_EQ(f.Text39[1]->Text(), "21");
+        EXPECT_EQ(f.Text7[1]->Text(), "-3");
+        EXPECT_FALSE(Shown(f.Command27));
+        EXPECT_TRUE(Shown(f.Command28));
+    }
+    // Twenty joints or fewer: one page, no paging.
+    Restart();
+    OpenThroughEditor(WriteFrame("small.Vor", 12, 13));
+    EXPECT_FALSE(Shown(form_->Command27));
+    EXPECT_FALSE(Shown(form_->Text13[1]));
+}
+
+// Open -> OK -> Save gives back the file: the sections the file gave are kept (once the OK
+// replaced them by the defaults of the spans and the Save wrote those over the file).
+TEST_F(Form1Test, SavedSectionsLostOnReopening) {
+    const std::string name = WriteFrame("designed.Vor", 6, 7);
+    const std::string before = Read(dir_ / name);
+    OpenThroughEditor(name);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_EQ(form_->Text18[1]->Text(), "26");
+    EXPECT_EQ(form_->Text19[1]->Text(), "41");
+    form_->mSave->trigger();
+    EXPECT_EQ(Read(dir_ / name), before);
+
+    // Back in the editor, the last member undone and drawn again: it alone gets the default
+    // of its 1 m span.
+    form_->mVelmisket->trigger();
+    UserClick(form_->Command25);
+    const auto& ed = form_->Editor();
+    auto click = [&](double x, double y) {
+        UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
+    };
+    click(ed.EdX1[6], ed.EdY1[6]);
+    click(ed.EdX2[6], ed.EdY2[6]);
+    ASSERT_EQ(ed.EdNMembers, 6);
+    UserClick(form_->Command33);
+    const auto& m = form_->Model();
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(m.MemberB[i], 25 + i % 3) << i;
+        EXPECT_EQ(m.MemberT[i], 40 + i % 5) << i;
+    }
+    EXPECT_EQ(m.MemberB[6], 25);
+    EXPECT_EQ(m.MemberT[6], 40);
+}
+
+// Open on the table path and on the editor path read the same model (once only the editor
+// path gave the drawing the file's members).
+TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
+    fs::copy_file(fs::path(OSTRAVELIN_FIXTURES) / "editor_portal.Vor", dir_ / "portal.Vor");
+    OpenOnTablePath("portal.Vor");
+    ASSERT_TRUE(form_->Picture2->isHidden());
+    auto table = std::make_unique<model::FrameModel>(form_->Model());
+    auto tableEd = std::make_unique<editor::EditorState>(form_->Editor());
+    Restart();
+    UserClick(form_->Command24);
+    platform_.dialogAnswers.push_back("portal.Vor");
+    form_->mOpen->trigger();
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    const auto& m = form_->Model();
+    const auto& t = *table;
+    EXPECT_EQ(m.NJoints, t.NJoints);
+    EXPECT_EQ(m.NMembers, t.NMembers);
+    EXPECT_EQ(m.NSupports, t.NSupports);
+    EXPECT_EQ(m.EModulus, t.EModulus);
+    EXPECT_EQ(m.OwnWeightFactor, t.OwnWeightFactor);
+    EXPECT_EQ(m.BMin, t.BMin);
+    EXPECT_EQ(m.TMin, t.TMin);
+    EXPECT_EQ(m.MinSteelRatio, t.MinSteelRatio);
+    EXPECT_EQ(m.MaxSteelRatio, t.MaxSteelRatio);
+    EXPECT_EQ(m.ModelFromFile, t.ModelFromFile);
+    EXPECT_EQ(m.LoadCase, t.LoadCase);
+    const std::pair<const char*, const model::JointTable model::FrameModel::*> joints[] = {
+        {"JointX", &model::FrameModel::JointX}, {"JointY", &model::FrameModel::JointY},
+        {"EdJointX", &model::FrameModel::EdJointX}, {"EdJointY", &model::FrameModel::EdJointY}};
+    for (auto [n, a] : joints) EXPECT_EQ(m.*a, t.*a) << n;
+    EXPECT_EQ(m.SupportJoint, t.SupportJoint);
+    EXPECT_EQ(m.SupportRestraint, t.SupportRestraint);
+    const std::pair<const char*, const model::MemberTable model::FrameModel::*> members[] = {
+        {"MemberJ1", &model::FrameModel::MemberJ1},     {"MemberJ2", &model::FrameModel::MemberJ2},
+        {"MemberEnds", &model::FrameModel::MemberEnds}, {"MemberB", &model::FrameModel::MemberB},
+        {"MemberT", &model::FrameModel::MemberT},       {"MemberA", &model::FrameModel::MemberA},
+        {"MemberI", &model::FrameModel::MemberI},       {"MemberOwnWeight", &model::FrameModel::MemberOwnWeight},
+        {"MemberLength", &model::FrameModel::MemberLength}, {"MemberAngle", &model::FrameModel::MemberAngle}};
+    for (auto [n, a] : members) EXPECT_EQ(m.*a, t.*a) << n;
+    const std::pair<const char*, const model::MemberLoadTable model::FrameModel::*> loads[] = {
+        {"Wx", &model::FrameModel::Wx}, {"Wy", &model::FrameModel::Wy}, {"UorT", &model::FrameModel::UorT},
+        {"Py", &model::FrameModel::Py}, {"WyTotal", &model::FrameModel::WyTotal}};
+    for (auto [n, a] : loads) EXPECT_EQ(m.*a, t.*a) << n;
+    EXPECT_EQ(m.JointLoad, t.JointLoad);
+    // And the drawing of the frame.
+    const auto& ed = form_->Editor();
+    EXPECT_EQ(ed.EdNMembers, tableEd->EdNMembers);
+    EXPECT_EQ(ed.EdNMembersDrawn, tableEd->EdNMembersDrawn);
+    EXPECT_EQ(ed.EdNJoints, tableEd->EdNJoints);
+    for (int i = 1; i <= m.NMembers; ++i) {
+        EXPECT_EQ(ed.EdX1[i], tableEd->EdX1[i]) << i;
+        EXPECT_EQ(ed.EdY2[i], tableEd->EdY2[i]) << i;
+        EXPECT_TRUE(tableEd->KeepSection[i]) << i;
+    }
+    EXPECT_EQ(ed.EdY2[3], 4);  // member 3 runs from joint 4 at (6, 0) to joint 3 at (6, 4)
+}
+
+// A joint at 1e300 m: the OK refuses the frame with a message and the editor stays open
+// (once the OK wrote "Infinity" into the b and t cells).
+TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 3;
+    m->JointX[2] = 4, m->JointX[3] = 1e300;
+    m->NMembers = 2;
+    m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberJ1[2] = 2, m->MemberJ2[2] = 3;
+    for (int i = 1; i <= 2; ++i) m->MemberEnds[i] = 11, m->MemberB[i] = 25, m->MemberT[i] = 40;
+    ASSERT_EQ(model::WriteProjectFile("far.Vor", *m, {}, {}), "");
+    OpenThroughEditor("far.Vor");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("Member 2"), std::string::npos) << platform_.messages[0].text;
+    EXPECT_NE(platform_.messages[0].text.find("not a finite number"), std::string::npos);
+    EXPECT_FALSE(form_->Picture2->isHidden());
+    EXPECT_TRUE(form_->Frame2->isHidden());
+    for (int k = 1; k <= 20; ++k)
+        for (auto* cell : {form_->Text18[k], form_->Text19[k]})
+            EXPECT_EQ(cell->Text().find("nfinity"), std::string::npos) << k;
+    EXPECT_EQ(form_->Model().ModelFromFile, 1);
+}
+
+// Open, Undo and OK without touching the canvas: the support and the joint force at the
+// joint that no member meets any more are dropped (once the support stayed).
+TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 4;
+    for (int j = 1; j <= 4; ++j) m->JointX[j] = 2.0 * (j - 1);
+    m->NMembers = 3;
+    const int ends[][2] = {{2, 3}, {3, 4}, {1, 2}};
+    for (int i = 1; i <= 3; ++i) {
+        m->MemberJ1[i] = ends[i - 1][0], m->MemberJ2[i] = ends[i - 1][1];
+        m->MemberEnds[i] = 11, m->MemberB[i] = 25, m->MemberT[i] = 40;
+    }
+    m->NSupports = 3;
+    m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+    m->SupportJoint[2] = 2, m->SupportRestraint[2] = 110;
+    m->SupportJoint[3] = 4, m->SupportRestraint[3] = 10;
+    m->JointLoad[model::Dof(1, 1)][1] = 2;
+    ASSERT_EQ(model::WriteProjectFile("tree.Vor", *m, {}, {}), "");
+    UserClick(form_->Command24);
+    platform_.dialogAnswers.push_back("tree.Vor");
+    form_->mOpen->trigger();
+    UserClick(form_->Command25);
+    UserClick(form_->Command33);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    const auto& f = form_->Model();
+    EXPECT_EQ(f.NMembers, 2);
+    ASSERT_EQ(f.NSupports, 2);
+    EXPECT_EQ(f.SupportJoint[1], 2);
+    EXPECT_EQ(f.SupportJoint[2], 4);
+    EXPECT_EQ(f.JointLoad[model::Dof(1, 1)][1], 0);
+    EXPECT_EQ(form_->Text7[0]->Text(), "0");
+}

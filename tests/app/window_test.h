@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/form1.h"
 #include "platform/fake_platform.h"
 
@@ -17,8 +19,9 @@ protected:
         namespace fs = std::filesystem;
         old_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("ostravelin_" + std::string(info->test_suite_name()) + "_" + std::string(info->name()));
+        // A folder of this process: the same test run elsewhere at the same time has its own.
+        dir_ = fs::temp_directory_path() / ("ostravelin_" + std::string(info->test_suite_name()) + "_" +
+                                            std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);

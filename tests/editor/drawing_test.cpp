@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "analysis/analysis.h"
@@ -600,6 +601,215 @@ TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
     // The horizontal reactions balance the joint force.
     EXPECT_NEAR(drawn->Reaction(jointOf(*d.m, 0, 0), 1, 1) + drawn->Reaction(jointOf(*d.m, 6, 0), 1, 1), -1.5, 1e-9);
     fs::remove_all(dir);
+}
+
+// Grid nodes lie on whole multiples of the spacing over -0.2 max .. 1.2 max, so the origin
+// is a node and a foot can be put at y = 0 whatever the maximum (once the nodes started at
+// -0.2 max: with max 6 they lay at -1.2, -0.2, 0.8, ...).
+TEST(Grid, NodesMissTheOrigin) {
+    struct Case {
+        double max, spacing;
+        int first, last;  // multiples k of the spacing: nodes k * spacing
+    } cases[] = {
+        {6, 1, -1, 7},     {20, 1, -4, 24},   {4, 0.3, -2, 16}, {7, 0.5, -2, 16},
+        {13, 2.5, -1, 6},  {0.7, 0.1, -1, 8}, {10, 3, 0, 4},
+    };
+    for (const auto& c : cases) {
+        auto ed = std::make_unique<editor::EditorState>();
+        model::EditorGrid g;
+        g.GridMaxX = g.GridMaxY = c.max;
+        g.GridSpacingX = g.GridSpacingY = c.spacing;
+        editor::ComputeGridNodes(*ed, g);
+        ASSERT_EQ(ed->GridRowY.size(), static_cast<std::size_t>(c.last - c.first + 1)) << c.max << " " << c.spacing;
+        for (int k = c.first; k <= c.last; ++k) EXPECT_EQ(ed->GridRowY[k - c.first], k * c.spacing) << c.max;
+        EXPECT_EQ(ed->GridColumnX, ed->GridRowY);
+        EXPECT_GE(ed->GridRowY.front(), -0.2 * c.max - 1e-12);
+        EXPECT_LE(ed->GridRowY.back(), 1.2 * c.max + 1e-12);
+        // A click near the origin snaps to it exactly.
+        auto m = std::make_unique<model::FrameModel>();
+        const Point p = editor::SnapPoint(*ed, *m, g, 0.3 * c.spacing, -0.3 * c.spacing);
+        EXPECT_EQ(p.x, 0) << c.max;
+        EXPECT_EQ(p.y, 0) << c.max;
+    }
+}
+
+// A frame read from a file: 4 m columns of 30 x 60 and a 6 m beam of 35 x 70 cm.
+struct OpenedPortal : Drawing {
+    OpenedPortal() {
+        auto& f = *m;
+        f.NJoints = 4;
+        const double xy[][2] = {{0, 0}, {0, 4}, {6, 4}, {6, 0}};
+        for (int j = 1; j <= 4; ++j) {
+            f.JointX[j] = f.EdJointX[j] = xy[j - 1][0];
+            f.JointY[j] = f.EdJointY[j] = xy[j - 1][1];
+        }
+        f.NMembers = 3;
+        const double members[][4] = {{1, 2, 30, 60}, {2, 3, 35, 70}, {4, 3, 30, 60}};
+        for (int i = 1; i <= 3; ++i) {
+            f.MemberJ1[i] = members[i - 1][0], f.MemberJ2[i] = members[i - 1][1];
+            f.MemberB[i] = members[i - 1][2], f.MemberT[i] = members[i - 1][3];
+            f.MemberEnds[i] = 11;
+        }
+        f.ModelFromFile = 1;
+        editor::TakeOpenedFrame(*ed, f);
+    }
+};
+
+// The OK keeps the b and t the file gave for every member the editor has neither drawn anew
+// nor moved (once every section was replaced by the span's default, so a designed frame
+// came back as 25 x 40); a member drawn or moved gets the default of its span.
+TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
+    struct Case {
+        const char* name;
+        void (*edit)(OpenedPortal&);
+        bool kept[3];
+    } cases[] = {
+        {"untouched", [](OpenedPortal&) {}, {true, true, true}},
+        {"a band and a mouse-up renumbering",
+         [](OpenedPortal& d) {
+             editor::PaletteClick(*d.ed, 8, 0);
+             d.Band(-1, -1, 7, 1);
+         },
+         {true, true, true}},
+        {"undo and redo",
+         [](OpenedPortal& d) {
+             editor::Undo(*d.ed, *d.m);
+             editor::Redo(*d.ed, *d.m);
+         },
+         {true, true, true}},
+        {"last member undone and drawn again",
+         [](OpenedPortal& d) {
+             editor::Undo(*d.ed, *d.m);
+             d.Member({6, 0}, {6, 4});
+         },
+         {true, true, false}},
+        {"beam's right end moved: beam and right column",
+         [](OpenedPortal& d) {
+             std::string message;
+             ASSERT_TRUE(editor::ChangeMemberJoints(*d.ed, *d.m, 2, 0, 4, 8, 4, message)) << message;
+         },
+         {true, false, false}},
+        {"Change x, y to the same points", [](OpenedPortal& d) {
+             std::string message;
+             ASSERT_TRUE(editor::ChangeMemberJoints(*d.ed, *d.m, 2, 0, 4, 6, 4, message)) << message;
+         },
+         {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        OpenedPortal d;
+        c.edit(d);
+        std::string message;
+        ASSERT_TRUE(editor::ConvertDrawing(*d.ed, *d.m, {}, message)) << c.name << ": " << message;
+        const double fileB[] = {30, 35, 30}, fileT[] = {60, 70, 60};
+        for (int i = 1; i <= 3; ++i) {
+            const double length = d.m->MemberLength[i];
+            const double b = c.kept[i - 1] ? fileB[i - 1] : editor::DefaultSection(length, 60.0 / 40.0, 25);
+            const double t = c.kept[i - 1] ? fileT[i - 1] : editor::DefaultSection(length, 100.0 / 12.0, 40);
+            EXPECT_EQ(d.m->MemberB[i], b) << c.name << ", member " << i;
+            EXPECT_EQ(d.m->MemberT[i], t) << c.name << ", member " << i;
+            EXPECT_DOUBLE_EQ(d.m->MemberI[i], t * t * t * b / 1.2e9) << c.name;
+        }
+    }
+}
+
+// Supports and joint forces at a joint that no member meets are dropped by the OK, on the
+// path that keeps the file's numbering and on the path that numbers the drawing (once a
+// support stayed at a joint whose only member Undo had taken away).
+TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
+    for (const bool renumber : {false, true}) {
+        Drawing d;
+        auto& f = *d.m;
+        // Members 2-3, 3-4 and 1-2; Undo takes 1-2 away, joint 1 keeps no member.
+        f.NJoints = 4;
+        for (int j = 1; j <= 4; ++j) f.JointX[j] = f.EdJointX[j] = 2.0 * (j - 1);
+        f.NMembers = 3;
+        const int ends[][2] = {{2, 3}, {3, 4}, {1, 2}};
+        for (int i = 1; i <= 3; ++i) f.MemberJ1[i] = ends[i - 1][0], f.MemberJ2[i] = ends[i - 1][1];
+        f.NSupports = 2;
+        f.SupportJoint[1] = 1, f.SupportRestraint[1] = 111;
+        f.SupportJoint[2] = 4, f.SupportRestraint[2] = 110;
+        f.JointLoad[model::Dof(1, 1)][1] = 2;
+        f.JointLoad[model::Dof(1, 3)][1] = -1;
+        f.JointLoad[model::Dof(3, 2)][1] = -5;
+        f.ModelFromFile = 1;
+        editor::TakeOpenedFrame(*d.ed, f);
+        editor::Undo(*d.ed, f);
+        if (renumber) f.ModelFromFile = 0;
+        std::string message;
+        ASSERT_TRUE(editor::ConvertDrawing(*d.ed, f, {}, message)) << message;
+        ASSERT_EQ(f.NSupports, 1) << renumber;
+        const int right = d.JointAt(6, 0), middle = d.JointAt(4, 0);
+        EXPECT_EQ(f.SupportJoint[1], right);
+        EXPECT_EQ(f.SupportRestraint[1], 110);
+        for (int j = 1; j <= f.NJoints; ++j)
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(f.JointLoad[model::Dof(j, k)][1], j == middle && k == 2 ? -5 : 0)
+                    << renumber << " joint " << j << " " << k;
+    }
+}
+
+// Joints so far apart that a span, or a section from it, is no finite number: the OK
+// refuses with a message and changes nothing (once the cells read "Infinity").
+TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
+    const double far[][2] = {{1e300, 0}, {1e200, 1e200}, {1e154, 0}, {0, -1e300}};
+    for (const auto& p : far) {
+        for (const bool fromFile : {true, false}) {
+            Drawing d;
+            auto& f = *d.m;
+            f.NJoints = 2;
+            f.JointX[2] = f.EdJointX[2] = p[0];
+            f.JointY[2] = f.EdJointY[2] = p[1];
+            f.NMembers = 1;
+            f.MemberJ1[1] = 1, f.MemberJ2[1] = 2;
+            f.MemberB[1] = 25, f.MemberT[1] = 40;
+            f.ModelFromFile = 1;
+            editor::TakeOpenedFrame(*d.ed, f);
+            d.ed->KeepSection[1] = false;
+            if (!fromFile) f.ModelFromFile = 0;
+            std::string message;
+            EXPECT_FALSE(editor::ConvertDrawing(*d.ed, f, {}, message)) << p[0] << " " << p[1];
+            EXPECT_NE(message.find("not a finite number"), std::string::npos) << message;
+            EXPECT_EQ(f.MemberB[1], 25);
+            EXPECT_EQ(f.MemberT[1], 40);
+            EXPECT_EQ(f.ModelFromFile, fromFile ? 1 : 0);
+        }
+    }
+}
+
+// A first end waiting for its second is dropped when the tool changes or a band starts, so
+// a later click never draws a member from a band's corner; it stays while the drawing tool
+// stays in force.
+TEST(DrawingClick, PendingFirstEndSurvivesAToolChange) {
+    using Step = std::function<void(editor::EditorState&, model::FrameModel&)>;
+    auto tool = [](editor::Tool t) -> Step {
+        return [t](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, t); };
+    };
+    struct Case {
+        const char* name;
+        Step between;
+        bool kept;
+    } cases[] = {
+        {"DrawMember again", tool(editor::Tool::DrawMember), true},
+        {"Undo with nothing drawn", [](editor::EditorState& ed, model::FrameModel& m) { editor::Undo(ed, m); }, true},
+        {"Supports", tool(editor::Tool::Supports), false},
+        {"Load on Members", tool(editor::Tool::MemberLoads), false},
+        {"Load at Joints", tool(editor::Tool::JointLoads), false},
+        {"Inter. Hinge", tool(editor::Tool::Hinges), false},
+        {"a symbol", [](editor::EditorState& ed, model::FrameModel&) { editor::PaletteClick(ed, 14, 0); }, false},
+        {"a band", [](editor::EditorState& ed, model::FrameModel&) { editor::BandStart(ed, 9, 9); }, false},
+    };
+    for (const auto& c : cases) {
+        Drawing d;
+        std::string message;
+        EXPECT_EQ(editor::DrawingClick(*d.ed, *d.m, {2, 2}, message), editor::ClickResult::FirstEnd);
+        c.between(*d.ed, *d.m);
+        editor::SelectTool(*d.ed, editor::Tool::DrawMember);
+        const auto result = editor::DrawingClick(*d.ed, *d.m, {5, 5}, message);
+        EXPECT_EQ(result, c.kept ? editor::ClickResult::MemberAdded : editor::ClickResult::FirstEnd) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(d.ed->EdX1[1], 2) << c.name;
+        }
+    }
 }
 
 }  // namespace
