@@ -17,7 +17,6 @@ using app::PlaceTwips;
 namespace {
 
 const char* const NoCadMessage = "Drawing with a CAD program is not available in this program.";
-const char* const NoPrinterMessage = "Printing is not available in this program.";
 
 using app::Box;
 using app::Button;
@@ -88,7 +87,6 @@ void Form1::BuildControls() {
     Command17 = Button(Picture1, "Command17", "Zoom In", 2625, 4515, 750, 330);
     Command20 = Button(Picture1, "Command20", "Maximize", 3360, 4515, 750, 330);
     Command19 = Button(Picture1, "Command19", "Print", 4095, 4515, 645, 330);
-    Command19->hide();  // the printed pages show it
     HScroll2 = new QScrollBar(Qt::Horizontal, Picture1);
     HScroll2->setObjectName("HScroll2");
     HScroll2->setRange(0, 20000);
@@ -329,8 +327,7 @@ void Form1::BuildMenus() {
     });
     for (QPushButton* b : {Command5, Command6, Command23, Command58})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
-    for (QPushButton* b : {Command10, Command11, Command12, Command13, Command14, Command19})
-        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoPrinterMessage); });
+    WirePrint();
 
     openout = menuBar()->addMenu("Open Output Files");
     openout->setObjectName("openout");

@@ -314,6 +314,16 @@ public:
            *Label30 = nullptr, *Label31 = nullptr, *Label41 = nullptr, *Label42 = nullptr;
     // --- End of the reinforced-concrete design ---------------------------------------------------
 
+    // --- The printed pages (form1_print.cpp) -----------------------------------------------------
+public:
+    enum class PrintedPage { Frame, Shear, Moment, Normal, Deform, Combined };
+    // Prints one page on the printer chosen in the print dialog.
+    void PrintCommand(PrintedPage page);
+
+private:
+    void WirePrint();
+
+public:
     QMenu *mFile = nullptr, *openout = nullptr;
     QAction *mOpen = nullptr, *mSave = nullptr, *mSaveAs = nullptr, *mVelmisket = nullptr, *mAutoCad = nullptr,
             *mExit = nullptr, *Help = nullptr;

@@ -1,5 +1,10 @@
 #include "platform/fake_platform.h"
 
+#include <QFile>
+#include <QPrinter>
+
+#include "platform/printer.h"
+
 namespace platform {
 
 void FakePlatform::ShowMessageBox(std::string_view text, std::string_view title) {
@@ -11,6 +16,27 @@ std::string FakePlatform::NextAnswer() {
     std::string answer = std::move(dialogAnswers.front());
     dialogAnswers.pop_front();
     return answer;
+}
+
+PrintOutcome FakePlatform::PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) {
+    printRequests.emplace_back(documentName);
+    if (noPrinter) return PrintOutcome{PrintOutcome::Status::Failed, {}, std::string(NoPrinterError)};
+    std::string file;
+    if (!printAnswers.empty()) {
+        file = std::move(printAnswers.front());
+        printAnswers.pop_front();
+    }
+    if (file.empty()) return PrintOutcome{PrintOutcome::Status::Cancelled, {}, {}};
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, documentName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
+    PrintOutcome outcome = PrintOnPrinter(printer, page);
+    if (outcome.status == PrintOutcome::Status::Printed && !printerError.empty()) {
+        outcome.status = PrintOutcome::Status::Failed;
+        outcome.error = printerError;
+    }
+    return outcome;
 }
 
 std::string FakePlatform::OpenFileDialog(std::string_view presetName) {

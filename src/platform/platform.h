@@ -9,11 +9,22 @@
 #include "core/textfile.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+class Canvas;
+
+// What became of a printed document.
+struct PrintOutcome {
+    enum class Status { Printed, Cancelled, Failed };
+    Status status = Status::Cancelled;
+    std::string printer;  // the printer's name, or the file printed to ("" when none)
+    std::string error;    // what went wrong, when Failed
+};
 
 // The title of a message box that gives none of its own.
 inline constexpr std::string_view ApplicationTitle = "Ostravelin";
@@ -41,6 +52,13 @@ public:
     // starts nothing, when no such file exists or the viewer cannot be started; telling
     // the user is the caller's choice.
     virtual bool OpenInViewer(std::string_view fileName) = 0;
+
+    // Prints a document of one page: the print dialog (the system's printers, and printing
+    // to a PDF file), then `page` composes the page on the printer's canvas and the document
+    // ends. A cancelled dialog calls nothing. `page` is called only once the printer has
+    // begun the document; a failure before or after it is reported in the outcome.
+    virtual PrintOutcome PrintDocument(std::string_view documentName,
+                                       const std::function<void(Canvas&)>& page) = 0;
 
     // Today's date.
     virtual core::Date Today() = 0;

@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include "platform/printer.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -7,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QUrl>
 
@@ -77,6 +81,16 @@ bool QtPlatform::OpenInViewer(std::string_view fileName) {
     // The name goes to the viewer as one argument; no shell ever sees it.
     if (viewerProgram_.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     return QProcess::startDetached(viewerProgram_, QStringList{file});
+}
+
+PrintOutcome QtPlatform::PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, documentName);
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome{PrintOutcome::Status::Cancelled, {}, {}};
+    return PrintOnPrinter(printer, page);
 }
 
 core::Date QtPlatform::Today() {

@@ -22,6 +22,7 @@ public:
     std::string OpenFileDialog(std::string_view presetName) override;
     std::string SaveFileDialog() override;
     bool OpenInViewer(std::string_view fileName) override;
+    PrintOutcome PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) override;
     core::Date Today() override;
     double NowSeconds() override;
     void YieldToEventLoop() override;

@@ -717,11 +717,9 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     QTest::mouseClick(form_->Command15, Qt::LeftButton);
     platform_.messages.clear();
-    QTest::mouseClick(form_->Command11, Qt::LeftButton);
     form_->mAutoCad->trigger();
-    ASSERT_EQ(platform_.messages.size(), 2u);
-    EXPECT_EQ(platform_.messages[0].text, "Printing is not available in this program.");
-    EXPECT_EQ(platform_.messages[1].text, "Drawing with a CAD program is not available in this program.");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Drawing with a CAD program is not available in this program.");
     EXPECT_FALSE(Shown(form_->Command1)) << "entering the editor from the CAD menu clears the results";
 }
 
