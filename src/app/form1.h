@@ -17,6 +17,7 @@
 #include "editor/editor_state.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
+#include "view/diagram_scales.h"
 #include "view/pick.h"
 #include "view/view_state.h"
 

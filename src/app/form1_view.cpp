@@ -108,7 +108,8 @@ void Form1::CombinedCommand() {
     model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
-    view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[2]->value(), scales_);
+    view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
+                              HScroll1[2]->value(), scales_);
 }
 
 void Form1::DeformationCommand() {
@@ -123,8 +124,7 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
     view_.ViewMode = "Deflection";
     ShowSlider(3);
     const int s = HScroll1[3]->value();
-    scales_.DeformScale = view::DeformScaleOf(r.DeformBase, s);
-    const double divisor = view::DeformDivisor(m, r, s, scales_.DeformScale);
+    const double scale = scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, s);
     // The deflections are the Run's results even when the window closes during the frames.
     view::StoreStationDeflections(m, r);
     animationPlaying_ = true;
@@ -132,7 +132,7 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
         if (exiting_) break;
         {
             auto c = Surface->Draw();
-            view::DrawDeformedFrame(*c, m, r, view_, f, divisor);
+            view::DrawDeformedFrame(*c, m, r, view_, f, scale);
         }
         ++deformFramesDrawn_;
         Wait(0.004);

@@ -124,7 +124,9 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     EXPECT_DOUBLE_EQ(f.View().ViewScale, scale * 0.8);
     EXPECT_EQ(f.View().ViewMode, "Shear");
     f.HScroll1[1]->setValue(400);
-    EXPECT_DOUBLE_EQ(f.Scales().ShearScale, std::pow(f.Results().ShearBase / 400, 2));
+    EXPECT_DOUBLE_EQ(f.Scales().ShearScale,
+                     view::DiagramScales::TwipsPerUnit(f.Model(), f.Results(), view::DiagramKind::Shear,
+                                                     5000 * f.View().BoxFactor, 2.0));
     f.HScroll2->setValue(2000);
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, -1000);
     EXPECT_TRUE(SurfaceHasText(view::ShearTitle));
