@@ -71,6 +71,9 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
 // 0.96).
 std::vector<double> DeformFrameFactors();
 
+// The frames of the animation are paced on the monotonic clock to take this long together.
+inline constexpr double DeformAnimationSeconds = 0.6;
+
 // Twips per metre of displacement of the deformed shape at slider value `slider`, on the
 // result box of `v`. All frames of an animation use this one scale, so members meeting at a
 // joint meet in the picture.
