@@ -304,7 +304,7 @@ void Form1::BuildMenus() {
     auto add = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*slot)()) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
-        if (slot) connect(a, &QAction::triggered, this, slot);
+        if (slot) connect(a, &QAction::triggered, this, Later(slot));
         return a;
     };
     mOpen = add(mFile, "mOpen", "Open", &Form1::OpenCommand);
@@ -312,19 +312,25 @@ void Form1::BuildMenus() {
     mSaveAs = add(mFile, "mSaveAs", "Save As", &Form1::SaveAsCommand);
     mVelmisket = add(mFile, "mVelmisket", "Back to Velmisket", nullptr);
     mAutoCad = add(mFile, "mAutoCad", "Start From AutoCad 2000 File", nullptr);
-    mExit = add(mFile, "mExit", "Exit", &Form1::ExitCommand);
+    mExit = add(mFile, "mExit", "Exit", nullptr);
+    // Exit always works, also while an animation plays.
+    connect(mExit, &QAction::triggered, this, &Form1::ExitCommand);
     mVelmisket->setVisible(false);
     mVelmisket->setEnabled(false);
-    connect(mVelmisket, &QAction::triggered, this, &Form1::BackToVelmisket);
+    connect(mVelmisket, &QAction::triggered, this, [this] {
+        RunOrQueue([this] {
+            BackToVelmisket();
+            HideResultView();
+        });
+    });
 
-    connect(mAutoCad, &QAction::triggered, this, [this] {
-        if (animationPlaying_) return;
+    connect(mAutoCad, &QAction::triggered, this, [this] { RunOrQueue([this] {
         ClearResults();
         for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
                            static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
             w->hide();
         platform_.MessageBox(NoCadMessage);
-    });
+    }); });
     for (QPushButton* b : {Command5, Command6, Command23, Command58})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
     WirePrint();
@@ -357,7 +363,7 @@ void Form1::BuildMenus() {
 
     Help = menuBar()->addAction("Help");
     Help->setObjectName("Help");
-    connect(Help, &QAction::triggered, this, &Form1::HelpCommand);
+    connect(Help, &QAction::triggered, this, Later(&Form1::HelpCommand));
 }
 
 void Form1::Load(bool playAnimation) {
@@ -400,6 +406,28 @@ void Form1::Load(bool playAnimation) {
 void Form1::Wait(double seconds) {
     const double start = platform_.NowSeconds();
     while (!exiting_ && platform_.NowSeconds() - start < seconds) platform_.YieldToEventLoop();
+}
+
+void Form1::WaitUntil(double deadline) {
+    while (!exiting_ && platform_.NowSeconds() < deadline) platform_.YieldToEventLoop();
+}
+
+void Form1::RunOrQueue(std::function<void()> command) {
+    if (animationPlaying_) {
+        afterAnimation_.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void Form1::RunQueuedCommands() {
+    // A queued command may play an animation itself; the commands after it then run at
+    // that animation's end.
+    while (!animationPlaying_ && !exiting_ && !afterAnimation_.empty()) {
+        auto next = std::move(afterAnimation_.front());
+        afterAnimation_.pop_front();
+        next();
+    }
 }
 
 void Form1::PlayStartupAnimation() {
@@ -476,6 +504,7 @@ void Form1::PlayStartupAnimation() {
         f += 0.04;
     }
     animationPlaying_ = false;
+    RunQueuedCommands();
 }
 
 void Form1::ExitCommand() {

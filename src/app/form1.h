@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "editor/editor_state.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
+#include "view/diagram_scales.h"
 #include "view/pick.h"
 #include "view/view_state.h"
 
@@ -107,6 +110,15 @@ public:
     view::DiagramScales& Scales() { return scales_; }
     int DeformFramesDrawn() const { return deformFramesDrawn_; }
 
+    // Runs `command` now, or, while an animation plays, when it has ended (in the order the
+    // commands came). Commands that change the model or the results go through here, so
+    // none is lost to an animation.
+    void RunOrQueue(std::function<void()> command);
+    // A handler that runs `f` through RunOrQueue.
+    std::function<void()> Later(void (Form1::*f)()) {
+        return [this, f] { RunOrQueue([this, f] { (this->*f)(); }); };
+    }
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -160,6 +172,15 @@ private:
 
     void PlayStartupAnimation();
     void Wait(double seconds);
+    // Yields to the event loop until the monotonic clock reaches `deadline` (seconds).
+    void WaitUntil(double deadline);
+    void RunQueuedCommands();
+    // A view command (pan, zoom, member zoom, slider) has changed the view: redraw now, or
+    // let the next frame of the animation read it.
+    void ViewChanged();
+    // Leaving the result view: its picture, its Close button, the member zoom box and the
+    // sliders go.
+    void HideResultView();
 
     platform::Platform& platform_;
     std::unique_ptr<model::FrameModel> model_;
@@ -176,6 +197,8 @@ private:
     view::DiagramScales scales_;
     view::Band band_;
     int deformFramesDrawn_ = 0;
+    std::deque<std::function<void()>> afterAnimation_;
+    bool viewChangedDuringAnimation_ = false;
     bool exiting_ = false;
     int acadConnected_ = 0;
 

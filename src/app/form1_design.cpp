@@ -58,12 +58,12 @@ void Form1::WireDesign() {
     Text8->OnLostFocus = [this] { SteelRatioLostFocus(Text8, design::SteelRatioBox::Maximum); };
     List9->OnSelect = [this] { List9Select(); };
 
-    connect(Command9, &QPushButton::clicked, this, &Form1::DesignCommand);
-    connect(Command21, &QPushButton::clicked, this, &Form1::DesignOkCommand);
-    connect(Command22, &QPushButton::clicked, this, &Form1::RedesignCommand);
-    connect(Command29, &QPushButton::clicked, this, &Form1::DesignNextCommand);
-    connect(Command30, &QPushButton::clicked, this, &Form1::DesignBackCommand);
-    connect(Command49, &QPushButton::clicked, this, &Form1::RestoreMinCommand);
+    connect(Command9, &QPushButton::clicked, this, Later(&Form1::DesignCommand));
+    connect(Command21, &QPushButton::clicked, this, Later(&Form1::DesignOkCommand));
+    connect(Command22, &QPushButton::clicked, this, Later(&Form1::RedesignCommand));
+    connect(Command29, &QPushButton::clicked, this, Later(&Form1::DesignNextCommand));
+    connect(Command30, &QPushButton::clicked, this, Later(&Form1::DesignBackCommand));
+    connect(Command49, &QPushButton::clicked, this, Later(&Form1::RestoreMinCommand));
     Frame1->installEventFilter(new DoubleClickFilter(Frame1, [this] { SlideDesignFrameCommand(); }));
 }
 

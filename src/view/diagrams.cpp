@@ -15,8 +15,6 @@ namespace {
 using platform::QBColor;
 constexpr int Lc = 1;  // the load case that the views show
 
-int SliderValue(int slider) { return std::clamp(slider, 1, 1000); }
-
 void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);
 }
@@ -52,10 +50,10 @@ struct MemberGeometry {
         const double x = analysis::StationDistance(L, k);
         return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
     }
-    // The ordinate point of a value f at P: +1 on the moment side (right of J1 -> J2), -1 on
-    // the side of shear and normal force.
-    Pt Ordinate(Pt p, double f, double divisor, double side) const {
-        return {p.x + side * s * f / divisor, p.y + side * c * f / divisor};
+    // The ordinate point of a value f at P, k twips per unit value: +1 on the moment side
+    // (right of J1 -> J2), -1 on the side of shear and normal force.
+    Pt Ordinate(Pt p, double f, double k, double side) const {
+        return {p.x + side * s * f * k, p.y + side * c * f * k};
     }
 };
 
@@ -89,14 +87,14 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     return F;
 }
 
-// The moment ordinates of member i (end lines, hatch and outline) with divisor D; stores
+// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t; stores
 // SecMoment (and the envelope of an unloaded member when `envelope`).
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double D, bool envelope, double F, bool table) {
+                    const ViewState& v, int i, double K, bool envelope, double F, bool table) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, D, 1), E = g.Ordinate(g.b, M2, D, 1);
+    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     if (table) TableRow(c, F, i, M1, M2);
@@ -106,7 +104,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     Pt previous = S;
     for (int k = 1; k <= core::Stations; ++k) {
         const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, D, 1);
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         if (loaded) {
@@ -125,12 +123,12 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const ViewState& v, int i, double D, int first, analysis::AnalysisResults* store, double F,
+                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store, double F,
                    bool table) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, V1, D, -1), E = g.Ordinate(g.b, V2, D, -1);
+    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
@@ -139,7 +137,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     Pt previous = S;
     for (int k = first; k <= core::Stations; ++k) {
         const double shear = analysis::MemberStation(m, r, i, k, Lc).Shear;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, D, -1);
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         c.SetDrawWidth(2);
@@ -151,11 +149,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 
 // The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double D, analysis::AnalysisResults* store, double F, bool table) {
+                    const ViewState& v, int i, double K, analysis::AnalysisResults* store, double F, bool table) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, N1, D, -1), E = g.Ordinate(g.b, N2, D, -1);
+    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     if (g.L > 0) {
         c.SetDrawWidth(1);
         for (int k = 1; k <= core::Stations; ++k) {
@@ -163,7 +161,7 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
             const Pt p = g.Axis(v, k);
-            Segment(c, p, g.Ordinate(p, normal, D, -1), QBColor(7));
+            Segment(c, p, g.Ordinate(p, normal, K, -1), QBColor(7));
         }
     }
     c.SetDrawWidth(2);
@@ -181,19 +179,28 @@ double ClampBoxFactor(double f) {
     return f;
 }
 
+namespace {
+
+// Ordinates inside the result box: the box's smaller side is the picture's.
+double BoxSide(const ViewState& v) { return 5000 * ClampBoxFactor(v.BoxFactor); }
+
+// The combined diagram's bands lie this far apart; each band's ordinates keep inside it.
+constexpr double BandPitch = 2000;
+
+}  // namespace
+
 void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
                        int slider, DiagramScales& scales) {
     v.ViewMode = "Moment";
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    scales.MomentScale = r.MomentBase / SliderValue(slider);
-    const double D = scales.MomentScale * scales.MomentScale;
+    const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
     MembersWithNumbers(c, m, v, 0);
     c.SetDrawWidth(3);
-    if (!(D > 0) || !std::isfinite(D)) return;  // no base yet: nothing to scale by
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, D, true, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true, F, true);
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -202,13 +209,11 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    const double base = r.ShearBase / SliderValue(slider);
-    scales.ShearScale = base * base;
-    const double D = scales.ShearScale;
+    const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
     MembersWithNumbers(c, m, v, 3);
-    if (!(D > 0) || !std::isfinite(D)) return;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, D, 1, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r, F, true);
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -217,49 +222,48 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    scales.NormalScale = r.NormalBase / SliderValue(slider);
-    const double D = scales.NormalScale;
+    const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
     MembersWithNumbers(c, m, v, 0);
-    if (!(D > 0) || !std::isfinite(D)) return;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, D, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r, F, true);
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                         ViewState& v, int momentSlider, int normalSlider, DiagramScales& scales) {
+                         ViewState& v, int momentSlider, int shearSlider, int normalSlider, DiagramScales& scales) {
     v.ViewMode = "MQN";
     c.SetTwipsScale();
     c.Clear();
-    auto divisor = [](double d) { return d > 0 && std::isfinite(d) ? d : 1.0; };
     ViewState band = v;
 
-    band.ViewOriginY = v.ViewOriginY - 2000;
+    band.ViewOriginY = v.ViewOriginY - BandPitch;
     DrawSupportsAndHinges(c, m, band);
-    scales.MomentScale = r.MomentBase / SliderValue(momentSlider);
-    const double DM = divisor(scales.MomentScale * scales.MomentScale);
+    const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(3);
     ResultBox(c, 6000, 7000);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         c.SetDrawWidth(2);
-        MomentOfMember(c, m, r, band, i, DM, false, 1, false);
+        MomentOfMember(c, m, r, band, i, KM, false, 1, false);
     }
 
     band.ViewOriginY = v.ViewOriginY;
     DrawSupportsAndHinges(c, m, band);
-    const double DQ = divisor(scales.ShearScale);
+    const double KQ = scales.ShearScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, DQ, 2, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr, 1, false);
 
-    band.ViewOriginY = v.ViewOriginY + 2000;
+    band.ViewOriginY = v.ViewOriginY + BandPitch;
     DrawSupportsAndHinges(c, m, band);
-    scales.NormalScale = r.NormalBase / SliderValue(normalSlider);
-    const double DN = divisor(scales.NormalScale);
+    const double KN = scales.NormalScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, DN, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr, 1, false);
     c.SetDrawWidth(2);
 }
 
@@ -271,25 +275,10 @@ std::vector<double> DeformFrameFactors() {
     return f;
 }
 
-double DeformScaleOf(double deformBase, int slider) {
-    const double q = deformBase / SliderValue(slider);
-    return 10 * q * q;
-}
-
-double DeformDivisor(const model::FrameModel& m, const analysis::AnalysisResults& r, int slider, double deformScale) {
-    const double s = SliderValue(slider);
-    double D = std::isfinite(deformScale) ? deformScale : 0;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        if (!IsJoint(m, m.MemberJ1[i]) || !IsJoint(m, m.MemberJ2[i])) continue;
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double d[4] = {r.Disp(model::Dof(j1, 1), Lc), r.Disp(model::Dof(j1, 2), Lc),
-                             r.Disp(model::Dof(j2, 1), Lc), r.Disp(model::Dof(j2, 2), Lc)};
-        for (double comp : d)
-            if (std::isfinite(comp) && D <= 0.001 * comp) D = 0.1 * comp / s;
-        if (D < 1e-10) D = 0.001 / s;
-    }
-    if (!(D >= 1e-10)) D = 0.001 / s;
-    return D;
+double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisResults& r, const ViewState& v,
+                           int slider) {
+    return DiagramScales::TwipsPerUnit(m, r, DiagramKind::Deformation, BoxSide(v),
+                                       SliderRatio(DiagramKind::Deformation, slider), Lc);
 }
 
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r) {
@@ -302,7 +291,7 @@ void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResul
 }
 
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
-                       double f, double D) {
+                       double f, double K) {
     v.ViewMode = "Deflection";
     c.SetTwipsScale();
     c.Clear();
@@ -334,20 +323,20 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     }
 
     StoreStationDeflections(m, r);
-    if (!(D > 0) || !std::isfinite(D)) return;
+    if (!(K > 0) || !std::isfinite(K)) return;
     auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     c.SetDrawWidth(2);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) / D, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) / D};
-        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) / D, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) / D};
+        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) * K, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) * K};
+        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) * K, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) * K};
         Pt previous = q1;
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
-            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) / D,
-                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) / D};
+            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) * K,
+                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) * K};
             Segment(c, previous, q, QBColor(9));
             previous = q;
         }

@@ -82,10 +82,11 @@ TEST(Navigation, SliderChangesScaleNotTransform) {
     view::DrawMomentDiagram(c, *a.m, *a.r, v, 50, s);
     view::DrawShearDiagram(c, *a.m, *a.r, v, 50, s);
     view::DrawNormalDiagram(c, *a.m, *a.r, v, 50, s);
-    EXPECT_DOUBLE_EQ(s.MomentScale, a.r->MomentBase / 50);
-    EXPECT_DOUBLE_EQ(s.ShearScale, (a.r->ShearBase / 50) * (a.r->ShearBase / 50));
-    EXPECT_DOUBLE_EQ(s.NormalScale, a.r->NormalBase / 50);
-    EXPECT_DOUBLE_EQ(view::DeformScaleOf(a.r->DeformBase, 50), 10 * std::pow(a.r->DeformBase / 50, 2));
+    using view::DiagramKind;
+    for (auto kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Normal})
+        EXPECT_DOUBLE_EQ(s.Of(kind), view::DiagramScales::TwipsPerUnit(*a.m, *a.r, kind, 5000, 50.0 / 200));
+    EXPECT_DOUBLE_EQ(view::DeformTwipsPerMetre(*a.m, *a.r, v, 50),
+                     view::DiagramScales::TwipsPerUnit(*a.m, *a.r, DiagramKind::Deformation, 5000, 0.5));
     EXPECT_EQ(v.ViewScale, before.ViewScale);
     EXPECT_EQ(v.ViewOriginX, before.ViewOriginX);
     EXPECT_EQ(v.ViewOriginY, before.ViewOriginY);
