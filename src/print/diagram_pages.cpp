@@ -5,8 +5,8 @@
 
 #include "analysis/stations.h"
 #include "core/textfile.h"
-#include "print/diagram_scale.h"
 #include "print/page.h"
+#include "view/diagram_scales.h"
 #include "view/diagrams.h"
 #include "view/draw_common.h"
 
@@ -35,10 +35,11 @@ struct Member {
         const double x = analysis::StationDistance(L, k);
         return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
     }
-    // The ordinate point of value f at p with divisor D: side +1 lays it off along (sin a,
-    // cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear, normal).
-    Pt Ordinate(Pt p, double f, double D, double side) const {
-        return {p.x + side * s * f / D, p.y + side * c * f / D};
+    // The ordinate point of value f at p, drawn f K twips long: side +1 lays it off along
+    // (sin a, cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear,
+    // normal force).
+    Pt Ordinate(Pt p, double f, double K, double side) const {
+        return {p.x + side * s * f * K, p.y + side * c * f * K};
     }
     // Stations are walked only on a member of some length.
     bool HasLength() const { return L > 0 && std::isfinite(L); }
@@ -53,6 +54,16 @@ bool Geometry(const model::FrameModel& m, const view::ViewState& v, int i, Membe
 }
 
 int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
+
+// The smaller side of the screen's result box, on which the screen scales its diagrams: the
+// pages scale theirs on the same side, so that a page shows the ordinates of the screen.
+double PictureSide(const view::ViewState& v) { return 5000 * view::ClampBoxFactor(v.BoxFactor); }
+
+// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule.
+double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis::AnalysisResults& r,
+             const view::ViewState& v, int slider) {
+    return view::DiagramScales::TwipsPerUnit(m, r, kind, PictureSide(v), view::SliderRatio(kind, slider), Lc);
+}
 
 // The member number 100 twips left of and above the mid-point of the member line.
 void MemberNumber(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, int i) {
@@ -101,11 +112,11 @@ EndTable SingleTable(platform::Canvas& c, const char* pattern) {
 // with their hatch lines and outline segments, all in the current colour. `clip` leaves out
 // what lies below the page's limit.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const view::ViewState& v, int i, double D, EndTable& table, bool clip) {
+                   const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
     Member g;
     if (!Geometry(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, V1, D, -1), E = g.Ordinate(g.b, V2, D, -1);
+    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
     if (!clip || OnPage(g.a, S)) {
         Line(c, g.a, S);
@@ -116,7 +127,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     Pt previous = S;
     for (int k = 2; k <= core::Stations; ++k) {
         const Pt Q = g.Axis(v, k);
-        const Pt R = g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Shear, D, -1);
+        const Pt R = g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Shear, K, -1);
         if (!clip || OnPage(Q, R)) {
             c.SetDrawWidth(1);
             Line(c, Q, R);
@@ -131,11 +142,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // loaded member gets an outline segment per station, an unloaded one the straight line S-E.
 // Stores SecMoment.
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const view::ViewState& v, int i, double D, EndTable& table, bool clip) {
+                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
     Member g;
     if (!Geometry(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, D, 1), E = g.Ordinate(g.b, M2, D, 1);
+    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     const bool ends = !clip || OnPage(S, E);
     if (ends) {
         Line(c, g.a, S, QBColor(0));
@@ -148,7 +159,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     Pt previous = S;
     for (int k = 1; k <= core::Stations; ++k) {
         const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
-        const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, D, 1);
+        const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, K, 1);
         if (loaded) c.SetDrawWidth(1);
         if (!clip || OnPage(Q, R)) {
             Line(c, Q, R, QBColor(7));
@@ -169,16 +180,16 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 // The normal-force ordinates of member i: hatch lines at stations 2..21 (never clipped),
 // then the end ordinates and the straight outline S-E.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const view::ViewState& v, int i, double D, bool clip, EndTable& table) {
+                    const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
     Member g;
     if (!Geometry(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, N1, D, -1), E = g.Ordinate(g.b, N2, D, -1);
+    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     c.SetDrawWidth(1);
     if (g.HasLength())
         for (int k = 2; k <= core::Stations; ++k) {
             const Pt Q = g.Axis(v, k);
-            Line(c, Q, g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Normal, D, -1), QBColor(7));
+            Line(c, Q, g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Normal, K, -1), QBColor(7));
         }
     c.SetDrawWidth(2);
     if (!clip || OnPage(g.a, S)) {
@@ -195,7 +206,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
                     const view::ViewState& v, const Sliders& sliders) {
     m.LoadCase = 1;
     if (!view::HasScale(v)) return;
-    const double D = PageDivisor(DiagramKind::Shear, m, r, v, sliders.Shear);
+    const double K = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
     PageStart(c, m, v, ShearHeader, ShearCaption);
     for (int i = 1; i <= Members(m); ++i) {
         c.SetDrawWidth(3);
@@ -205,7 +216,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         MemberNumber(c, m, v, i);
     }
     EndTable table = SingleTable(c, "#####0.###");
-    for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, D, table, true);
+    for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
     table.rows.End();
 }
 
@@ -213,7 +224,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
                      const view::ViewState& v, const Sliders& sliders) {
     m.LoadCase = 1;
     if (!view::HasScale(v)) return;
-    const double D = PageDivisor(DiagramKind::Moment, m, r, v, sliders.Moment);
+    const double K = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     PageStart(c, m, v, MomentHeader, MomentCaption);
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
@@ -224,7 +235,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     }
     c.SetDrawWidth(3);
     EndTable table = SingleTable(c, "#####0.##");
-    for (int i = 1; i <= Members(m); ++i) MomentOfMember(c, m, r, v, i, D, table, true);
+    for (int i = 1; i <= Members(m); ++i) MomentOfMember(c, m, r, v, i, K, table, true);
     table.rows.End();
 }
 
@@ -232,7 +243,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
                      const view::ViewState& v, const Sliders& sliders) {
     m.LoadCase = 1;
     if (!view::HasScale(v)) return;
-    const double D = PageDivisor(DiagramKind::Normal, m, r, v, sliders.Normal);
+    const double K = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
     PageStart(c, m, v, NormalHeader, NormalCaption);
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
@@ -242,7 +253,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
     }
     c.SetDrawWidth(2);
     EndTable table = SingleTable(c, "#####0.##");
-    for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, v, i, D, true, table);
+    for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, v, i, K, true, table);
     table.rows.End();
 }
 
@@ -252,9 +263,8 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     if (!view::HasScale(v)) return;
     const PageEdges e;
     PrintSupportsAndHinges(c, m, v);
-    // The divisor of the screen's deformed shape: one for the whole frame.
-    const double scale = view::DeformScaleOf(r.DeformBase, sliders.Deform);
-    const double D = view::DeformDivisor(m, r, sliders.Deform, scale);
+    // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
+    const double K = view::DeformTwipsPerMetre(m, r, v, sliders.Deform);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 3000);
     PrintAt(c, e.Right - 3000, e.Top + 700, DeformHeader);
@@ -290,14 +300,14 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
         const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
         if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt B1{a.x + clamp(r.Disp(model::Dof(j1, 1), Lc)) / D, a.y - clamp(r.Disp(model::Dof(j1, 2), Lc)) / D};
-        const Pt B2{b.x + clamp(r.Disp(model::Dof(j2, 1), Lc)) / D, b.y - clamp(r.Disp(model::Dof(j2, 2), Lc)) / D};
+        const Pt B1{a.x + clamp(r.Disp(model::Dof(j1, 1), Lc)) * K, a.y - clamp(r.Disp(model::Dof(j1, 2), Lc)) * K};
+        const Pt B2{b.x + clamp(r.Disp(model::Dof(j2, 1), Lc)) * K, b.y - clamp(r.Disp(model::Dof(j2, 2), Lc)) * K};
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
-            const Pt R{B1.x + t * (B2.x - B1.x) - r.SecDeflX(i, k, Lc) / D,
-                       B1.y + t * (B2.y - B1.y) - r.SecDeflY(i, k, Lc) / D};
+            const Pt R{B1.x + t * (B2.x - B1.x) - r.SecDeflX(i, k, Lc) * K,
+                       B1.y + t * (B2.y - B1.y) - r.SecDeflY(i, k, Lc) * K};
             if (OnPage(previous, R)) Line(c, previous, R, QBColor(0));
             previous = R;
         }
@@ -322,7 +332,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
 
     // Top panel: the bending moments.
     PrintSupportsAndHinges(c, m, panel);
-    const double DM = PageDivisor(DiagramKind::Moment, m, r, v, sliders.Moment);
+    const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     c.SetDrawWidth(3);
     panelFrame(500, 5000);
     DrawTitleBlock(c, 11000, 500, 2800);
@@ -338,7 +348,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         EndTable table = panelTable(0, "#####0.###");
         for (int i = 1; i <= Members(m); ++i) {
             c.SetDrawWidth(2);
-            MomentOfMember(c, m, r, panel, i, DM, table, false);
+            MomentOfMember(c, m, r, panel, i, KM, table, false);
         }
         table.rows.End();
     }
@@ -346,7 +356,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     // Middle panel: the shearing forces.
     panel.ViewOriginY = v.ViewOriginY + PanelStep;
     PrintSupportsAndHinges(c, m, panel);
-    const double DQ = PageDivisor(DiagramKind::Shear, m, r, v, sliders.Shear);
+    const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
     c.SetDrawWidth(2);
     panelFrame(5100, 10000);
     PrintAt(c, 8200, 5800, CombinedShearHeader);
@@ -360,14 +370,14 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     }
     {
         EndTable table = panelTable(1, "#####0.###");
-        for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, panel, i, DQ, table, false);
+        for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, panel, i, KQ, table, false);
         table.rows.End();
     }
 
     // Bottom panel: the normal forces.
     panel.ViewOriginY = v.ViewOriginY + 2 * PanelStep;
     PrintSupportsAndHinges(c, m, panel);
-    const double DN = PageDivisor(DiagramKind::Normal, m, r, v, sliders.Normal);
+    const double KN = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
     c.SetDrawWidth(3);
     panelFrame(10100, 15000);
     PrintAt(c, 8200, 10800, CombinedNormalHeader);
@@ -381,7 +391,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     }
     {
         EndTable table = panelTable(2, "#####0.###");
-        for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, panel, i, DN, false, table);
+        for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, panel, i, KN, false, table);
         table.rows.End();
     }
 }
