@@ -10,6 +10,7 @@
 #include <regex>
 #include <string>
 
+#include "core/textfile.h"
 #include "platform/fake_platform.h"
 #include "print/diagram_pages.h"
 #include "print/frame_page.h"
