@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,6 +13,7 @@
 #include "platform/fake_platform.h"
 #include "print/diagram_pages.h"
 #include "print/frame_page.h"
+#include "pdf_reader.h"
 #include "print_fixtures.h"
 
 namespace {
@@ -45,16 +45,6 @@ const fs::path& Folder() {
     return dir.path;
 }
 
-std::string Output(const std::string& command) {
-    std::string out;
-    FILE* p = ::popen(command.c_str(), "r");
-    if (!p) return out;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    ::pclose(p);
-    return out;
-}
-
 struct Printed {
     platform::PrintOutcome outcome;
     std::string text;  // pdftotext -layout
@@ -69,13 +59,8 @@ Printed PrintToPdf(const std::string& name, const std::function<void(platform::C
     Printed out;
     out.outcome = p.PrintDocument(name, page);
     if (!fs::exists(file)) return out;
-    out.text = Output("pdftotext -layout '" + file.string() + "' -");
-    // The font's ligatures come back as single characters.
-    for (const auto& [ligature, letters] : {std::pair<std::string, std::string>{"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}})
-        for (std::size_t at; (at = out.text.find(ligature)) != std::string::npos;) out.text.replace(at, ligature.size(), letters);
-    std::smatch match;
-    const std::string info = Output("pdfinfo '" + file.string() + "'");
-    if (std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) out.pages = std::stoi(match[1]);
+    out.text = printtest::PdfText(file);
+    out.pages = printtest::PdfPages(file);
     return out;
 }
 
