@@ -10,6 +10,7 @@ ostravelin_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libdxflib-dev
   poppler-utils python3-ezdxf
+  fonts-dejavu-core
   xvfb xauth
 )
 

@@ -38,7 +38,12 @@ void Form1::WirePrint() {
 }
 
 void Form1::PrintCommand(PrintedPage page) {
-    if (animationPlaying_) return;
+    // A page stores the input rows and station values: while the animation plays it waits,
+    // and runs when the animation ends.
+    if (animationPlaying_) {
+        RunOrQueue([this, page] { PrintCommand(page); });
+        return;
+    }
     if (!view::HasScale(view_)) {
         platform_.MessageBox(NoScaleMessage);
         return;

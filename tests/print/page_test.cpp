@@ -459,4 +459,71 @@ TEST(PrintedPages, ReactionsTableAndLabels) {
     EXPECT_TRUE(printtest::HasText(c, print::Number(std::abs(std::nearbyint(10 * Ry) / 10)) + "t"));
 }
 
+// The mid-span force arrow points the way the force acts, as on the screen: down the page
+// for a downward (negative) Py, up for an upward one, with its value at the head.
+TEST(PrintedPages, PointLoadArrowPointsInTheDirectionOfTheForce) {
+    for (double P : {-4.0, 4.0}) {
+        SCOPED_TRACE(P);
+        Analysed a = printtest::TwoBayPortal();
+        a.m->Py[2][1] = P;
+        auto c = printtest::Paper();
+        print::PrintMemberLoads(c, *a.m, a.v);
+        // Member 2 from joint 2 (1000, 2866.67) to joint 3 (3000, 2866.67): mid-span at x 2000.
+        const double y = 4200 - 4 / a.v.ViewScale, tip = P < 0 ? y + 250 : y - 250;
+        const auto blue = printtest::LinesOf(c, 1);
+        EXPECT_TRUE(HasLine(blue, 2000, y, 2000, tip));
+        const double back = P < 0 ? tip - 250.0 / 3 : tip + 250.0 / 3;
+        EXPECT_TRUE(HasLine(blue, 2000, tip, P < 0 ? 2000 - 62.5 : 2000 + 62.5, back));
+        EXPECT_EQ(printtest::TextsAt(c, 2000, P < 0 ? tip : tip - 200), std::vector<std::string>{" 4 t"});
+    }
+}
+
+// The joint loads of the portal: an arrow of 250 twips per force, a half circle of radius
+// 150 with its head for the moment, each with its value, in the spec's geometry.
+TEST(PrintedPages, JointLoadSymbols) {
+    Analysed a = printtest::TwoBayPortal();
+    auto c = printtest::Paper();
+    print::PrintJointLoads(c, *a.m, a.v);
+    const double y = 4200 - 4 / a.v.ViewScale;  // joints 2 and 5
+    const auto blue = printtest::LinesOf(c, 1);
+    struct L {
+        double x1, y1, x2, y2;
+    };
+    // Joint 2 (1000, y): Fx = 1.5. Joint 5 (5000, y): Fy = -2 and M = 3.
+    for (const L& l : {L{1000, y, 1250, y}, L{1250, y, 1250 - 250.0 / 3, y - 62.5}, L{1250, y, 1250 - 250.0 / 3, y + 62.5},
+                       L{5000, y, 5000, y + 250}, L{5000, y + 250, 5000 - 62.5, y + 250 - 250.0 / 3},
+                       L{5000, y + 250, 5000 + 62.5, y + 250 - 250.0 / 3}, L{4850, y, 4840, y - 90}, L{4850, y, 4920, y - 90}})
+        EXPECT_TRUE(HasLine(blue, l.x1, l.y1, l.x2, l.y2)) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    const auto arcs = c.OfKind(Primitive::Kind::Arc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_NEAR(arcs[0].x1, 5000, 1e-3);
+    EXPECT_EQ(arcs[0].radius, 150);
+    EXPECT_EQ(arcs[0].color, platform::Rgb(1, 0, 0));
+    EXPECT_EQ(printtest::TextsAt(c, 1250, y - 50), std::vector<std::string>{" 1.5 t"});
+    EXPECT_EQ(printtest::TextsAt(c, 5000, y + 250), std::vector<std::string>{" 2 t"});
+    EXPECT_EQ(printtest::TextsAt(c, 5150, y - 140), std::vector<std::string>{" 3 m.t"});
+}
+
+// The uniform load of beam 2 (-2 t/m): a band 100 twips above the member, closed at both
+// ends, four inner ordinates and none at mid-span; its value in blue above the band.
+TEST(PrintedPages, UniformLoadFigure) {
+    Analysed a = printtest::TwoBayPortal();
+    a.m->Py[2][1] = 0;
+    auto c = printtest::Paper();
+    print::PrintMemberLoads(c, *a.m, a.v);
+    const double y = 4200 - 4 / a.v.ViewScale, q = y - 100;
+    const auto black = printtest::LinesOf(c, 0);
+    EXPECT_TRUE(HasLine(black, 1000, q, 3000, q));
+    EXPECT_TRUE(HasLine(black, 1000, y, 1000, q));
+    EXPECT_TRUE(HasLine(black, 3000, y, 3000, q));
+    for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6}) EXPECT_TRUE(HasLine(black, 1000 + 2000 * f, y, 1000 + 2000 * f, q));
+    EXPECT_FALSE(HasLine(black, 2000, y, 2000, q));
+    const auto label = printtest::TextsAt(c, 2000, q - 200);
+    ASSERT_EQ(label, std::vector<std::string>{"-2 t/m'"});
+    for (const auto& p : c.OfKind(Primitive::Kind::Text))
+        if (p.text == "-2 t/m'") {
+            EXPECT_EQ(p.color, QBColor(1));
+        }
+}
+
 }  // namespace

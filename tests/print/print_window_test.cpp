@@ -205,4 +205,24 @@ TEST_F(PrintWindowTest, CombinedPageKeepsThePannedView) {
     EXPECT_TRUE(fs::exists(dir_ / "mqn.pdf"));
 }
 
+// A print command given while the deformed shape plays waits for its end and then prints.
+TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
+    OpenAndRun();
+    Form1& f = *form_;
+    const fs::path file = dir_ / "moment.pdf";
+    platform_.printAnswers.push_back(file.string());
+    int yields = 0;
+    bool printedWhilePlaying = false;
+    platform_.onYield = [&] {
+        if (yields++ == 0) QTest::mouseClick(f.Command11, Qt::LeftButton);
+        if (f.AnimationPlaying() && !platform_.printRequests.empty()) printedWhilePlaying = true;
+    };
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    platform_.onYield = nullptr;
+    EXPECT_GT(yields, 0);
+    EXPECT_FALSE(printedWhilePlaying);
+    EXPECT_EQ(platform_.printRequests.size(), 1u);
+    EXPECT_EQ(PdfPages(file), 1);
+}
+
 }  // namespace
