@@ -7,6 +7,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <QScrollBar>
 
 #include "app/form1.h"
 #include "app/widgets.h"
@@ -14,6 +17,7 @@
 #include "platform/fake_platform.h"
 #include "print/diagram_pages.h"
 #include "print/frame_page.h"
+#include "platform/recording_canvas.h"
 #include "pdf_reader.h"
 #include "window_test.h"
 
@@ -223,6 +227,56 @@ TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
     EXPECT_FALSE(printedWhilePlaying);
     EXPECT_EQ(platform_.printRequests.size(), 1u);
     EXPECT_EQ(PdfPages(file), 1);
+}
+
+// The printed diagrams have the screen's ordinates: the moment, shear and normal-force
+// hatch lines of a page are as long as those of the diagram on the window, at any slider.
+TEST_F(PrintWindowTest, PageDiagramsMatchTheScreen) {
+    OpenAndRun();
+    Form1& f = *form_;
+    auto hatch = [](const std::vector<platform::Primitive>& drawn) {
+        std::vector<double> lengths;
+        for (const auto& p : drawn)
+            if (p.kind == platform::Primitive::Kind::Line && p.color == platform::QBColor(7) && p.drawWidth == 1)
+                lengths.push_back(std::hypot(p.x2 - p.x1, p.y2 - p.y1));
+        return lengths;
+    };
+    f.HScroll1[0]->setValue(350);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const auto screenMoment = hatch(f.Surface->Drawn());
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    const auto screenNormal = hatch(f.Surface->Drawn());
+    print::Sliders s;
+    s.Moment = f.HScroll1[0]->value(), s.Shear = f.HScroll1[1]->value(), s.Normal = f.HScroll1[2]->value();
+    platform::RecordingCanvas moment(800, 1100), normal(800, 1100);
+    print::PrintMomentPage(moment, f.Model(), f.Results(), f.View(), s);
+    print::PrintNormalPage(normal, f.Model(), f.Results(), f.View(), s);
+    const auto pageMoment = hatch(moment.primitives), pageNormal = hatch(normal.primitives);
+    ASSERT_EQ(screenMoment.size(), pageMoment.size());
+    for (std::size_t i = 0; i < pageMoment.size(); ++i) EXPECT_NEAR(screenMoment[i], pageMoment[i], 1e-6) << i;
+    // The screen draws a normal-force hatch line at every station but the first, as the page.
+    ASSERT_EQ(screenNormal.size(), pageNormal.size());
+    for (std::size_t i = 0; i < pageNormal.size(); ++i) EXPECT_NEAR(screenNormal[i], pageNormal[i], 1e-6) << i;
+}
+
+// The shear page takes its scale from the rule, not from whether the screen's Shear
+// display has been shown: the sheet printed before it is the sheet printed after it.
+TEST_F(PrintWindowTest, ShearPageDoesNotDependOnTheShearDisplay) {
+    OpenAndRun();
+    auto printShear = [&](const std::string& name) {
+        const fs::path file = dir_ / (name + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        QTest::mouseClick(form_->Command10, Qt::LeftButton);
+        const std::string png = (dir_ / name).string();
+        printtest::CommandOutput("pdftoppm -png -r 40 -singlefile '" + file.string() + "' '" + png + "'");
+        std::ifstream in(png + ".png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = printShear("before");
+    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    const std::string after = printShear("after");
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before == after);
 }
 
 }  // namespace
