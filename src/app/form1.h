@@ -91,6 +91,8 @@ public:
     void EditorOk();
     void HelpCommand();
     void ExitCommand();
+    // A report of the menu in a text viewer, or a message why it cannot be shown.
+    void ShowReport(const std::string& file);
 
     // --- The result view (form1_view.cpp) -----------------------------------------------------
     // The result diagrams on the window's surface.
