@@ -611,9 +611,7 @@ void Form1::EditorOk() {
     view_.BoxFactor = 1;
     Label11->hide();
     Picture2->hide();
-    view_.ViewOriginX = 1000;
-    view_.ViewOriginY = 4200;
-    view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
+    view::FitWholeFrame(m.JointX, m.JointY, m.NJoints, view_);
     Text1->SetText(GeneralForm(m.EModulus));
     HideRows(20, 20);
     view_.MemberPageFirst = 1;
