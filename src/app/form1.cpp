@@ -74,8 +74,7 @@ void Form1::BuildControls() {
     // The input table.
     Frame2 = new QGroupBox("  Input Data   ", w);
     Frame2->setObjectName("Frame2");
-    // Wide enough for the joint table's M column and the joint box.
-    PlaceTwips(Frame2, 50, 50, 6290, 7900);
+    PlaceTwips(Frame2, 50, 50, InputFrameWidth, 7900);
     BuildInputTable(Frame2);
     Frame2->hide();
 
@@ -159,6 +158,9 @@ void Form1::BuildControls() {
 
     // The editor canvas with its controls.
     BuildEditorControls(w);
+
+    // Panels paint their own background, so no picture drawn on the window shows through.
+    for (QGroupBox* panel : findChildren<QGroupBox*>()) panel->setAutoFillBackground(true);
 }
 
 void Form1::BuildInputTable(QWidget* f) {

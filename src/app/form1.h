@@ -310,6 +310,8 @@ public:
     design::DesignResults& DesignArrays() { return *designResults_; }
     design::DesignTableState& DesignTable() { return designTable_; }
     static constexpr double DesignFrameWidth = 5370, DesignFrameHeight = 7680;  // twips
+    // The input table's width: room for the joint table's M column and the joint box.
+    static constexpr double InputFrameWidth = 6290;
 
 private:
     void WireDesign();

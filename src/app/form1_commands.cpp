@@ -53,7 +53,9 @@ void Form1::ClearResults() {
 }
 
 void Form1::ShowInputTable() {
-    app::PlaceTwips(Frame2, 50, 50, 6200, 7900);
+    app::PlaceTwips(Frame2, 50, 50, InputFrameWidth, 7900);
+    // The sliders of the diagrams belong to the result view.
+    ShowSlider(-1);
     Frame2->show();
     Frame2->raise();
 }

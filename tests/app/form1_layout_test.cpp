@@ -197,4 +197,36 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
     EXPECT_EQ(platform_.messages[1].text, "The report \"VorOutput.txt\" cannot be found in the program's directory.");
 }
 
+// The input table, shown again over a picture drawn on the window, paints its own
+// background: nothing of the picture shows through it (the design sketch and the deformed
+// shape used to).
+TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
+    Form1& f = *form_;
+    f.show();
+    QTest::mouseClick(f.Command24, Qt::LeftButton);
+    platform_.dialogAnswers.push_back(WriteBigFrame());
+    f.mOpen->trigger();
+    QTest::mouseClick(f.Command33, Qt::LeftButton);
+    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    ASSERT_TRUE(platform_.messages.empty());
+    {
+        // The whole window's surface in red.
+        auto c = f.Surface->Draw();
+        c->SetTwipsScale();
+        c->SetFillStyle(platform::FillStyle::Solid);
+        c->SetFillColor(platform::Color{255, 0, 0});
+        c->Box(0, 0, 20000, 20000, platform::Color{255, 0, 0}, platform::BoxStyle::Filled);
+    }
+    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    ASSERT_TRUE(f.Frame2->isVisible());
+    QApplication::processEvents();
+    const QImage shot = f.grab().toImage();
+    const QRect table(f.Frame2->mapTo(&f, QPoint(0, 0)), f.Frame2->size());
+    int red = 0;
+    for (int y = table.top(); y <= table.bottom(); ++y)
+        for (int x = table.left(); x <= table.right(); ++x) red += shot.pixelColor(x, y) == QColor(255, 0, 0);
+    EXPECT_EQ(red, 0);
+    for (QScrollBar* s : f.HScroll1) EXPECT_FALSE(s->isVisible());
+}
+
 }  // namespace
