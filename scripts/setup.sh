@@ -12,6 +12,7 @@ ostravelin_packages=(
   poppler-utils python3-ezdxf
   fonts-dejavu-core
   xvfb xauth
+  fonts-liberation2
 )
 
 ostravelin_install_missing() {

@@ -91,6 +91,8 @@ public:
     void EditorOk();
     void HelpCommand();
     void ExitCommand();
+    // A report of the menu in a text viewer, or a message why it cannot be shown.
+    void ShowReport(const std::string& file);
 
     // --- The result view (form1_view.cpp) -----------------------------------------------------
     // The result diagrams on the window's surface.
@@ -308,6 +310,8 @@ public:
     design::DesignResults& DesignArrays() { return *designResults_; }
     design::DesignTableState& DesignTable() { return designTable_; }
     static constexpr double DesignFrameWidth = 5370, DesignFrameHeight = 7680;  // twips
+    // The input table's width: room for the joint table's M column and the joint box.
+    static constexpr double InputFrameWidth = 6290;
 
 private:
     void WireDesign();

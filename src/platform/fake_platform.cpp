@@ -49,14 +49,24 @@ std::string FakePlatform::SaveFileDialog() {
     return NextAnswer();
 }
 
-bool FakePlatform::OpenInViewer(std::string_view fileName) {
+Platform::ViewerResult FakePlatform::ShowTextFile(std::string_view fileName) {
     viewerRequests.emplace_back(fileName);
-    std::error_code ec;
-    const std::filesystem::path dir = viewerDirectory.empty() ? std::filesystem::current_path(ec) : viewerDirectory;
-    if (ec) return false;
-    const auto found = FindFileIgnoringCase(dir, fileName);
-    if (!found) return false;
-    viewerFiles.push_back(found->filename().string());
+    return Platform::ShowTextFile(fileName);
+}
+
+std::filesystem::path FakePlatform::ViewerDirectory() {
+    return viewerDirectory.empty() ? Platform::ViewerDirectory() : viewerDirectory;
+}
+
+bool FakePlatform::StartDesktopViewer(const std::filesystem::path& file) {
+    if (!desktopViewerStarts) return false;
+    viewerFiles.push_back(file.filename().string());
+    return true;
+}
+
+bool FakePlatform::ShowInOwnWindow(const std::filesystem::path& file) {
+    if (!ownWindowShows) return false;
+    ownWindowFiles.push_back(file.filename().string());
     return true;
 }
 

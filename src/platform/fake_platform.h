@@ -25,7 +25,7 @@ public:
 
     std::string OpenFileDialog(std::string_view presetName) override;
     std::string SaveFileDialog() override;
-    bool OpenInViewer(std::string_view fileName) override;
+    ViewerResult ShowTextFile(std::string_view fileName) override;
     // Prints to the PDF file that `printAnswers` names next (a real document through the
     // same printer code as the program's), or cancels when it names none.
     PrintOutcome PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) override;
@@ -46,8 +46,13 @@ public:
     std::filesystem::path viewerDirectory;
     // The names the program asked the viewer for, as given.
     std::vector<std::string> viewerRequests;
-    // The files the viewer was started on: the names as found in the directory.
+    // The files the desktop viewer was started on: the names as found in the directory.
     std::vector<std::string> viewerFiles;
+    // Whether the desktop viewer starts, and whether the program's own text window can show
+    // a file (a file it cannot read, say); the files it showed.
+    bool desktopViewerStarts = true;
+    bool ownWindowShows = true;
+    std::vector<std::string> ownWindowFiles;
 
     // What the print dialog answers, front first: a PDF file name prints to that file, ""
     // cancels; an empty queue cancels.
@@ -73,6 +78,9 @@ public:
 
 protected:
     void ShowMessageBox(std::string_view text, std::string_view title) override;
+    std::filesystem::path ViewerDirectory() override;
+    bool StartDesktopViewer(const std::filesystem::path& file) override;
+    bool ShowInOwnWindow(const std::filesystem::path& file) override;
 
 private:
     std::string NextAnswer();

@@ -30,9 +30,7 @@ void PrintSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, con
     view::DrawSupportsAndHinges(c, m, v, how);
 }
 
-std::string LeftOutText(int count, const std::string& what) {
-    return " " + std::to_string(count) + " more " + what + " are not listed";
-}
+std::string LeftOutText(int count, const std::string& what) { return view::MoreLine(count, what.c_str()); }
 
 Table::Table(platform::Canvas& c, double x, double headerY, double limitY, std::string what)
     : c_(c), x_(x), lastY_(headerY), limitY_(limitY), what_(std::move(what)) {}

@@ -69,7 +69,7 @@ private:
     int leftOut_ = 0;
 };
 
-// The text of the line that ends a cut-off table: " 12 more members are not listed".
+// The text of the line that ends a cut-off table, as on the screen: "... and 12 more members".
 std::string LeftOutText(int count, const std::string& what);
 
 }  // namespace print

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "analysis/stations.h"
 #include "core/textfile.h"
@@ -65,14 +67,15 @@ bool Geometry(const model::FrameModel& m, const ViewState& v, int i, MemberGeome
     return true;
 }
 
-// The table row of member i: its number and two end values at the box's right columns.
-void TableRow(platform::Canvas& c, double F, int i, double v1, double v2) {
-    const double y = 300 + 200.0 * i;
-    c.SetCurrentPosition(6000 * F - 1800, y);
-    if (y > LastTableRowY) return;
-    c.Print(CanvasNumber(i));
-    PrintAt(c, 6000 * F - 1400, y, core::FormatNumber(v1, "#####0.##"));
-    PrintAt(c, 6000 * F - 600, y, core::FormatNumber(v2, "#####0.##"));
+// The end-value table of a diagram: member number, value at J1, value at J2.
+template <class Ends>
+void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        const auto [v1, v2] = ends(i);
+        rows.push_back({CanvasNumber(i), core::FormatNumber(v1, "#####0.##"), core::FormatNumber(v2, "#####0.##")});
+    }
+    PrintRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows, "members");
 }
 
 // Box, title and legend of the moment, shear and normal diagrams; returns the clamped
@@ -82,7 +85,7 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double F = v.BoxFactor;
     ResultBox(c, 6000 * F, 5000 * F);
-    PrintAt(c, 6000 * F - 1950, 200, title);
+    PrintAt(c, InsideRight(c, 6000 * F - 1950, 6000 * F, title), 200, title);
     PrintAt(c, 200, 5100, legend);
     return F;
 }
@@ -90,14 +93,13 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
 // The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t; stores
 // SecMoment (and the envelope of an unloaded member when `envelope`).
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, bool envelope, double F, bool table) {
+                    const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
     const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
-    if (table) TableRow(c, F, i, M1, M2);
     if (!(g.L > 0)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
     c.SetDrawWidth(1);
@@ -123,8 +125,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store, double F,
-                   bool table) {
+                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
@@ -132,7 +133,6 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     c.SetDrawWidth(2);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
-    if (table) TableRow(c, F, i, V1, V2);
     if (!(g.L > 0)) return;
     Pt previous = S;
     for (int k = first; k <= core::Stations; ++k) {
@@ -149,7 +149,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 
 // The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, analysis::AnalysisResults* store, double F, bool table) {
+                    const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
@@ -168,7 +168,6 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     Segment(c, S, E, QBColor(0));
-    if (table) TableRow(c, F, i, N1, N2);
 }
 
 }  // namespace
@@ -200,7 +199,10 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double F = Frame(c, v, MomentTitle, MomentLegend);
     MembersWithNumbers(c, m, v, 0);
     c.SetDrawWidth(3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    EndValueTable(c, m, F, [&](int i) {
+        return std::pair{r.MemberEndForce(i, 3, Lc), r.MemberEndForce(i, 6, Lc)};
+    });
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -213,7 +215,8 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
     MembersWithNumbers(c, m, v, 3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    EndValueTable(c, m, F, [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; });
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -226,7 +229,8 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
     MembersWithNumbers(c, m, v, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    EndValueTable(c, m, F, [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; });
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
@@ -246,7 +250,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         c.SetDrawWidth(2);
-        MomentOfMember(c, m, r, band, i, KM, false, 1, false);
+        MomentOfMember(c, m, r, band, i, KM, false);
     }
 
     band.ViewOriginY = v.ViewOriginY;
@@ -255,7 +259,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
 
     band.ViewOriginY = v.ViewOriginY + BandPitch;
     DrawSupportsAndHinges(c, m, band);
@@ -263,7 +267,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr);
     c.SetDrawWidth(2);
 }
 
@@ -300,9 +304,19 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double BF = v.BoxFactor;
     ResultBox(c, 6000 * BF, 5000 * BF);
-    PrintAt(c, 6000 * BF - 1950, 150, DeformHeading1);
-    PrintAt(c, 6000 * BF - 1950, 300, DeformHeading2);
-    PrintAt(c, 200, 4800, DeformNote);
+    PrintAt(c, InsideRight(c, 6000 * BF - 1950, 6000 * BF, DeformHeading1), 150, DeformHeading1);
+    PrintAt(c, InsideRight(c, 6000 * BF - 1950, 6000 * BF, DeformHeading2), 300, DeformHeading2);
+    // The note in one line when it fits the box, else in two.
+    double tableBottom = 4800;
+    const std::string note = DeformNote;
+    if (c.TextWidth(note) <= 6000 * BF - 260) {
+        PrintAt(c, 200, 4800, note);
+    } else {
+        const std::size_t cut = note.rfind(' ', note.size() / 2 + 8);
+        PrintAt(c, 200, 4600, note.substr(0, cut));
+        PrintAt(c, 200, 4800, " " + note.substr(cut + 1));
+        tableBottom = 4600;
+    }
     PrintAt(c, 200, 5100, DeformLegend);
 
     c.SetDrawWidth(2);
@@ -313,14 +327,12 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
         PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
     }
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
-        const double y = 300 + 200.0 * j;
-        if (y > LastTableRowY) break;
-        PrintAt(c, 6000 * BF - 2050, y, CanvasNumber(j));
-        PrintAt(c, 6000 * BF - 1700, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"));
-        PrintAt(c, 6000 * BF - 1100, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"));
-        PrintAt(c, 6000 * BF - 600, y, core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####"));
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
+        rows.push_back({CanvasNumber(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"),
+                        core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"),
+                        core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####")});
+    PrintRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows, "joints");
 
     StoreStationDeflections(m, r);
     if (!(K > 0) || !std::isfinite(K)) return;

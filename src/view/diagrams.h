@@ -32,9 +32,6 @@ inline constexpr const char* DeformNote =
     " Note: This deformation shape is based on the initial (not the final) X-Section dimensions.";
 inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Shape      Increase -----> ";
 
-// Table rows of the diagrams stop at this y (twips): members or joints 1..43.
-inline constexpr double LastTableRowY = 9000;
-
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
 

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "window_test.h"
+#include "view/navigation.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
@@ -138,7 +139,7 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     EXPECT_EQ(f.Text14->Text(), "1");
     f.Text14->SetText("");
     EXPECT_EQ(f.View().ViewMode, "Moment");
-    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / 4000);
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / (view::FitRight - view::FitLeft));
 }
 
 // A band dragged on the window around member 2 reports it for the moment view.

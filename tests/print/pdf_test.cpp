@@ -168,7 +168,7 @@ TEST_F(PdfPages, LargeFramePagesSayHowManyRowsAreLeftOut) {
     const auto shear = PrintToPdf("shear483", [&](platform::Canvas& c) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); });
     EXPECT_EQ(shear.pages, 1);
     std::smatch match;
-    ASSERT_TRUE(std::regex_search(shear.text, match, std::regex("(\\d+) more members are not listed"))) << shear.text;
+    ASSERT_TRUE(std::regex_search(shear.text, match, std::regex("and (\\d+) more members"))) << shear.text;
     const int leftOut = std::stoi(match[1]);
     // The last row printed is member 483 - leftOut, and it is on the sheet.
     EXPECT_TRUE(HasLine(shear.text, std::to_string(483 - leftOut) + " ")) << shear.text;
@@ -182,7 +182,7 @@ TEST_F(PdfPages, LargeFramePagesSayHowManyRowsAreLeftOut) {
             if (n == "combined483") print::PrintCombinedPage(c, *a.m, *a.r, a.v, s);
         });
         EXPECT_EQ(p.pages, 1) << page;
-        EXPECT_TRUE(std::regex_search(p.text, std::regex("\\d+ more (members|joints) are not listed"))) << page;
+        EXPECT_TRUE(std::regex_search(p.text, std::regex("and \\d+ more (members|joints)"))) << page;
     }
 }
 

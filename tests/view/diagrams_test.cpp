@@ -21,6 +21,34 @@ view::ViewState Transform() {
     return v;
 }
 
+// The texts printed at height y, left to right.
+std::vector<Primitive> RowAt(const platform::RecordingCanvas& c, double y) {
+    std::vector<Primitive> row;
+    for (const auto& p : c.OfKind(Primitive::Kind::Text))
+        if (p.y1 == y) row.push_back(p);
+    std::sort(row.begin(), row.end(), [](const Primitive& a, const Primitive& b) { return a.x1 < b.x1; });
+    return row;
+}
+
+// The texts of a row, left to right.
+std::vector<std::string> TextsOf(const std::vector<Primitive>& row) {
+    std::vector<std::string> t;
+    for (const auto& p : row) t.push_back(p.text);
+    return t;
+}
+
+// A text at height y that starts at x at the latest and ends inside the box's right edge.
+void ExpectInsideRight(const platform::RecordingCanvas& c, double x, double y, double right, const std::string& text) {
+    bool found = false;
+    for (const auto& p : RowAt(c, y))
+        if (p.text == text) {
+            found = true;
+            EXPECT_LE(p.x1, x) << text;
+            EXPECT_LE(p.x1 + c.TextWidth(text), right) << text;
+        }
+    EXPECT_TRUE(found) << text;
+}
+
 // The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
 double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
 
@@ -69,13 +97,16 @@ TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
     view::DrawMomentDiagram(c, *a.m, *a.r, v, 200, scales);
     EXPECT_DOUBLE_EQ(v.BoxFactor, 1.8);
     const double F = 1.8;
-    ASSERT_EQ(TextsAt(c, 6000 * F - 1950, 200).size(), 1u);
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1950, 200)[0].text, "Mem. Moment at Ends, m.t");
+    ExpectInsideRight(c, 6000 * F - 1950, 200, 6000 * F, "Mem. Moment at Ends, m.t");
     EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1800, 500).at(0).text, " 1 ");
-    // The start column shows M1 itself, the drawing -M1.
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1400, 500).at(0).text, "6.");
-    EXPECT_EQ(TextsAt(c, 6000 * F - 600, 500).at(0).text, "-6.");
+    // The start column shows M1 itself, the drawing -M1; the columns stand where the box
+    // puts them (moved left only when their numbers need it).
+    const auto row = RowAt(c, 500);
+    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "6.", "-6."}));
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_DOUBLE_EQ(row[0].x1, 6000 * F - 1800);
+    EXPECT_DOUBLE_EQ(row[1].x1, 6000 * F - 1400);
+    EXPECT_DOUBLE_EQ(row[2].x1, 6000 * F - 600);
     // The box follows the factor.
     const auto box = c.OfKind(Primitive::Kind::Line);
     bool found = false;
@@ -128,8 +159,8 @@ TEST(ShearDiagram, Station11OfSixMetreBeamHoldsShearAfterJump) {
     ASSERT_EQ(hatch.size(), 21u);
     EXPECT_NEAR(hatch[0].y2 - hatch[0].y1, -625, 1e-6);
     EXPECT_NEAR(hatch[20].y2 - hatch[20].y1, 625, 1e-6);
-    EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Shear at Ends, ton");
-    EXPECT_EQ(TextsAt(c, 6000 - 1400, 500).at(0).text, "5.");
+    ExpectInsideRight(c, 6000 - 1950, 200, 6000, "Mem. Shear at Ends, ton");
+    EXPECT_EQ(TextsOf(RowAt(c, 500)), (std::vector<std::string>{" 1 ", "5.", "-5."}));
 }
 
 // The normal-force diagram is linear in the slider, 20 hatch lines per member, none at J1.
@@ -152,7 +183,7 @@ TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
         const double N = a.r->SecNormal(1, 2, 1);
         EXPECT_NEAR(hatch[0].x2 - hatch[0].x1, -N * scales.NormalScale, 1e-6);
         EXPECT_NEAR(a.r->SecNormal(1, 1, 1), a.r->NormalStart(1, 1), 1e-12);
-        EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Normal at Ends, ton");
+        ExpectInsideRight(c, 6000 - 1950, 200, 6000, "Mem. Normal at Ends, ton");
     }
 }
 
@@ -216,9 +247,46 @@ TEST(DeformedShape, MidSpanDeflectionOfFixedBeam) {
     EXPECT_NEAR(K * std::fabs(vmid), 625, 1e-6);
     EXPECT_NEAR(blue[10].y2, 4200 - f * vmid * K, 1e-6);
     EXPECT_NEAR(blue[20].y2, 4200, 1e-6);
-    EXPECT_EQ(TextsAt(c, 6000 - 1950, 150).at(0).text, view::DeformHeading1);
-    EXPECT_EQ(TextsAt(c, 6000 - 2050, 500).at(0).text, " 1 ");
-    EXPECT_EQ(TextsAt(c, 6000 - 600, 500).at(0).text, "0.");
+    ExpectInsideRight(c, 6000 - 1950, 150, 6000, view::DeformHeading1);
+    const auto row = RowAt(c, 500);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0].text, " 1 ");
+    EXPECT_EQ(row[3].text, "0.");
+    for (const auto& p : row) EXPECT_LE(p.x1 + c.TextWidth(p.text), 6000);
+}
+
+// A table longer than its box ends inside it with a line that counts the rest: 60 members
+// of a chain of beams, and the numbers that need more room push their columns left instead
+// of running into the next one or out of the box.
+TEST(DiagramTables, LongTableEndsWithCountOfTheRestInsideTheBox) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    auto& m = *a.m;
+    m.NMembers = 60;
+    for (int i = 2; i <= 60; ++i) {
+        m.MemberJ1[i] = 1, m.MemberJ2[i] = 2, m.MemberAngle[i] = 0, m.MemberLength[i] = 6;
+        a.r->MemberEndForce(i, 3, 1) = -1234567.25, a.r->MemberEndForce(i, 6, 1) = 7654321.5;
+    }
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawMomentDiagram(c, m, *a.r, v, 200, scales);
+    // Rows from y = 500 in steps of 200 that end above the box's bottom at 5000 - 50: 22,
+    // the last of them the count.
+    EXPECT_EQ(TextsOf(RowAt(c, 500 + 200 * 20))[0], " 21 ");
+    EXPECT_EQ(TextsOf(RowAt(c, 500 + 200 * 21)), (std::vector<std::string>{"... and 39 more members"}));
+    EXPECT_TRUE(RowAt(c, 500 + 200 * 22).empty());
+    for (int k = 0; k <= 21; ++k) {
+        std::vector<Primitive> row;  // the table's texts, not the member numbers of the frame
+        for (const auto& p : RowAt(c, 500 + 200.0 * k))
+            if (p.x1 > 2500) row.push_back(p);
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const double end = row[j].x1 + c.TextWidth(row[j].text);
+            EXPECT_LE(end, 6000) << row[j].text;
+            if (j + 1 < row.size()) {
+                EXPECT_LT(end, row[j + 1].x1) << row[j].text;
+            }
+        }
+    }
 }
 
 }  // namespace
