@@ -479,7 +479,7 @@ TEST(PrintedPages, PointLoadArrowPointsInTheDirectionOfTheForce) {
 }
 
 // The joint loads of the portal: an arrow of 250 twips per force, a half circle of radius
-// 150 with its head for the moment, each with its value, in the spec's geometry.
+// 150 with its head for the moment, each with its value: shaft, head legs and label at their places.
 TEST(PrintedPages, JointLoadSymbols) {
     Analysed a = printtest::TwoBayPortal();
     auto c = printtest::Paper();
