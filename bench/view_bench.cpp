@@ -81,12 +81,12 @@ void BM_Normal(benchmark::State& s) {
     OnImage(s, [](auto& c, Frame& f, auto& sc) { view::DrawNormalDiagram(c, *f.m, *f.r, f.v, 200, sc); });
 }
 void BM_Combined(benchmark::State& s) {
-    OnImage(s, [](auto& c, Frame& f, auto& sc) { view::DrawCombinedDiagram(c, *f.m, *f.r, f.v, 200, 200, sc); });
+    OnImage(s, [](auto& c, Frame& f, auto& sc) { view::DrawCombinedDiagram(c, *f.m, *f.r, f.v, 200, 200, 200, sc); });
 }
 void BM_DeformedFrame(benchmark::State& s) {
     OnImage(s, [](auto& c, Frame& f, auto& sc) {
-        sc.DeformScale = view::DeformScaleOf(f.r->DeformBase, 100);
-        view::DrawDeformedFrame(c, *f.m, *f.r, f.v, 0.96, view::DeformDivisor(*f.m, *f.r, 100, sc.DeformScale));
+        sc.DeformScale = view::DeformTwipsPerMetre(*f.m, *f.r, f.v, 100);
+        view::DrawDeformedFrame(c, *f.m, *f.r, f.v, 0.96, sc.DeformScale);
     });
 }
 void BM_FrameView(benchmark::State& s) {

@@ -10,7 +10,9 @@ ostravelin_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libdxflib-dev
   poppler-utils python3-ezdxf
+  fonts-dejavu-core
   xvfb xauth
+  fonts-liberation2
 )
 
 ostravelin_install_missing() {

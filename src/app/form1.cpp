@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/widgets.h"
+#include "platform/interface_font.h"
 #include "platform/platform.h"
 
 using app::PlaceTwips;
@@ -17,7 +18,6 @@ using app::PlaceTwips;
 namespace {
 
 const char* const NoCadMessage = "Drawing with a CAD program is not available in this program.";
-const char* const NoPrinterMessage = "Printing is not available in this program.";
 
 using app::Box;
 using app::Button;
@@ -32,11 +32,10 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
       results_(std::make_unique<analysis::AnalysisResults>()) {
     setObjectName("Form1");
     setWindowTitle("Ostravelin");
-    // The controls are placed in twips for a small dialog font; a compact font and boxes
-    // without inner padding keep the cells' texts readable at those sizes.
-    QFont font = this->font();
-    font.setPointSizeF(7.5);
-    setFont(font);
+    // The controls are placed in twips for a small dialog font: the program's own interface
+    // font, and boxes without inner padding, keep the cells' texts readable at those sizes.
+    platform::LoadInterfaceFont();
+    setFont(platform::InterfaceFont());
     setStyleSheet("QLineEdit { padding: 0px; margin: 0px; }");
     model::ResetModel(*model_);
     BuildControls();
@@ -74,7 +73,7 @@ void Form1::BuildControls() {
     // The input table.
     Frame2 = new QGroupBox("  Input Data   ", w);
     Frame2->setObjectName("Frame2");
-    PlaceTwips(Frame2, 50, 50, 6200, 7900);
+    PlaceTwips(Frame2, 50, 50, InputFrameWidth, 7900);
     BuildInputTable(Frame2);
     Frame2->hide();
 
@@ -88,7 +87,6 @@ void Form1::BuildControls() {
     Command17 = Button(Picture1, "Command17", "Zoom In", 2625, 4515, 750, 330);
     Command20 = Button(Picture1, "Command20", "Maximize", 3360, 4515, 750, 330);
     Command19 = Button(Picture1, "Command19", "Print", 4095, 4515, 645, 330);
-    Command19->hide();  // the printed pages show it
     HScroll2 = new QScrollBar(Qt::Horizontal, Picture1);
     HScroll2->setObjectName("HScroll2");
     HScroll2->setRange(0, 20000);
@@ -158,6 +156,9 @@ void Form1::BuildControls() {
 
     // The editor canvas with its controls.
     BuildEditorControls(w);
+
+    // Panels paint their own background, so no picture drawn on the window shows through.
+    for (QGroupBox* panel : findChildren<QGroupBox*>()) panel->setAutoFillBackground(true);
 }
 
 void Form1::BuildInputTable(QWidget* f) {
@@ -166,18 +167,24 @@ void Form1::BuildInputTable(QWidget* f) {
     Label28 = Label(f, "Label28", "Min. b x t (cm)", 630, 630, 1065, 225);
     Text10 = Box(f, "Text10", "25", 1785, 630, 435, 285);
     Text11 = Box(f, "Text11", "40", 2205, 630, 435, 285);
-    Label1 = Label(f, "Label1", "Own Weight Factor For Each Load Case", 210, 945, 3060, 225);
+    Label1 = Label(f, "Label1", "Own Weight Factor For Each Load Case", 210, 945, 2940, 225);
     Text6 = Box(f, "Text6", "0", 3150, 945, 405, 255);
     Label9 = Label(f, "Label9", "Properties of Frame Members :", 105, 1200, 3000, 225);
-    Label6 = Label(f, "Label6", " No.   Ends   J1   J2        b   x    t       Wx    Wy  UorT    Py", 105, 1440, 4300, 225);
-    Label8 = Label(f, "Label8", "   Joint   Forces at Joint(t)", 4515, 330, 1700, 225);
+    auto* heading6 = new app::HeadingRow(" No.   Ends   J1   J2        b   x    t       Wx    Wy  UorT    Py", f);
+    heading6->setObjectName("Label6");
+    PlaceTwips(heading6, 105, 1440, 4300, 225);
+    Label6 = heading6;
+    auto* heading8 = new app::HeadingRow("   Joint   Forces at Joint(t)", f);
+    heading8->setObjectName("Label8");
+    PlaceTwips(heading8, 4515, 330, 1700, 225);
+    Label8 = heading8;
     struct Column {
         std::array<app::TextBox*, 21>* cells;
         const char* name;
         double left, width;
     } columns[] = {
         {&Text38, "Text38", 105, 435}, {&Text15, "Text15", 525, 330},  {&Text16, "Text16", 840, 435},
-        {&Text17, "Text17", 1260, 435}, {&Text18, "Text18", 1680, 465}, {&Text19, "Text19", 2100, 435},
+        {&Text17, "Text17", 1260, 435}, {&Text18, "Text18", 1680, 435}, {&Text19, "Text19", 2100, 435},
         {&Text20, "Text20", 2625, 435}, {&Text21, "Text21", 3045, 435}, {&Text22, "Text22", 3465, 330},
         {&Text23, "Text23", 3885, 435},
     };
@@ -200,6 +207,15 @@ void Form1::BuildInputTable(QWidget* f) {
         Text38[k]->setReadOnly(true);
         Text39[k]->setReadOnly(true);
     }
+    // Each heading over the cells of its column.
+    auto over = [](const QString& caption, const QWidget* first, const QWidget* last = nullptr) {
+        return app::HeadingRow::Heading{caption, first, last ? last : first};
+    };
+    heading6->SetHeadings({over("No.", Text38[1]), over("Ends", Text15[1]), over("J1", Text16[1]),
+                           over("J2", Text17[1]), over("b", Text18[1]), over("x", Text18[1], Text19[1]),
+                           over("t", Text19[1]), over("Wx", Text20[1]), over("Wy", Text21[1]),
+                           over("UorT", Text22[1]), over("Py", Text23[1])});
+    heading8->SetHeadings({over("Joint", Text39[1]), over("Forces at Joint(t)", Text7[0], Text7[2])});
     Label7 = Label(f, "Label7", "Show Member No.", 1260, 7350, 1380, 285);
     Text13[0] = Box(f, "Text13_0", "", 2625, 7350, 435, 285);
     Label10 = Label(f, "Label10", "Show Joint No.", 4515, 6300, 1275, 285);
@@ -229,10 +245,19 @@ void Form1::BuildDesignFrame(QWidget* f) {
     PlaceTwips(List9, 4515, 525, 750, 450);
 
     // The headings of the table and its 20 rows of a member number and ten cells.
-    Label26 = Label(f, "Label26", "  Dimensions   Section of M max.  Section of M min.", 420, 735, 3780, 210);
-    Label17 = Label(f, "Label17", "  cm   x  cm     As ten.  As comp.   As ten. As comp.", 420, 945, 3780, 210);
-    Label18 = Label(f, "Label18", "  No.     b   x    t        N   Dia.   N  Dia.     N   Dia.  N   Dia.", 105,
-                    1155, 4095, 210);
+    auto heading = [f](const char* name, const char* text, double left, double top, double width) {
+        auto* row = new app::HeadingRow(text, f);
+        row->setObjectName(name);
+        PlaceTwips(row, left, top, width, 210);
+        return row;
+    };
+    auto* heading26 = heading("Label26", "  Dimensions   Section of M max.  Section of M min.", 420, 735, 3780);
+    auto* heading17 = heading("Label17", "  cm   x  cm     As ten.  As comp.   As ten. As comp.", 420, 945, 3780);
+    auto* heading18 =
+        heading("Label18", "  No.     b   x    t        N   Dia.   N  Dia.     N   Dia.  N   Dia.", 105, 1155, 4095);
+    Label26 = heading26;
+    Label17 = heading17;
+    Label18 = heading18;
     struct Column {
         std::array<app::TextBox*, 21>* cells;
         const char* name;
@@ -251,6 +276,18 @@ void Form1::BuildDesignFrame(QWidget* f) {
         }
         Text40[k]->setEnabled(false);  // the member numbers take no input
     }
+    auto over = [](const QString& caption, const QWidget* first, const QWidget* last = nullptr) {
+        return app::HeadingRow::Heading{caption, first, last ? last : first};
+    };
+    heading26->SetHeadings({over("Dimensions", Text28[1], Text29[1]), over("Section of M max.", Text30[1], Text33[1]),
+                            over("Section of M min.", Text34[1], Text37[1])});
+    heading17->SetHeadings({over("cm", Text28[1]), over("x", Text28[1], Text29[1]), over("cm", Text29[1]),
+                            over("As ten.", Text30[1], Text31[1]), over("As comp.", Text32[1], Text33[1]),
+                            over("As ten.", Text34[1], Text35[1]), over("As comp.", Text36[1], Text37[1])});
+    heading18->SetHeadings({over("No.", Text40[1]), over("b", Text28[1]), over("x", Text28[1], Text29[1]),
+                            over("t", Text29[1]), over("N", Text30[1]), over("Dia.", Text31[1]), over("N", Text32[1]),
+                            over("Dia.", Text33[1]), over("N", Text34[1]), over("Dia.", Text35[1]),
+                            over("N", Text36[1]), over("Dia.", Text37[1])});
 
     // The right-hand column: steel ratios, covers, stirrup spacing, soil pressure. The ratio
     // labels are set in the Symbol font, where the r is the Greek rho.
@@ -270,14 +307,15 @@ void Form1::BuildDesignFrame(QWidget* f) {
         const char* text;
         double boxTop;
     } boxes[] = {
-        {&Label3, "Label3", "Tension Cover (cm)", 2625, &Text2, "Text2", "4", 2835},
-        {&Label4, "Label4", "Comp. Cover (cm)", 3360, &Text3, "Text3", "4", 3570},
-        {&Label5, "Label5", "Side Cover (cm)", 4095, &Text4, "Text4", "2.5", 4305},
-        {&Label31, "Label31", "Max. Space of Stirrup (cm)", 4725, &Text12, "Text12", "20", 5145},
+        // Each box under its two-line label, so the label's second line is not covered.
+        {&Label3, "Label3", "Tension Cover (cm)", 2625, &Text2, "Text2", "4", 3045},
+        {&Label4, "Label4", "Comp. Cover (cm)", 3360, &Text3, "Text3", "4", 3780},
+        {&Label5, "Label5", "Side Cover (cm)", 4095, &Text4, "Text4", "2.5", 4515},
+        {&Label31, "Label31", "Max. Space of Stirrup (cm)", 4830, &Text12, "Text12", "20", 5250},
         {&Label42, "Label42", "Net soil press. (kg/cm2)", 5565, &Text27, "Text27", "1.0", 5985},
     };
     for (const auto& b : boxes) {
-        *b.label = Label(f, b.labelName, b.caption, 4200, b.labelTop, 1065, 465);
+        *b.label = Label(f, b.labelName, b.caption, 4200, b.labelTop, 1065, b.boxTop - b.labelTop);
         (*b.label)->setWordWrap(true);
         (*b.label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         *b.box = Box(f, b.boxName, b.text, 4830, b.boxTop, 450, 285);
@@ -306,7 +344,7 @@ void Form1::BuildMenus() {
     auto add = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*slot)()) {
         QAction* a = menu->addAction(caption);
         a->setObjectName(name);
-        if (slot) connect(a, &QAction::triggered, this, slot);
+        if (slot) connect(a, &QAction::triggered, this, Later(slot));
         return a;
     };
     mOpen = add(mFile, "mOpen", "Open", &Form1::OpenCommand);
@@ -314,23 +352,28 @@ void Form1::BuildMenus() {
     mSaveAs = add(mFile, "mSaveAs", "Save As", &Form1::SaveAsCommand);
     mVelmisket = add(mFile, "mVelmisket", "Back to Velmisket", nullptr);
     mAutoCad = add(mFile, "mAutoCad", "Start From AutoCad 2000 File", nullptr);
-    mExit = add(mFile, "mExit", "Exit", &Form1::ExitCommand);
+    mExit = add(mFile, "mExit", "Exit", nullptr);
+    // Exit always works, also while an animation plays.
+    connect(mExit, &QAction::triggered, this, &Form1::ExitCommand);
     mVelmisket->setVisible(false);
     mVelmisket->setEnabled(false);
-    connect(mVelmisket, &QAction::triggered, this, &Form1::BackToVelmisket);
+    connect(mVelmisket, &QAction::triggered, this, [this] {
+        RunOrQueue([this] {
+            BackToVelmisket();
+            HideResultView();
+        });
+    });
 
-    connect(mAutoCad, &QAction::triggered, this, [this] {
-        if (animationPlaying_) return;
+    connect(mAutoCad, &QAction::triggered, this, [this] { RunOrQueue([this] {
         ClearResults();
         for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
                            static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
             w->hide();
         platform_.MessageBox(NoCadMessage);
-    });
+    }); });
     for (QPushButton* b : {Command5, Command6, Command23, Command58})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
-    for (QPushButton* b : {Command10, Command11, Command12, Command13, Command14, Command19})
-        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoPrinterMessage); });
+    WirePrint();
 
     openout = menuBar()->addMenu("Open Output Files");
     openout->setObjectName("openout");
@@ -352,15 +395,26 @@ void Form1::BuildMenus() {
         (*r.action)->setObjectName(r.name);
         (*r.action)->setEnabled(false);
         const std::string file = r.file;
-        connect(*r.action, &QAction::triggered, this, [this, file] {
-            if (!platform_.OpenInViewer(file))
-                platform_.MessageBox("The report \"" + file + "\" cannot be found in the program's directory.");
-        });
+        connect(*r.action, &QAction::triggered, this, [this, file] { ShowReport(file); });
     }
 
     Help = menuBar()->addAction("Help");
     Help->setObjectName("Help");
-    connect(Help, &QAction::triggered, this, &Form1::HelpCommand);
+    connect(Help, &QAction::triggered, this, Later(&Form1::HelpCommand));
+}
+
+void Form1::ShowReport(const std::string& file) {
+    using Result = platform::Platform::ViewerResult;
+    switch (platform_.ShowTextFile(file)) {
+        case Result::Shown: break;
+        case Result::NotFound:
+            platform_.MessageBox("The report \"" + file + "\" cannot be found in the program's directory.");
+            break;
+        case Result::CannotShow:
+            platform_.MessageBox("The report \"" + file +
+                                 "\" is there, but no text viewer could be started on it and it cannot be read.");
+            break;
+    }
 }
 
 void Form1::Load(bool playAnimation) {
@@ -403,6 +457,28 @@ void Form1::Load(bool playAnimation) {
 void Form1::Wait(double seconds) {
     const double start = platform_.NowSeconds();
     while (!exiting_ && platform_.NowSeconds() - start < seconds) platform_.YieldToEventLoop();
+}
+
+void Form1::WaitUntil(double deadline) {
+    while (!exiting_ && platform_.NowSeconds() < deadline) platform_.YieldToEventLoop();
+}
+
+void Form1::RunOrQueue(std::function<void()> command) {
+    if (animationPlaying_) {
+        afterAnimation_.push_back(std::move(command));
+        return;
+    }
+    command();
+}
+
+void Form1::RunQueuedCommands() {
+    // A queued command may play an animation itself; the commands after it then run at
+    // that animation's end.
+    while (!animationPlaying_ && !exiting_ && !afterAnimation_.empty()) {
+        auto next = std::move(afterAnimation_.front());
+        afterAnimation_.pop_front();
+        next();
+    }
 }
 
 void Form1::PlayStartupAnimation() {
@@ -479,6 +555,7 @@ void Form1::PlayStartupAnimation() {
         f += 0.04;
     }
     animationPlaying_ = false;
+    RunQueuedCommands();
 }
 
 void Form1::ExitCommand() {

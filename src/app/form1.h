@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointF>
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,7 @@
 #include "editor/editor_state.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
+#include "view/diagram_scales.h"
 #include "view/pick.h"
 #include "view/view_state.h"
 
@@ -88,6 +91,8 @@ public:
     void EditorOk();
     void HelpCommand();
     void ExitCommand();
+    // A report of the menu in a text viewer, or a message why it cannot be shown.
+    void ShowReport(const std::string& file);
 
     // --- The result view (form1_view.cpp) -----------------------------------------------------
     // The result diagrams on the window's surface.
@@ -106,6 +111,15 @@ public:
     void Text14Change();
     view::DiagramScales& Scales() { return scales_; }
     int DeformFramesDrawn() const { return deformFramesDrawn_; }
+
+    // Runs `command` now, or, while an animation plays, when it has ended (in the order the
+    // commands came). Commands that change the model or the results go through here, so
+    // none is lost to an animation.
+    void RunOrQueue(std::function<void()> command);
+    // A handler that runs `f` through RunOrQueue.
+    std::function<void()> Later(void (Form1::*f)()) {
+        return [this, f] { RunOrQueue([this, f] { (this->*f)(); }); };
+    }
 
 private:
     void BuildControls();
@@ -163,6 +177,15 @@ private:
 
     void PlayStartupAnimation();
     void Wait(double seconds);
+    // Yields to the event loop until the monotonic clock reaches `deadline` (seconds).
+    void WaitUntil(double deadline);
+    void RunQueuedCommands();
+    // A view command (pan, zoom, member zoom, slider) has changed the view: redraw now, or
+    // let the next frame of the animation read it.
+    void ViewChanged();
+    // Leaving the result view: its picture, its Close button, the member zoom box and the
+    // sliders go.
+    void HideResultView();
 
     platform::Platform& platform_;
     std::unique_ptr<model::FrameModel> model_;
@@ -179,6 +202,8 @@ private:
     view::DiagramScales scales_;
     view::Band band_;
     int deformFramesDrawn_ = 0;
+    std::deque<std::function<void()>> afterAnimation_;
+    bool viewChangedDuringAnimation_ = false;
     bool exiting_ = false;
     int acadConnected_ = 0;
 
@@ -288,6 +313,8 @@ public:
     design::DesignResults& DesignArrays() { return *designResults_; }
     design::DesignTableState& DesignTable() { return designTable_; }
     static constexpr double DesignFrameWidth = 5370, DesignFrameHeight = 7680;  // twips
+    // The input table's width: room for the joint table's M column and the joint box.
+    static constexpr double InputFrameWidth = 6290;
 
 private:
     void WireDesign();
@@ -317,6 +344,16 @@ public:
            *Label30 = nullptr, *Label31 = nullptr, *Label41 = nullptr, *Label42 = nullptr;
     // --- End of the reinforced-concrete design ---------------------------------------------------
 
+    // --- The printed pages (form1_print.cpp) -----------------------------------------------------
+public:
+    enum class PrintedPage { Frame, Shear, Moment, Normal, Deform, Combined };
+    // Prints one page on the printer chosen in the print dialog.
+    void PrintCommand(PrintedPage page);
+
+private:
+    void WirePrint();
+
+public:
     QMenu *mFile = nullptr, *openout = nullptr;
     QAction *mOpen = nullptr, *mSave = nullptr, *mSaveAs = nullptr, *mVelmisket = nullptr, *mAutoCad = nullptr,
             *mExit = nullptr, *Help = nullptr;

@@ -54,7 +54,9 @@ void Form1::ClearResults() {
 }
 
 void Form1::ShowInputTable() {
-    app::PlaceTwips(Frame2, 50, 50, 6200, 7900);
+    app::PlaceTwips(Frame2, 50, 50, InputFrameWidth, 7900);
+    // The sliders of the diagrams belong to the result view.
+    ShowSlider(-1);
     Frame2->show();
     Frame2->raise();
 }
@@ -83,8 +85,8 @@ void Form1::OpenCommand() {
     auto& m = *model_;
     // The drawing of the frame, on either path, so both give the editor the same frame.
     editor::TakeOpenedFrame(editor_, m);
-    // The file's scale (its largest coordinate over 4000 twips), or the fallback when that is 0.
-    view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
+    // The whole frame fitted into the frame view.
+    view::FitWholeFrame(m.JointX, m.JointY, m.NJoints, view_);
     view_.ViewMode = file.LastLabel;
     grid_ = file.Grid;
     if (!file.Warning.empty()) platform_.MessageBox(file.Warning);
@@ -106,8 +108,6 @@ void Form1::OpenCommand() {
     if (auto v = ToNumber(Text11->Text())) m.TMin = *v;
     if (auto v = ToNumber(Text5->Text())) m.MinSteelRatio = *v / 100;
     if (auto v = ToNumber(Text8->Text())) m.MaxSteelRatio = *v / 100;
-    view_.ViewOriginX = 1000;
-    view_.ViewOriginY = 4200;
     XGmax->SetText(GeneralForm(grid_.GridMaxX));
     YGmax->SetText(GeneralForm(grid_.GridMaxY));
     Xspas->SetText(GeneralForm(grid_.GridSpacingX));

@@ -18,6 +18,7 @@
 #include "core/textfile.h"
 #include "design/parameter_boxes.h"
 #include "platform/platform.h"
+#include "view/draw_common.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ void Form1::WireDesign() {
     Text8->OnLostFocus = [this] { SteelRatioLostFocus(Text8, design::SteelRatioBox::Maximum); };
     List9->OnSelect = [this] { List9Select(); };
 
-    connect(Command9, &QPushButton::clicked, this, &Form1::DesignCommand);
-    connect(Command21, &QPushButton::clicked, this, &Form1::DesignOkCommand);
-    connect(Command22, &QPushButton::clicked, this, &Form1::RedesignCommand);
-    connect(Command29, &QPushButton::clicked, this, &Form1::DesignNextCommand);
-    connect(Command30, &QPushButton::clicked, this, &Form1::DesignBackCommand);
-    connect(Command49, &QPushButton::clicked, this, &Form1::RestoreMinCommand);
+    connect(Command9, &QPushButton::clicked, this, Later(&Form1::DesignCommand));
+    connect(Command21, &QPushButton::clicked, this, Later(&Form1::DesignOkCommand));
+    connect(Command22, &QPushButton::clicked, this, Later(&Form1::RedesignCommand));
+    connect(Command29, &QPushButton::clicked, this, Later(&Form1::DesignNextCommand));
+    connect(Command30, &QPushButton::clicked, this, Later(&Form1::DesignBackCommand));
+    connect(Command49, &QPushButton::clicked, this, Later(&Form1::RestoreMinCommand));
     Frame1->installEventFilter(new DoubleClickFilter(Frame1, [this] { SlideDesignFrameCommand(); }));
 }
 
@@ -240,10 +241,11 @@ void Form1::DrawDesignSketch() {
     c->Line(100, 5000 * bf, 6000 * bf, 5000 * bf);
     c->Line(6000 * bf, 5000 * bf, 6000 * bf, 100);
     c->Line(6000 * bf, 100, 100, 100);
-    c->SetCurrentPosition(6000 * bf - 2100, 150);
-    c->Print("Mem.  t   Max +ve & -ve Steel");
-    c->SetCurrentPosition(6000 * bf - 2100, 300);
-    c->Print("         (cm)    (cm2)       (cm2) ");
+    // The head stays inside the box.
+    for (auto [y, text] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}}) {
+        c->SetCurrentPosition(view::InsideRight(*c, 6000 * bf - 2100, 6000 * bf, text), y);
+        c->Print(text);
+    }
 
     const bool scaled = view::HasScale(view_);
     auto joint = [&](double j, bool drawn) {
@@ -272,14 +274,12 @@ void Form1::DrawDesignSketch() {
             print((p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, NumberItem(i));
         }
 
-    // The result table: depth and the steel of the two critical stations.
-    for (int i = 1; i <= m.NMembers; ++i) {
-        const double y = 200.0 * i + 300;
-        print(6000 * bf - 1950, y, NumberItem(i));
-        print(6000 * bf - 1650, y, core::FormatNumber(m.MemberT[i], "##.##"));
-        print(6000 * bf - 1150, y, core::FormatNumber(d.AsMaxT[i], "##.##"));
-        print(6000 * bf - 450, y, core::FormatNumber(d.AsMinT[i], "##.##"));
-    }
+    // The result table: depth and the steel of the two critical stations, inside the box.
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        rows.push_back({NumberItem(i), core::FormatNumber(m.MemberT[i], "##.##"),
+                        core::FormatNumber(d.AsMaxT[i], "##.##"), core::FormatNumber(d.AsMinT[i], "##.##")});
+    view::PrintRightTable(*c, 6000 * bf, 5000 * bf - 50, {1950, 1650, 1150, 450}, rows, "members");
     if (!scaled) return;
 
     // The members again in dark yellow, as wide as they are deep to the scale of the view.

@@ -249,8 +249,9 @@ void Form1::BuildEditorControls(QWidget* w) {
     VScroll2->setPageStep(10);
     VScroll2->setValue(100);
 
-    Label27 = new QLabel("  X         Y", p);
-    Label27->setObjectName("Label27");
+    auto* heading27 = new app::HeadingRow("  X         Y", p);
+    heading27->setObjectName("Label27");
+    Label27 = heading27;
     auto* x = new ClickLabel("", p);
     x->setObjectName("Label24");
     x->OnClick = [this] { editor_.DragPan = true; };
@@ -259,6 +260,9 @@ void Form1::BuildEditorControls(QWidget* w) {
     y->OnClick = [this] { editor_.DragPan = false; };
     Label24 = x;
     Label25 = y;
+    // The read-outs show their numbers centred under their headings.
+    for (QLabel* l : {Label24, Label25}) l->setAlignment(Qt::AlignCenter);
+    heading27->SetHeadings({{"X", Label24, Label24}, {"Y", Label25, Label25}});
 
     // The grid dialog.
     Frame3 = new QGroupBox("   Grid Data   ", p);
@@ -284,7 +288,7 @@ void Form1::BuildEditorControls(QWidget* w) {
     };
     Frame4 = new QGroupBox("  Load on Members (units: ton && meter)", p);
     Frame4->setObjectName("Frame4");
-    PlaceTwips(Frame4, 60, 0, 2900, 1950);
+    PlaceTwips(Frame4, 60, 0, 3000, 1950);
     const char* loadCaptions[] = {"Uniform", "Triangle", "Triangle", "Uniform", "Triangle", "Triangle", "Concentrated", "None"};
     for (int i = 0; i < 8; ++i) symbol(Frame4, i, loadCaptions[i], 80 + 700 * (i % 4), 250 + 650 * (i / 4));
     Label(Frame4, "Label33_0", "Load value", 100, 1580, 900, 285);
@@ -296,13 +300,13 @@ void Form1::BuildEditorControls(QWidget* w) {
     Frame5 = new QGroupBox("  Load at Joints (units: ton)", p);
     Frame5->setObjectName("Frame5");
     PlaceTwips(Frame5, 60, 0, 2900, 1300);
-    Label(Frame5, "Label34", "Dead Load ", 100, 300, 800, 285);
+    Label(Frame5, "Label34", "Dead Load ", 100, 300, 900, 285);
     Label(Frame5, "LabelFx", "Fx", 1000, 230, 500, 200);
     Label(Frame5, "LabelFy", "Fy", 1550, 230, 500, 200);
     Label(Frame5, "LabelM", "M", 2100, 230, 500, 200);
     for (int k = 3; k <= 5; ++k)
         Text24[k] = Box(Frame5, QString("Text24_%1").arg(k), "0", 1000 + 550 * (k - 3), 450, 500, 285);
-    Label(Frame5, "LabelSketch", "Fx \u2192   Fy \u2191   M \u21ba", 100, 620, 900, 285);
+    Label(Frame5, "LabelSketch", "Fx\u2192 Fy\u2191 M\u21ba", 100, 620, 900, 285);
     Command39 = Button(Frame5, "Command39", "Clear");
     PlaceTwips(Command39, 1000, 850, 780, 320);
     Command37 = Button(Frame5, "Command37", "OK");
@@ -615,9 +619,7 @@ void Form1::EditorOk() {
     view_.BoxFactor = 1;
     Label11->hide();
     Picture2->hide();
-    view_.ViewOriginX = 1000;
-    view_.ViewOriginY = 4200;
-    view_.ViewScale = view::FrameScale(m.JointX, m.JointY, m.NJoints);
+    view::FitWholeFrame(m.JointX, m.JointY, m.NJoints, view_);
     Text1->SetText(GeneralForm(m.EModulus));
     HideRows(20, 20);
     view_.MemberPageFirst = 1;

@@ -41,12 +41,12 @@ void Form1::WireBoxes() {
         for (int k = 1; k <= 20; ++k) (*columns[c])[k]->OnGotFocus = [this, c] { MemberCellGotFocus(c); };
     for (auto* cell : Text7) cell->OnGotFocus = [this] { JointCellGotFocus(); };
 
-    connect(Command27, &QPushButton::clicked, this, &Form1::NextCommand);
-    connect(Command28, &QPushButton::clicked, this, &Form1::BackCommand);
-    connect(Command16, &QPushButton::clicked, this, &Form1::ModifyInputCommand);
-    connect(Command15, &QPushButton::clicked, this, &Form1::RunCommand);
-    connect(Command24, &QPushButton::clicked, this, &Form1::StartFromVelmisket);
-    connect(Command33, &QPushButton::clicked, this, &Form1::EditorOk);
+    connect(Command27, &QPushButton::clicked, this, Later(&Form1::NextCommand));
+    connect(Command28, &QPushButton::clicked, this, Later(&Form1::BackCommand));
+    connect(Command16, &QPushButton::clicked, this, Later(&Form1::ModifyInputCommand));
+    connect(Command15, &QPushButton::clicked, this, Later(&Form1::RunCommand));
+    connect(Command24, &QPushButton::clicked, this, Later(&Form1::StartFromVelmisket));
+    connect(Command33, &QPushButton::clicked, this, Later(&Form1::EditorOk));
     connect(Command4, &QPushButton::clicked, this, &Form1::ExitCommand);
     connect(Command34, &QPushButton::clicked, this, [this] {
         if (Command34->text() == "Close") {

@@ -38,35 +38,39 @@ TwipsRect PlaceOf(const QWidget* w) {
 }  // namespace
 
 void Form1::WireView() {
-    connect(Command1, &QPushButton::clicked, this, &Form1::MomentCommand);
-    connect(Command2, &QPushButton::clicked, this, &Form1::ShearCommand);
-    connect(Command3, &QPushButton::clicked, this, &Form1::NormalCommand);
-    connect(Command7, &QPushButton::clicked, this, &Form1::CombinedCommand);
-    connect(Command8, &QPushButton::clicked, this, &Form1::DeformationCommand);
+    // The diagrams compute on the results: while an animation plays they wait for its end.
+    connect(Command1, &QPushButton::clicked, this, Later(&Form1::MomentCommand));
+    connect(Command2, &QPushButton::clicked, this, Later(&Form1::ShearCommand));
+    connect(Command3, &QPushButton::clicked, this, Later(&Form1::NormalCommand));
+    connect(Command7, &QPushButton::clicked, this, Later(&Form1::CombinedCommand));
+    connect(Command8, &QPushButton::clicked, this, Later(&Form1::DeformationCommand));
+    // View commands apply at once, also during an animation.
     connect(Command17, &QPushButton::clicked, this, &Form1::ZoomInCommand);
     connect(Command18, &QPushButton::clicked, this, &Form1::ZoomOutCommand);
     connect(Command20, &QPushButton::clicked, this, &Form1::MaximizeCommand);
     connect(HScroll2, &QScrollBar::valueChanged, this, [this](int value) {
-        if (animationPlaying_) return;
         view::PanHorizontal(view_, value);
-        FrameConfigurationView();
-        RedrawCurrentDiagram();
+        ViewChanged();
     });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) {
-        if (animationPlaying_) return;
         view::PanVertical(view_, value);
-        FrameConfigurationView();
-        RedrawCurrentDiagram();
+        ViewChanged();
     });
     for (QScrollBar* slider : HScroll1)
         connect(slider, &QScrollBar::valueChanged, this, [this](int) {
-            if (!animationPlaying_) RedrawCurrentDiagram();
+            if (animationPlaying_)
+                viewChangedDuringAnimation_ = true;
+            else
+                RedrawCurrentDiagram();
         });
     Text14->OnChange = [this] { Text14Change(); };
     Picture1->OnMousePress = [this](QMouseEvent* e) { PictureDrag(e, true); };
     Picture1->OnMouseMove = [this](QMouseEvent* e) { PictureDrag(e, false); };
     Picture1->OnMouseRelease = [this](QMouseEvent*) {
-        if (!animationPlaying_) RedrawCurrentDiagram();
+        if (animationPlaying_)
+            viewChangedDuringAnimation_ = true;
+        else
+            RedrawCurrentDiagram();
     };
     Surface->OnMousePress = [this](QMouseEvent* e) { BandPress(e); };
     Surface->OnMouseMove = [this](QMouseEvent* e) { BandMove(e); };
@@ -108,7 +112,8 @@ void Form1::CombinedCommand() {
     model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
-    view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[2]->value(), scales_);
+    view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
+                              HScroll1[2]->value(), scales_);
 }
 
 void Form1::DeformationCommand() {
@@ -117,27 +122,58 @@ void Form1::DeformationCommand() {
 }
 
 void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) {
-    // A second start while the frames play is ignored: the animation is never nested.
-    if (animationPlaying_) return;
+    // The animation is never nested: a second start waits in the queue of commands.
+    if (animationPlaying_) {
+        afterAnimation_.push_back([this] { DeformationCommand(); });
+        return;
+    }
     m.LoadCase = 1;
     view_.ViewMode = "Deflection";
     ShowSlider(3);
-    const int s = HScroll1[3]->value();
-    scales_.DeformScale = view::DeformScaleOf(r.DeformBase, s);
-    const double divisor = view::DeformDivisor(m, r, s, scales_.DeformScale);
     // The deflections are the Run's results even when the window closes during the frames.
     view::StoreStationDeflections(m, r);
+    auto frame = [&](double f) {
+        // Each frame reads the view as the controls hold it now: the slider, the scroll bars,
+        // the zoom and the member zoom box.
+        scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());
+        auto c = Surface->Draw();
+        view::DrawDeformedFrame(*c, m, r, view_, f, scales_.DeformScale);
+    };
     animationPlaying_ = true;
-    for (double f : view::DeformFrameFactors()) {
-        if (exiting_) break;
-        {
-            auto c = Surface->Draw();
-            view::DrawDeformedFrame(*c, m, r, view_, f, divisor);
-        }
+    viewChangedDuringAnimation_ = false;
+    const auto factors = view::DeformFrameFactors();
+    const double start = platform_.NowSeconds();
+    const double period = view::DeformAnimationSeconds / double(factors.size());
+    for (std::size_t k = 0; k < factors.size() && !exiting_; ++k) {
+        frame(factors[k]);
         ++deformFramesDrawn_;
-        Wait(0.004);
+        WaitUntil(start + double(k + 1) * period);
     }
+    // A view command in the last frame's pause shows in the picture that stays.
+    if (viewChangedDuringAnimation_ && !exiting_ && !factors.empty()) frame(factors.back());
     animationPlaying_ = false;
+    viewChangedDuringAnimation_ = false;
+    RunQueuedCommands();
+}
+
+void Form1::ViewChanged() {
+    if (animationPlaying_) {
+        // The next frame draws the diagram; the frame view follows at once when it is shown.
+        viewChangedDuringAnimation_ = true;
+        if (Picture1->isVisible()) FrameConfigurationView();
+        return;
+    }
+    FrameConfigurationView();
+    RedrawCurrentDiagram();
+}
+
+void Form1::HideResultView() {
+    for (QWidget* w : {static_cast<QWidget*>(Picture1), static_cast<QWidget*>(Command34),
+                       static_cast<QWidget*>(Label19), static_cast<QWidget*>(Text14)})
+        w->hide();
+    ShowSlider(-1);
+    if (Command20->text() == "Minimize") MaximizeCommand();
+    Command34->setText("Close");
 }
 
 void Form1::RedrawCurrentDiagram() {
@@ -151,21 +187,16 @@ void Form1::RedrawCurrentDiagram() {
 // --- Navigation ----------------------------------------------------------------------------------
 
 void Form1::ZoomInCommand() {
-    if (animationPlaying_) return;
     view::ZoomIn(view_);
-    FrameConfigurationView();
-    RedrawCurrentDiagram();
+    ViewChanged();
 }
 
 void Form1::ZoomOutCommand() {
-    if (animationPlaying_) return;
     view::ZoomOut(view_);
-    FrameConfigurationView();
-    RedrawCurrentDiagram();
+    ViewChanged();
 }
 
 void Form1::PictureDrag(QMouseEvent* e, bool press) {
-    if (animationPlaying_) return;
     const double x = TwipsX(Picture1, e), y = TwipsY(Picture1, e);
     if (press) {
         // A drag begins where the button goes down.
@@ -182,10 +213,13 @@ void Form1::PictureDrag(QMouseEvent* e, bool press) {
 }
 
 void Form1::MaximizeCommand() {
-    if (animationPlaying_) return;
     QPushButton* const buttons[] = {Command16, Command17, Command18, Command19, Command20};
     if (Command20->text() == "Maximize") {
         Picture1->raise();
+        // The Close button and the member zoom box stay in front of the large picture.
+        for (QWidget* w : {static_cast<QWidget*>(Command34), static_cast<QWidget*>(Label19),
+                           static_cast<QWidget*>(Text14)})
+            w->raise();
         app::PlaceTwips(Picture1, 0, 0, 12000, 8000);
         FrameConfigurationView();
         for (QPushButton* b : buttons) {
@@ -213,14 +247,13 @@ void Form1::MaximizeCommand() {
 }
 
 void Form1::Text14Change() {
-    if (animationPlaying_) return;
     auto& m = *model_;
     // Without members no number can be shown, and a rewrite of the box would never settle.
     if (m.NMembers < 1) return;
     if (Text14->Text().empty()) {
         view::ZoomWholeFrame(m, view_);
-        FrameConfigurationView();
-        MomentCommand();
+        ViewChanged();
+        RunOrQueue([this] { MomentCommand(); });
         return;
     }
     auto value = core::ToNumber(Text14->Text());
@@ -234,8 +267,8 @@ void Form1::Text14Change() {
     if (!value) return;
     const int i = view::MemberOfZoomValue(*value, m.NMembers);
     if (!view::ZoomOntoMember(m, view_, i)) return;
-    FrameConfigurationView();
-    RedrawCurrentDiagram();
+    ViewChanged();
+    if (animationPlaying_) return;  // the next frame shows the member's view
     const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
     auto c = Surface->Draw();
     c->SetDrawWidth(3);

@@ -97,6 +97,39 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+HeadingRow::HeadingRow(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void HeadingRow::SetHeadings(std::vector<Heading> headings) {
+    headings_ = std::move(headings);
+    update();
+}
+
+int HeadingRow::IndexOf(const QString& caption, int from) const {
+    for (int k = std::max(0, from); k < Count(); ++k)
+        if (headings_[std::size_t(k)].caption == caption) return k;
+    return -1;
+}
+
+QRect HeadingRow::HeadingRect(int k) const {
+    const Heading& h = headings_[std::size_t(k)];
+    const QFontMetrics fm(font());
+    const int w = fm.horizontalAdvance(h.caption);
+    const int centre = (h.first->geometry().left() + h.last->geometry().right() + 1) / 2 - x();
+    return QRect(centre - w / 2, (height() - fm.height()) / 2, w, fm.height());
+}
+
+void HeadingRow::paintEvent(QPaintEvent* e) {
+    if (headings_.empty()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.setFont(font());
+    for (int k = 0; k < Count(); ++k)
+        p.drawText(HeadingRect(k), Qt::AlignCenter | Qt::TextDontClip, headings_[std::size_t(k)].caption);
+}
+
 // A painter canvas on the picture's image that also keeps the primitives it draws.
 class PictureCanvas : public platform::PainterCanvas {
 public:

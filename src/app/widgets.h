@@ -94,6 +94,34 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
+// A row of table headings: each caption stands centred over the cells of its column (or of
+// the columns it spans), wherever the cells are placed; the label's text keeps the whole row
+// as one string.
+class HeadingRow : public QLabel {
+    Q_OBJECT
+public:
+    struct Heading {
+        QString caption;
+        const QWidget* first;  // the first and the last cell it heads, siblings of the row
+        const QWidget* last;
+    };
+    HeadingRow(const QString& text, QWidget* parent);
+
+    void SetHeadings(std::vector<Heading> headings);
+    int Count() const { return int(headings_.size()); }
+    QString Caption(int k) const { return headings_[std::size_t(k)].caption; }
+    // The index of the first heading from index `from` on with this caption, or -1.
+    int IndexOf(const QString& caption, int from = 0) const;
+    // Where heading k is drawn, in the row's coordinates.
+    QRect HeadingRect(int k) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    std::vector<Heading> headings_;
+};
+
 // Controls with their designer name, placed in twips (left, top, width, height) inside
 // `parent`. A box's start text is set without running its change handler.
 QPushButton* Button(QWidget* parent, const char* name, const char* caption);

@@ -1,5 +1,10 @@
 #include "platform/fake_platform.h"
 
+#include <QFile>
+#include <QPrinter>
+
+#include "platform/printer.h"
+
 namespace platform {
 
 void FakePlatform::ShowMessageBox(std::string_view text, std::string_view title) {
@@ -13,6 +18,27 @@ std::string FakePlatform::NextAnswer() {
     return answer;
 }
 
+PrintOutcome FakePlatform::PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) {
+    printRequests.emplace_back(documentName);
+    if (noPrinter) return PrintOutcome{PrintOutcome::Status::Failed, {}, std::string(NoPrinterError)};
+    std::string file;
+    if (!printAnswers.empty()) {
+        file = std::move(printAnswers.front());
+        printAnswers.pop_front();
+    }
+    if (file.empty()) return PrintOutcome{PrintOutcome::Status::Cancelled, {}, {}};
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, documentName);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
+    PrintOutcome outcome = PrintOnPrinter(printer, page);
+    if (outcome.status == PrintOutcome::Status::Printed && !printerError.empty()) {
+        outcome.status = PrintOutcome::Status::Failed;
+        outcome.error = printerError;
+    }
+    return outcome;
+}
+
 std::string FakePlatform::OpenFileDialog(std::string_view presetName) {
     dialogs.push_back({DialogKind::Open, std::string(presetName)});
     return NextAnswer();
@@ -23,14 +49,24 @@ std::string FakePlatform::SaveFileDialog() {
     return NextAnswer();
 }
 
-bool FakePlatform::OpenInViewer(std::string_view fileName) {
+Platform::ViewerResult FakePlatform::ShowTextFile(std::string_view fileName) {
     viewerRequests.emplace_back(fileName);
-    std::error_code ec;
-    const std::filesystem::path dir = viewerDirectory.empty() ? std::filesystem::current_path(ec) : viewerDirectory;
-    if (ec) return false;
-    const auto found = FindFileIgnoringCase(dir, fileName);
-    if (!found) return false;
-    viewerFiles.push_back(found->filename().string());
+    return Platform::ShowTextFile(fileName);
+}
+
+std::filesystem::path FakePlatform::ViewerDirectory() {
+    return viewerDirectory.empty() ? Platform::ViewerDirectory() : viewerDirectory;
+}
+
+bool FakePlatform::StartDesktopViewer(const std::filesystem::path& file) {
+    if (!desktopViewerStarts) return false;
+    viewerFiles.push_back(file.filename().string());
+    return true;
+}
+
+bool FakePlatform::ShowInOwnWindow(const std::filesystem::path& file) {
+    if (!ownWindowShows) return false;
+    ownWindowFiles.push_back(file.filename().string());
     return true;
 }
 

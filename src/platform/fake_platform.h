@@ -25,7 +25,10 @@ public:
 
     std::string OpenFileDialog(std::string_view presetName) override;
     std::string SaveFileDialog() override;
-    bool OpenInViewer(std::string_view fileName) override;
+    ViewerResult ShowTextFile(std::string_view fileName) override;
+    // Prints to the PDF file that `printAnswers` names next (a real document through the
+    // same printer code as the program's), or cancels when it names none.
+    PrintOutcome PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) override;
     core::Date Today() override { return today; }
     // Returns the clock, then advances it by `clockStep`.
     double NowSeconds() override;
@@ -43,8 +46,23 @@ public:
     std::filesystem::path viewerDirectory;
     // The names the program asked the viewer for, as given.
     std::vector<std::string> viewerRequests;
-    // The files the viewer was started on: the names as found in the directory.
+    // The files the desktop viewer was started on: the names as found in the directory.
     std::vector<std::string> viewerFiles;
+    // Whether the desktop viewer starts, and whether the program's own text window can show
+    // a file (a file it cannot read, say); the files it showed.
+    bool desktopViewerStarts = true;
+    bool ownWindowShows = true;
+    std::vector<std::string> ownWindowFiles;
+
+    // What the print dialog answers, front first: a PDF file name prints to that file, ""
+    // cancels; an empty queue cancels.
+    std::deque<std::string> printAnswers;
+    // The names of the documents asked for, in order (also those cancelled).
+    std::vector<std::string> printRequests;
+    // When true there is no printer at all: the dialog cannot be shown and nothing prints.
+    bool noPrinter = false;
+    // When not empty, the printer reports this error once the page has been composed.
+    std::string printerError;
 
     core::Date today{2024, 5, 17};
 
@@ -60,6 +78,9 @@ public:
 
 protected:
     void ShowMessageBox(std::string_view text, std::string_view title) override;
+    std::filesystem::path ViewerDirectory() override;
+    bool StartDesktopViewer(const std::filesystem::path& file) override;
+    bool ShowInOwnWindow(const std::filesystem::path& file) override;
 
 private:
     std::string NextAnswer();

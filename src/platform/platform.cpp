@@ -42,4 +42,20 @@ std::optional<std::filesystem::path> FindFileIgnoringCase(const std::filesystem:
                              [](const auto& a, const auto& b) { return a.filename() < b.filename(); });
 }
 
+std::filesystem::path Platform::ViewerDirectory() {
+    std::error_code ec;
+    auto dir = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path() : dir;
+}
+
+Platform::ViewerResult Platform::ShowTextFile(std::string_view fileName) {
+    const auto dir = ViewerDirectory();
+    if (dir.empty()) return ViewerResult::NotFound;
+    const auto found = FindFileIgnoringCase(dir, fileName);
+    if (!found) return ViewerResult::NotFound;
+    if (StartDesktopViewer(*found)) return ViewerResult::Shown;
+    if (ShowInOwnWindow(*found)) return ViewerResult::Shown;
+    return ViewerResult::CannotShow;
+}
+
 }  // namespace platform

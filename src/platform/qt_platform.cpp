@@ -1,4 +1,7 @@
 #include "platform/qt_platform.h"
+#include "platform/report_window.h"
+
+#include "platform/printer.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -6,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QUrl>
 
@@ -67,16 +73,33 @@ std::string QtPlatform::SaveFileDialog() {
     return FromFileName(dialog.selectedFiles().constFirst());
 }
 
-bool QtPlatform::OpenInViewer(std::string_view fileName) {
-    std::error_code ec;
-    const auto dir = std::filesystem::current_path(ec);
-    if (ec) return false;
-    const auto found = FindFileIgnoringCase(dir, fileName);
-    if (!found) return false;
-    const QString file = QFile::decodeName(QByteArray::fromStdString(found->string()));
+bool QtPlatform::StartDesktopViewer(const std::filesystem::path& found) {
+    const QString file = QFile::decodeName(QByteArray::fromStdString(found.string()));
     // The name goes to the viewer as one argument; no shell ever sees it.
-    if (viewerProgram_.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-    return QProcess::startDetached(viewerProgram_, QStringList{file});
+    if (!viewerProgram_.isEmpty()) return QProcess::startDetached(viewerProgram_, QStringList{file});
+    const QString qpa = QGuiApplication::platformName();
+    if (qpa == QLatin1String("offscreen") || qpa == QLatin1String("minimal")) return false;
+    if (qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP") && qEnvironmentVariableIsEmpty("DESKTOP_SESSION"))
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+bool QtPlatform::ShowInOwnWindow(const std::filesystem::path& file) {
+    ReportWindow* w = ReportWindow::Open(file, parent_);
+    if (!w) return false;
+    w->show();
+    w->raise();
+    return true;
+}
+
+PrintOutcome QtPlatform::PrintDocument(std::string_view documentName, const std::function<void(Canvas&)>& page) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, documentName);
+    QPrintDialog dialog(&printer, parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setMinMax(1, 1);
+    if (dialog.exec() != QDialog::Accepted) return PrintOutcome{PrintOutcome::Status::Cancelled, {}, {}};
+    return PrintOnPrinter(printer, page);
 }
 
 core::Date QtPlatform::Today() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "analysis/stations.h"
 #include "core/textfile.h"
@@ -14,8 +16,6 @@ namespace {
 
 using platform::QBColor;
 constexpr int Lc = 1;  // the load case that the views show
-
-int SliderValue(int slider) { return std::clamp(slider, 1, 1000); }
 
 void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);
@@ -52,10 +52,10 @@ struct MemberGeometry {
         const double x = analysis::StationDistance(L, k);
         return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
     }
-    // The ordinate point of a value f at P: +1 on the moment side (right of J1 -> J2), -1 on
-    // the side of shear and normal force.
-    Pt Ordinate(Pt p, double f, double divisor, double side) const {
-        return {p.x + side * s * f / divisor, p.y + side * c * f / divisor};
+    // The ordinate point of a value f at P, k twips per unit value: +1 on the moment side
+    // (right of J1 -> J2), -1 on the side of shear and normal force.
+    Pt Ordinate(Pt p, double f, double k, double side) const {
+        return {p.x + side * s * f * k, p.y + side * c * f * k};
     }
 };
 
@@ -67,14 +67,15 @@ bool Geometry(const model::FrameModel& m, const ViewState& v, int i, MemberGeome
     return true;
 }
 
-// The table row of member i: its number and two end values at the box's right columns.
-void TableRow(platform::Canvas& c, double F, int i, double v1, double v2) {
-    const double y = 300 + 200.0 * i;
-    c.SetCurrentPosition(6000 * F - 1800, y);
-    if (y > LastTableRowY) return;
-    c.Print(CanvasNumber(i));
-    PrintAt(c, 6000 * F - 1400, y, core::FormatNumber(v1, "#####0.##"));
-    PrintAt(c, 6000 * F - 600, y, core::FormatNumber(v2, "#####0.##"));
+// The end-value table of a diagram: member number, value at J1, value at J2.
+template <class Ends>
+void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends) {
+    std::vector<std::vector<std::string>> rows;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        const auto [v1, v2] = ends(i);
+        rows.push_back({CanvasNumber(i), core::FormatNumber(v1, "#####0.##"), core::FormatNumber(v2, "#####0.##")});
+    }
+    PrintRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows, "members");
 }
 
 // Box, title and legend of the moment, shear and normal diagrams; returns the clamped
@@ -84,29 +85,28 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double F = v.BoxFactor;
     ResultBox(c, 6000 * F, 5000 * F);
-    PrintAt(c, 6000 * F - 1950, 200, title);
+    PrintAt(c, InsideRight(c, 6000 * F - 1950, 6000 * F, title), 200, title);
     PrintAt(c, 200, 5100, legend);
     return F;
 }
 
-// The moment ordinates of member i (end lines, hatch and outline) with divisor D; stores
+// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t; stores
 // SecMoment (and the envelope of an unloaded member when `envelope`).
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double D, bool envelope, double F, bool table) {
+                    const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, D, 1), E = g.Ordinate(g.b, M2, D, 1);
+    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
-    if (table) TableRow(c, F, i, M1, M2);
     if (!(g.L > 0)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
     c.SetDrawWidth(1);
     Pt previous = S;
     for (int k = 1; k <= core::Stations; ++k) {
         const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, D, 1);
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         if (loaded) {
@@ -125,21 +125,19 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const ViewState& v, int i, double D, int first, analysis::AnalysisResults* store, double F,
-                   bool table) {
+                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, V1, D, -1), E = g.Ordinate(g.b, V2, D, -1);
+    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
-    if (table) TableRow(c, F, i, V1, V2);
     if (!(g.L > 0)) return;
     Pt previous = S;
     for (int k = first; k <= core::Stations; ++k) {
         const double shear = analysis::MemberStation(m, r, i, k, Lc).Shear;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, D, -1);
+        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         c.SetDrawWidth(2);
@@ -151,11 +149,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 
 // The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double D, analysis::AnalysisResults* store, double F, bool table) {
+                    const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!Geometry(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, N1, D, -1), E = g.Ordinate(g.b, N2, D, -1);
+    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     if (g.L > 0) {
         c.SetDrawWidth(1);
         for (int k = 1; k <= core::Stations; ++k) {
@@ -163,14 +161,13 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
             const Pt p = g.Axis(v, k);
-            Segment(c, p, g.Ordinate(p, normal, D, -1), QBColor(7));
+            Segment(c, p, g.Ordinate(p, normal, K, -1), QBColor(7));
         }
     }
     c.SetDrawWidth(2);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     Segment(c, S, E, QBColor(0));
-    if (table) TableRow(c, F, i, N1, N2);
 }
 
 }  // namespace
@@ -181,19 +178,31 @@ double ClampBoxFactor(double f) {
     return f;
 }
 
+namespace {
+
+// Ordinates inside the result box: the box's smaller side is the picture's.
+double BoxSide(const ViewState& v) { return 5000 * ClampBoxFactor(v.BoxFactor); }
+
+// The combined diagram's bands lie this far apart; each band's ordinates keep inside it.
+constexpr double BandPitch = 2000;
+
+}  // namespace
+
 void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
                        int slider, DiagramScales& scales) {
     v.ViewMode = "Moment";
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    scales.MomentScale = r.MomentBase / SliderValue(slider);
-    const double D = scales.MomentScale * scales.MomentScale;
+    const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
     MembersWithNumbers(c, m, v, 0);
     c.SetDrawWidth(3);
-    if (!(D > 0) || !std::isfinite(D)) return;  // no base yet: nothing to scale by
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, D, true, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    EndValueTable(c, m, F, [&](int i) {
+        return std::pair{r.MemberEndForce(i, 3, Lc), r.MemberEndForce(i, 6, Lc)};
+    });
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -202,13 +211,12 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    const double base = r.ShearBase / SliderValue(slider);
-    scales.ShearScale = base * base;
-    const double D = scales.ShearScale;
+    const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
     MembersWithNumbers(c, m, v, 3);
-    if (!(D > 0) || !std::isfinite(D)) return;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, D, 1, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    EndValueTable(c, m, F, [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; });
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -217,49 +225,49 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     c.SetTwipsScale();
     c.Clear();
     DrawSupportsAndHinges(c, m, v);
-    scales.NormalScale = r.NormalBase / SliderValue(slider);
-    const double D = scales.NormalScale;
+    const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
     MembersWithNumbers(c, m, v, 0);
-    if (!(D > 0) || !std::isfinite(D)) return;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, D, &r, F, true);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    EndValueTable(c, m, F, [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; });
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                         ViewState& v, int momentSlider, int normalSlider, DiagramScales& scales) {
+                         ViewState& v, int momentSlider, int shearSlider, int normalSlider, DiagramScales& scales) {
     v.ViewMode = "MQN";
     c.SetTwipsScale();
     c.Clear();
-    auto divisor = [](double d) { return d > 0 && std::isfinite(d) ? d : 1.0; };
     ViewState band = v;
 
-    band.ViewOriginY = v.ViewOriginY - 2000;
+    band.ViewOriginY = v.ViewOriginY - BandPitch;
     DrawSupportsAndHinges(c, m, band);
-    scales.MomentScale = r.MomentBase / SliderValue(momentSlider);
-    const double DM = divisor(scales.MomentScale * scales.MomentScale);
+    const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(3);
     ResultBox(c, 6000, 7000);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         c.SetDrawWidth(2);
-        MomentOfMember(c, m, r, band, i, DM, false, 1, false);
+        MomentOfMember(c, m, r, band, i, KM, false);
     }
 
     band.ViewOriginY = v.ViewOriginY;
     DrawSupportsAndHinges(c, m, band);
-    const double DQ = divisor(scales.ShearScale);
+    const double KQ = scales.ShearScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, DQ, 2, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
 
-    band.ViewOriginY = v.ViewOriginY + 2000;
+    band.ViewOriginY = v.ViewOriginY + BandPitch;
     DrawSupportsAndHinges(c, m, band);
-    scales.NormalScale = r.NormalBase / SliderValue(normalSlider);
-    const double DN = divisor(scales.NormalScale);
+    const double KN = scales.NormalScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, DN, nullptr, 1, false);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr);
     c.SetDrawWidth(2);
 }
 
@@ -271,25 +279,10 @@ std::vector<double> DeformFrameFactors() {
     return f;
 }
 
-double DeformScaleOf(double deformBase, int slider) {
-    const double q = deformBase / SliderValue(slider);
-    return 10 * q * q;
-}
-
-double DeformDivisor(const model::FrameModel& m, const analysis::AnalysisResults& r, int slider, double deformScale) {
-    const double s = SliderValue(slider);
-    double D = std::isfinite(deformScale) ? deformScale : 0;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        if (!IsJoint(m, m.MemberJ1[i]) || !IsJoint(m, m.MemberJ2[i])) continue;
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double d[4] = {r.Disp(model::Dof(j1, 1), Lc), r.Disp(model::Dof(j1, 2), Lc),
-                             r.Disp(model::Dof(j2, 1), Lc), r.Disp(model::Dof(j2, 2), Lc)};
-        for (double comp : d)
-            if (std::isfinite(comp) && D <= 0.001 * comp) D = 0.1 * comp / s;
-        if (D < 1e-10) D = 0.001 / s;
-    }
-    if (!(D >= 1e-10)) D = 0.001 / s;
-    return D;
+double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisResults& r, const ViewState& v,
+                           int slider) {
+    return DiagramScales::TwipsPerUnit(m, r, DiagramKind::Deformation, BoxSide(v),
+                                       SliderRatio(DiagramKind::Deformation, slider), Lc);
 }
 
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r) {
@@ -302,7 +295,7 @@ void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResul
 }
 
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
-                       double f, double D) {
+                       double f, double K) {
     v.ViewMode = "Deflection";
     c.SetTwipsScale();
     c.Clear();
@@ -311,9 +304,19 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double BF = v.BoxFactor;
     ResultBox(c, 6000 * BF, 5000 * BF);
-    PrintAt(c, 6000 * BF - 1950, 150, DeformHeading1);
-    PrintAt(c, 6000 * BF - 1950, 300, DeformHeading2);
-    PrintAt(c, 200, 4800, DeformNote);
+    PrintAt(c, InsideRight(c, 6000 * BF - 1950, 6000 * BF, DeformHeading1), 150, DeformHeading1);
+    PrintAt(c, InsideRight(c, 6000 * BF - 1950, 6000 * BF, DeformHeading2), 300, DeformHeading2);
+    // The note in one line when it fits the box, else in two.
+    double tableBottom = 4800;
+    const std::string note = DeformNote;
+    if (c.TextWidth(note) <= 6000 * BF - 260) {
+        PrintAt(c, 200, 4800, note);
+    } else {
+        const std::size_t cut = note.rfind(' ', note.size() / 2 + 8);
+        PrintAt(c, 200, 4600, note.substr(0, cut));
+        PrintAt(c, 200, 4800, " " + note.substr(cut + 1));
+        tableBottom = 4600;
+    }
     PrintAt(c, 200, 5100, DeformLegend);
 
     c.SetDrawWidth(2);
@@ -324,30 +327,28 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
         PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
     }
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
-        const double y = 300 + 200.0 * j;
-        if (y > LastTableRowY) break;
-        PrintAt(c, 6000 * BF - 2050, y, CanvasNumber(j));
-        PrintAt(c, 6000 * BF - 1700, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"));
-        PrintAt(c, 6000 * BF - 1100, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"));
-        PrintAt(c, 6000 * BF - 600, y, core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####"));
-    }
+    std::vector<std::vector<std::string>> rows;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
+        rows.push_back({CanvasNumber(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"),
+                        core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"),
+                        core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####")});
+    PrintRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows, "joints");
 
     StoreStationDeflections(m, r);
-    if (!(D > 0) || !std::isfinite(D)) return;
+    if (!(K > 0) || !std::isfinite(K)) return;
     auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     c.SetDrawWidth(2);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) / D, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) / D};
-        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) / D, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) / D};
+        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) * K, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) * K};
+        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) * K, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) * K};
         Pt previous = q1;
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
-            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) / D,
-                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) / D};
+            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) * K,
+                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) * K};
             Segment(c, previous, q, QBColor(9));
             previous = q;
         }

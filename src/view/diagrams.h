@@ -12,6 +12,7 @@
 #include "analysis/results.h"
 #include "model/frame_model.h"
 #include "platform/canvas.h"
+#include "view/diagram_scales.h"
 #include "view/view_state.h"
 
 namespace view {
@@ -31,34 +32,35 @@ inline constexpr const char* DeformNote =
     " Note: This deformation shape is based on the initial (not the final) X-Section dimensions.";
 inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Shape      Increase -----> ";
 
-// Table rows of the diagrams stop at this y (twips): members or joints 1..43.
-inline constexpr double LastTableRowY = 9000;
-
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
 
-// The moment diagram with slider value `slider` (1..1000): MomentScale = MomentBase /
-// slider, a moment m drawn m / MomentScale^2 twips to the right of the member (looking
-// from J1 to J2). Sets ViewMode "Moment" and the clamped BoxFactor; stores SecMoment and
-// the envelope of unloaded members.
+// Every diagram takes its scale from DiagramScales: at the slider's start value the largest
+// value of the frame is drawn an eighth of the result box's smaller side (5000 BoxFactor
+// twips), linear in the value and in the slider. The scale used is stored into `scales`.
+
+// The moment diagram with slider value `slider` (1..1000): a moment m drawn m x MomentScale
+// twips to the right of the member (looking from J1 to J2). Sets ViewMode "Moment" and the
+// clamped BoxFactor; stores SecMoment and the envelope of unloaded members.
 void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        ViewState& v, int slider, DiagramScales& scales);
 
-// The shear diagram: ShearScale = (ShearBase / slider)^2 (stored squared), values drawn to
-// the left of the member. Sets ViewMode "Shear"; stores SecShear.
+// The shear diagram, values drawn to the left of the member. Sets ViewMode "Shear"; stores
+// SecShear.
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                       ViewState& v, int slider, DiagramScales& scales);
 
-// The normal-force diagram: NormalScale = NormalBase / slider (not squared), values drawn
-// to the left of the member. Sets ViewMode "Normal"; stores SecNormal.
+// The normal-force diagram, values drawn to the left of the member. Sets ViewMode "Normal";
+// stores SecNormal.
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        ViewState& v, int slider, DiagramScales& scales);
 
 // The three diagrams in bands 2000 twips apart (moment above, shear at the frame's place,
-// normal force below), with no title, legend or table. The shear band uses ShearScale as
-// the shear diagram left it (1 when it is 0). Sets ViewMode "MQN"; stores SecMoment.
+// normal force below), with no title, legend or table. Each band is scaled on the band
+// pitch, so at the start values its largest ordinate is a quarter of the way to the next
+// band. Sets ViewMode "MQN"; stores SecMoment.
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                         ViewState& v, int momentSlider, int normalSlider, DiagramScales& scales);
+                         ViewState& v, int momentSlider, int shearSlider, int normalSlider, DiagramScales& scales);
 
 // --- The deformed shape --------------------------------------------------------------------
 
@@ -66,15 +68,14 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
 // 0.96).
 std::vector<double> DeformFrameFactors();
 
-// DeformScale = 10 (DeformBase / slider)^2.
-double DeformScaleOf(double deformBase, int slider);
+// The frames of the animation are paced on the monotonic clock to take this long together.
+inline constexpr double DeformAnimationSeconds = 0.6;
 
-// The drawing divisor (metres per twip) of the whole frame: DeformScale raised member by
-// member where a positive end displacement d would be drawn 1000 twips or longer (then
-// 0.1 d / slider), and 0.001 / slider whenever it is still below 1e-10. All frames of an
-// animation use this one divisor, so members meeting at a joint meet in the picture.
-double DeformDivisor(const model::FrameModel& m, const analysis::AnalysisResults& r, int slider,
-                     double deformScale);
+// Twips per metre of displacement of the deformed shape at slider value `slider`, on the
+// result box of `v`. All frames of an animation use this one scale, so members meeting at a
+// joint meet in the picture.
+double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisResults& r, const ViewState& v,
+                           int slider);
 
 // SecDeflX and SecDeflY of every member from the station routine.
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r);
@@ -84,6 +85,6 @@ void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResul
 // light blue (joint displacements clipped to 10 m for drawing). Sets ViewMode "Deflection"
 // and the clamped BoxFactor; stores the station deflections.
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                       ViewState& v, double f, double divisor);
+                       ViewState& v, double f, double twipsPerMetre);
 
 }  // namespace view

@@ -21,4 +21,39 @@ bool MemberEnds(const model::FrameModel& m, const ViewState& v, int member, Pt& 
     return true;
 }
 
+int RowsThatFit(double firstY, double pitch, double bottom) {
+    if (!(pitch > 0)) return 0;
+    const double rows = std::floor((bottom - firstY) / pitch);
+    return rows > 0 ? static_cast<int>(std::min(rows, 1e6)) : 0;
+}
+
+std::string MoreLine(int notShown, const char* what) {
+    return "... and " + std::to_string(notShown) + " more " + what;
+}
+
+void PrintRightTable(platform::Canvas& c, double right, double bottom, const std::vector<double>& columns,
+                const std::vector<std::vector<std::string>>& rows, const char* what) {
+    const int count = static_cast<int>(rows.size());
+    const int shown = RowsShown(count, RowsThatFit(500, 200, bottom));
+    if (count == 0 || columns.empty()) return;
+    const std::size_t n = columns.size();
+    std::vector<double> width(n, 0);
+    for (int i = 0; i < shown; ++i)
+        for (std::size_t k = 0; k < n && k < rows[i].size(); ++k)
+            width[k] = std::max(width[k], c.TextWidth(rows[i][k]));
+    // From the right: each column ends inside the box and clear of the next one.
+    std::vector<double> x(n);
+    double limit = right - 60;
+    for (std::size_t k = n; k-- > 0;) {
+        x[k] = std::min(right - columns[k], limit - width[k]);
+        limit = x[k] - 80;
+    }
+    for (int i = 0; i < shown; ++i) {
+        const double y = 500 + 200.0 * i;
+        for (std::size_t k = 0; k < n && k < rows[i].size(); ++k) PrintAt(c, x[k], y, rows[i][k]);
+    }
+    if (shown < count) PrintAt(c, x[0], 500 + 200.0 * shown, MoreLine(count - shown, what));
+}
+
+
 }  // namespace view

@@ -2,10 +2,13 @@
 // numbers written on a canvas.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/frame_model.h"
+#include "platform/canvas.h"
 #include "view/view_state.h"
 
 namespace view {
@@ -35,6 +38,34 @@ template <class C>
 void PrintAt(C& c, double x, double y, const std::string& text) {
     c.SetCurrentPosition(x, y);
     c.Print(text);
+}
+
+// --- Tables printed on a picture --------------------------------------------------------------
+
+// How many rows of a table, the first at `firstY` and each `pitch` below the last, end above
+// `bottom`.
+int RowsThatFit(double firstY, double pitch, double bottom);
+
+// The rows of a table of `count` entries that are printed when `fit` rows fit: all of them,
+// or one fewer, the last row then giving the line MoreLine.
+inline int RowsShown(int count, int fit) { return count <= fit ? count : std::max(0, fit - 1); }
+
+// The last line of a table that shows fewer entries than it has: "... and N more members".
+std::string MoreLine(int notShown, const char* what);
+
+// A table at a box's right, one row per entry from y = 500 down in steps of 200: the
+// entry's number, then its value columns, column k `columns[k]` twips left of the box's right
+// edge unless its widest text needs more room (then it moves left, clear of the next). Only
+// the rows above `bottom` are printed; when not all fit, the last one says how many more
+// there are (MoreLine with `what`).
+void PrintRightTable(platform::Canvas& c, double right, double bottom, const std::vector<double>& columns,
+                     const std::vector<std::vector<std::string>>& rows, const char* what);
+
+// The x at which a text is written so that it starts at `x` but ends `margin` inside `right`
+// at the latest (it moves left when it is too wide).
+template <class C>
+double InsideRight(const C& c, double x, double right, const std::string& text, double margin = 60) {
+    return std::min(x, right - margin - c.TextWidth(text));
 }
 
 }  // namespace view

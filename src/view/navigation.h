@@ -32,8 +32,17 @@ int MemberOfZoomValue(double value, int nMembers);
 // (WholeFrameScale: never 0).
 double FrameScale(const model::JointTable& x, const model::JointTable& y, int nJoints);
 
-// The whole frame: the drawing coordinates copied into the model's, ViewScale from the
-// largest coordinate (WholeFrameScale), the origin at (1000, 4200).
+// The part of the frame view that a whole frame is fitted into, in twips of the picture:
+// inside its scroll bars and above its buttons, with room on every side for the load and
+// reaction labels.
+inline constexpr double FitLeft = 600, FitTop = 700, FitRight = 4725 - 600, FitBottom = 4515 - 600;
+
+// The whole-frame view of joints 1..nJoints: the frame's bounding box fitted into the fit
+// area, both directions, and centred there. Zoom and pan go on from this transform. A frame
+// without extent keeps the scale of FrameScale, its joint centred.
+void FitWholeFrame(const model::JointTable& x, const model::JointTable& y, int nJoints, ViewState& v);
+
+// The whole frame: the drawing coordinates copied into the model's, then FitWholeFrame.
 void ZoomWholeFrame(model::FrameModel& m, ViewState& v);
 
 }  // namespace view

@@ -24,15 +24,6 @@ struct ViewState {
     double LastMouseX = 0, LastMouseY = 0;
 };
 
-// The scales of the result diagrams, as the diagrams last computed them from the bases and
-// their sliders. ShearScale is the squared one that the combined diagram reads.
-struct DiagramScales {
-    double MomentScale = 0;
-    double ShearScale = 0;
-    double NormalScale = 0;
-    double DeformScale = 0;
-};
-
 // The scale that puts a largest coordinate `largest` (m) 4000 twips from the origin. A
 // largest coordinate of 0 or less would give a scale of 0, which every drawing divides by:
 // the largest absolute coordinate is used instead, and 1 m when that is 0 too.

@@ -313,8 +313,11 @@ TEST_F(Form1DesignTest, SketchOfFixedBeam) {
     EXPECT_TRUE(line(100, 5000, 6000, 5000, 0, 3));
     EXPECT_TRUE(line(6000, 5000, 6000, 100, 0, 3));
     EXPECT_TRUE(line(6000, 100, 100, 100, 0, 3));
-    EXPECT_TRUE(text(3900, 150, "Mem.  t   Max +ve & -ve Steel"));
-    EXPECT_TRUE(text(3900, 300, "         (cm)    (cm2)       (cm2) "));
+    // The head of the table starts at 3900 unless it would then cross the box's right edge.
+    for (auto [ty, what] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}}) {
+        const double width = f.Surface->Draw()->TextWidth(what);
+        EXPECT_TRUE(text(std::min(3900.0, 6000 - 60 - width), ty, what)) << what;
+    }
     // The member in light red, then as deep as the section to the view's scale.
     EXPECT_TRUE(line(x1, y, x2, y, 12, 3));
     EXPECT_TRUE(line(x1, y, x2, y, 6, static_cast<int>(std::max(1.0, std::nearbyint(0.0007 * t / s)))));

@@ -17,6 +17,7 @@
 
 #include "app/form1.h"
 #include "window_test.h"
+#include "view/navigation.h"
 #include "app/widgets.h"
 #include "platform/fake_platform.h"
 
@@ -152,7 +153,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     EXPECT_EQ(f.Text7[3]->Text(), "1.5");
     EXPECT_FALSE(f.mOpen->isVisible());
     EXPECT_TRUE(f.mVelmisket->isVisible());
-    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / 4000);
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / (view::FitRight - view::FitLeft));
     Shot("editor-5-ok.png");
     Press(f.Command15);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;

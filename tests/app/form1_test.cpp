@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "window_test.h"
+#include "view/navigation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -510,8 +511,8 @@ TEST_F(Form1Test, GoToBoxes) {
         f.Text13[1]->setText("");
     }
     f.Text13[0]->SetText("");
-    EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / 4000);
-    EXPECT_EQ(f.View().ViewOriginX, 1000);
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / (view::FitRight - view::FitLeft));
+    EXPECT_DOUBLE_EQ(f.View().ViewOriginX, view::FitLeft);
 
     // A joint that no member touches leaves the member box empty and the pages alone.
     f.Model().NJoints = 31;
@@ -712,7 +713,7 @@ TEST_F(Form1Test, GoToClampsBeforeLookingUp) {
 }
 
 // A zero view scale never reaches a division: a frame whose coordinates are all 0 or less
-// falls back to its largest absolute coordinate.
+// is fitted by its extent.
 TEST_F(Form1Test, ZeroViewScaleFallsBack) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
@@ -723,7 +724,7 @@ TEST_F(Form1Test, ZeroViewScaleFallsBack) {
     m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 50;
     ASSERT_EQ(model::WriteProjectFile("neg.Vor", *m, {}, {}), "");
     OpenThroughEditor("neg.Vor");
-    EXPECT_DOUBLE_EQ(form_->View().ViewScale, 8.0 / 4000);
+    EXPECT_DOUBLE_EQ(form_->View().ViewScale, 6.0 / (view::FitRight - view::FitLeft));
     for (const auto& p : form_->Picture1->Drawn()) {
         EXPECT_TRUE(std::isfinite(p.x1) && std::isfinite(p.y1) && std::isfinite(p.x2) && std::isfinite(p.y2));
     }
@@ -739,11 +740,9 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     QTest::mouseClick(form_->Command15, Qt::LeftButton);
     platform_.messages.clear();
-    QTest::mouseClick(form_->Command11, Qt::LeftButton);
     form_->mAutoCad->trigger();
-    ASSERT_EQ(platform_.messages.size(), 2u);
-    EXPECT_EQ(platform_.messages[0].text, "Printing is not available in this program.");
-    EXPECT_EQ(platform_.messages[1].text, "Drawing with a CAD program is not available in this program.");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Drawing with a CAD program is not available in this program.");
     EXPECT_FALSE(Shown(form_->Command1)) << "entering the editor from the CAD menu clears the results";
 }
 

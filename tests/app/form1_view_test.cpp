@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "window_test.h"
+#include "view/navigation.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
@@ -124,7 +125,9 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     EXPECT_DOUBLE_EQ(f.View().ViewScale, scale * 0.8);
     EXPECT_EQ(f.View().ViewMode, "Shear");
     f.HScroll1[1]->setValue(400);
-    EXPECT_DOUBLE_EQ(f.Scales().ShearScale, std::pow(f.Results().ShearBase / 400, 2));
+    EXPECT_DOUBLE_EQ(f.Scales().ShearScale,
+                     view::DiagramScales::TwipsPerUnit(f.Model(), f.Results(), view::DiagramKind::Shear,
+                                                     5000 * f.View().BoxFactor, 2.0));
     f.HScroll2->setValue(2000);
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, -1000);
     EXPECT_TRUE(SurfaceHasText(view::ShearTitle));
@@ -136,7 +139,7 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     EXPECT_EQ(f.Text14->Text(), "1");
     f.Text14->SetText("");
     EXPECT_EQ(f.View().ViewMode, "Moment");
-    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / 4000);
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / (view::FitRight - view::FitLeft));
 }
 
 // A band dragged on the window around member 2 reports it for the moment view.
@@ -161,21 +164,94 @@ TEST_F(Form1ViewTest, RubberBandReportsEnclosedMember) {
 }
 
 // While the deformed shape plays, a diagram command is ignored instead of nesting.
-TEST_F(Form1ViewTest, DiagramCommandsWaitForTheAnimation) {
+// A diagram command given while the deformed shape plays is not thrown away: it runs when
+// the animation has ended.
+TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
     OpenAndRun();
     Form1& f = *form_;
     int tries = 0;
     platform_.onYield = [&] {
-        if (tries++ == 0) f.MomentCommand();
+        if (tries++ == 0) QTest::mouseClick(f.Command1, Qt::LeftButton);
     };
-    platform_.clockStep = 0.001;  // each frame waits a few yields
     const int before = f.DeformFramesDrawn();
     QTest::mouseClick(f.Command8, Qt::LeftButton);
     platform_.onYield = nullptr;
     EXPECT_GT(tries, 0);
     EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
+    EXPECT_EQ(f.View().ViewMode, "Moment");
+    EXPECT_TRUE(SurfaceHasText(view::MomentTitle));
+}
+
+// The 13 frames are paced on the clock to take about 0.6 s together (the fake clock counts
+// the time; nothing here waits for real time).
+TEST_F(Form1ViewTest, AnimationTakesAboutSixTenthsOfASecond) {
+    OpenAndRun();
+    platform_.clockStep = 0.001;
+    const double start = platform_.now;
+    QTest::mouseClick(form_->Command8, Qt::LeftButton);
+    const double took = platform_.now - start;
+    EXPECT_GE(took, view::DeformAnimationSeconds);
+    EXPECT_LT(took, view::DeformAnimationSeconds + 0.01);
+}
+
+// The slider, a scroll bar and the member zoom box set during playback apply at once and
+// all show in the picture that stays after the last frame (they used to be thrown away).
+TEST_F(Form1ViewTest, ViewCommandsDuringAnimationShowInFinalPicture) {
+    OpenAndRun();
+    Form1& f = *form_;
+    int yield = 0;
+    platform_.onYield = [&] {
+        ++yield;
+        if (yield == 3) f.HScroll1[3]->setValue(400);
+        if (yield == 6) f.Text14->SetText("2");
+        if (yield == 9) f.HScroll2->setValue(f.HScroll2->value() + 500);
+    };
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    platform_.onYield = nullptr;
+    ASSERT_GE(yield, 9);
     EXPECT_EQ(f.View().ViewMode, "Deflection");
-    EXPECT_FALSE(SurfaceHasText(view::MomentTitle));
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 6.0 * 6 / 8000);  // member 2's view
+    const double expected = view::DeformTwipsPerMetre(f.Model(), f.Results(), f.View(), 400);
+    ASSERT_GT(expected, 0);
+    EXPECT_DOUBLE_EQ(f.Scales().DeformScale, expected);
+    // The joint numbers of the last frame stand where the current transform puts them.
+    const auto& m = f.Model();
+    const int j1 = static_cast<int>(m.MemberJ1[2]);
+    const double x = view::ScreenX(f.View(), m.JointX[j1]) - 100, y = view::ScreenY(f.View(), m.JointY[j1]) - 100;
+    bool found = false;
+    for (const auto& p : f.Surface->Drawn())
+        found |= p.kind == platform::Primitive::Kind::Text && std::abs(p.x1 - x) < 1e-6 && std::abs(p.y1 - y) < 1e-6;
+    EXPECT_TRUE(found);
+}
+
+// The Close button stays in front of the maximized picture (it was hidden under it).
+TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
+    form_->show();
+    OpenAndRun();
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    ASSERT_EQ(f.Command20->text(), "Minimize");
+    ASSERT_TRUE(f.Command34->isVisible());
+    const QPoint centre = f.Command34->geometry().center();
+    ASSERT_TRUE(f.Picture1->geometry().contains(centre));
+    EXPECT_EQ(f.Surface->childAt(centre), f.Command34);
+}
+
+// Leaving the result view for the editor takes its controls with it: Close, the member zoom
+// box and the sliders no longer stand at the right of the editor.
+TEST_F(Form1ViewTest, ResultControlsLeftOverInEditor) {
+    form_->show();
+    OpenAndRun();
+    Form1& f = *form_;
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    ASSERT_TRUE(f.Command34->isVisible());
+    ASSERT_TRUE(f.mVelmisket->isEnabled());
+    f.mVelmisket->trigger();
+    for (QWidget* w : {static_cast<QWidget*>(f.Command34), static_cast<QWidget*>(f.Label19),
+                       static_cast<QWidget*>(f.Text14), static_cast<QWidget*>(f.Picture1)})
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    for (QScrollBar* s : f.HScroll1) EXPECT_FALSE(s->isVisible());
+    EXPECT_TRUE(f.Picture2->isVisible());
 }
 
 }  // namespace

@@ -21,12 +21,42 @@ view::ViewState Transform() {
     return v;
 }
 
+// The texts printed at height y, left to right.
+std::vector<Primitive> RowAt(const platform::RecordingCanvas& c, double y) {
+    std::vector<Primitive> row;
+    for (const auto& p : c.OfKind(Primitive::Kind::Text))
+        if (p.y1 == y) row.push_back(p);
+    std::sort(row.begin(), row.end(), [](const Primitive& a, const Primitive& b) { return a.x1 < b.x1; });
+    return row;
+}
+
+// The texts of a row, left to right.
+std::vector<std::string> TextsOf(const std::vector<Primitive>& row) {
+    std::vector<std::string> t;
+    for (const auto& p : row) t.push_back(p.text);
+    return t;
+}
+
+// A text at height y that starts at x at the latest and ends inside the box's right edge.
+void ExpectInsideRight(const platform::RecordingCanvas& c, double x, double y, double right, const std::string& text) {
+    bool found = false;
+    for (const auto& p : RowAt(c, y))
+        if (p.text == text) {
+            found = true;
+            EXPECT_LE(p.x1, x) << text;
+            EXPECT_LE(p.x1 + c.TextWidth(text), right) << text;
+        }
+    EXPECT_TRUE(found) << text;
+}
+
 // The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
 double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
 
-// The hatch ordinates of the moment diagram are m (v / MomentBase)^2 twips below a beam drawn
-// left to right, for the closed-form moments of a fixed-fixed beam, at both slider values.
-TEST(MomentDiagram, FixedBeamHatchIsClosedFormMomentOverSquaredScale) {
+// The hatch ordinates of the moment diagram are m x (625 / 6) x (v / 200) twips below a beam
+// drawn left to right (the largest moment, 6 m.t at the ends, drawn an eighth of the 5000-twip
+// box at the start value), for the closed-form moments of a fixed-fixed beam, at both slider
+// values: linear in the value and in the slider.
+TEST(MomentDiagram, FixedBeamHatchIsLinearInMomentAndSlider) {
     auto a = viewtest::FixedBeam(6, -2, 0);
     ASSERT_NEAR(a.r->MemberEndForce(1, 3, 1), 6, 1e-9);
     ASSERT_NEAR(a.r->MemberEndForce(1, 6, 1), -6, 1e-9);
@@ -36,10 +66,10 @@ TEST(MomentDiagram, FixedBeamHatchIsClosedFormMomentOverSquaredScale) {
         view::DiagramScales scales;
         view::DrawMomentDiagram(c, *a.m, *a.r, v, slider, scales);
         EXPECT_EQ(v.ViewMode, "Moment");
-        EXPECT_NEAR(scales.MomentScale, 6.0 / slider, 1e-12);
+        EXPECT_NEAR(scales.MomentScale, 625.0 / 6 * slider / 200, 1e-9);
         const auto hatch = LinesOf(c, 7);
         ASSERT_EQ(hatch.size(), 21u);
-        const double factor = (slider / 6.0) * (slider / 6.0);
+        const double factor = 625.0 / 6 * slider / 200;
         for (int k = 1; k <= 21; ++k) {
             const double x = (k - 1) * 0.3;
             const Primitive& h = hatch[k - 1];
@@ -67,13 +97,16 @@ TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
     view::DrawMomentDiagram(c, *a.m, *a.r, v, 200, scales);
     EXPECT_DOUBLE_EQ(v.BoxFactor, 1.8);
     const double F = 1.8;
-    ASSERT_EQ(TextsAt(c, 6000 * F - 1950, 200).size(), 1u);
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1950, 200)[0].text, "Mem. Moment at Ends, m.t");
+    ExpectInsideRight(c, 6000 * F - 1950, 200, 6000 * F, "Mem. Moment at Ends, m.t");
     EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1800, 500).at(0).text, " 1 ");
-    // The start column shows M1 itself, the drawing -M1.
-    EXPECT_EQ(TextsAt(c, 6000 * F - 1400, 500).at(0).text, "6.");
-    EXPECT_EQ(TextsAt(c, 6000 * F - 600, 500).at(0).text, "-6.");
+    // The start column shows M1 itself, the drawing -M1; the columns stand where the box
+    // puts them (moved left only when their numbers need it).
+    const auto row = RowAt(c, 500);
+    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "6.", "-6."}));
+    ASSERT_EQ(row.size(), 3u);
+    EXPECT_DOUBLE_EQ(row[0].x1, 6000 * F - 1800);
+    EXPECT_DOUBLE_EQ(row[1].x1, 6000 * F - 1400);
+    EXPECT_DOUBLE_EQ(row[2].x1, 6000 * F - 600);
     // The box follows the factor.
     const auto box = c.OfKind(Primitive::Kind::Line);
     bool found = false;
@@ -89,7 +122,8 @@ TEST(MomentDiagram, PortalOrdinatesFollowMemberDirection) {
     auto v = Transform();
     view::DiagramScales scales;
     view::DrawMomentDiagram(c, *a.m, *a.r, v, 150, scales);
-    const double D = std::pow(a.r->MomentBase / 150, 2);
+    const double K = scales.MomentScale;
+    ASSERT_GT(K, 0);
     const auto hatch = LinesOf(c, 7);
     ASSERT_EQ(hatch.size(), 63u);
     for (int i = 1; i <= 3; ++i) {
@@ -97,8 +131,8 @@ TEST(MomentDiagram, PortalOrdinatesFollowMemberDirection) {
         for (int k = 1; k <= 21; ++k) {
             const double mk = analysis::MemberStation(*a.m, *a.r, i, k, 1).Moment;
             const Primitive& h = hatch[(i - 1) * 21 + k - 1];
-            EXPECT_NEAR(h.x2 - h.x1, s * mk / D, 1e-6);
-            EXPECT_NEAR(h.y2 - h.y1, co * mk / D, 1e-6);
+            EXPECT_NEAR(h.x2 - h.x1, s * mk * K, 1e-6);
+            EXPECT_NEAR(h.y2 - h.y1, co * mk * K, 1e-6);
             EXPECT_DOUBLE_EQ(a.r->SecMoment(i, k, 1), mk);
         }
     }
@@ -119,14 +153,14 @@ TEST(ShearDiagram, Station11OfSixMetreBeamHoldsShearAfterJump) {
     EXPECT_NEAR(a.r->SecShear(1, 10, 1), 5, 1e-9);
     EXPECT_NEAR(a.r->SecShear(1, 11, 1), -5, 1e-9);
     EXPECT_NEAR(a.r->SecShear(1, 21, 1), -5, 1e-9);
-    // ShearBase = 2 x 5 t; the scale is stored squared; positive shear lies above the beam.
-    EXPECT_NEAR(scales.ShearScale, std::pow(10.0 / 200, 2), 1e-15);
+    // The largest shear, 5 t, is drawn 625 twips; positive shear lies above the beam.
+    EXPECT_NEAR(scales.ShearScale, 625.0 / 5, 1e-9);
     const auto hatch = LinesOf(c, 7);
     ASSERT_EQ(hatch.size(), 21u);
-    EXPECT_NEAR(hatch[0].y2 - hatch[0].y1, -5 / scales.ShearScale, 1e-6);
-    EXPECT_NEAR(hatch[20].y2 - hatch[20].y1, 5 / scales.ShearScale, 1e-6);
-    EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Shear at Ends, ton");
-    EXPECT_EQ(TextsAt(c, 6000 - 1400, 500).at(0).text, "5.");
+    EXPECT_NEAR(hatch[0].y2 - hatch[0].y1, -625, 1e-6);
+    EXPECT_NEAR(hatch[20].y2 - hatch[20].y1, 625, 1e-6);
+    ExpectInsideRight(c, 6000 - 1950, 200, 6000, "Mem. Shear at Ends, ton");
+    EXPECT_EQ(TextsOf(RowAt(c, 500)), (std::vector<std::string>{" 1 ", "5.", "-5."}));
 }
 
 // The normal-force diagram is linear in the slider, 20 hatch lines per member, none at J1.
@@ -137,26 +171,31 @@ TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
         auto v = Transform();
         view::DiagramScales scales;
         view::DrawNormalDiagram(c, *a.m, *a.r, v, slider, scales);
-        EXPECT_NEAR(scales.NormalScale, a.r->NormalBase / slider, 1e-12);
+        double largest = 0;
+        for (int i = 1; i <= 3; ++i)
+            for (int k = 1; k <= 21; ++k)
+                largest = std::max(largest, std::fabs(analysis::MemberStation(*a.m, *a.r, i, k, 1).Normal));
+        ASSERT_GT(largest, 0);
+        EXPECT_NEAR(scales.NormalScale, 625 / largest * slider / 200, 1e-9);
         const auto hatch = LinesOf(c, 7);
         ASSERT_EQ(hatch.size(), 60u);
-        // Column 1 (angle pi/2): the ordinate lies at -sin a . N / D along x.
+        // Column 1 (angle pi/2): the ordinate lies at -sin a . N . K along x.
         const double N = a.r->SecNormal(1, 2, 1);
-        EXPECT_NEAR(hatch[0].x2 - hatch[0].x1, -N * slider / a.r->NormalBase, 1e-6);
+        EXPECT_NEAR(hatch[0].x2 - hatch[0].x1, -N * scales.NormalScale, 1e-6);
         EXPECT_NEAR(a.r->SecNormal(1, 1, 1), a.r->NormalStart(1, 1), 1e-12);
-        EXPECT_EQ(TextsAt(c, 6000 - 1950, 200).at(0).text, "Mem. Normal at Ends, ton");
+        ExpectInsideRight(c, 6000 - 1950, 200, 6000, "Mem. Normal at Ends, ton");
     }
 }
 
-// Before the shear diagram has been drawn, the combined diagram's shear band uses the
-// divisor 1; the bands lie 2000 twips above and below the frame's place.
-TEST(CombinedDiagram, ShearBandDivisorOneAndBandSpacing) {
+// The combined diagram scales each band on the 2000-twip band pitch, whether or not the shear
+// diagram has been drawn before: the largest shear, 6 t, is drawn 250 twips, inside its band.
+TEST(CombinedDiagram, ShearBandScaledWithoutShearDiagramAndBandSpacing) {
     auto a = viewtest::FixedBeam(6, -2, 0);
     platform::RecordingCanvas c;
     auto v = Transform();
     v.BoxFactor = 2.0;
     view::DiagramScales scales;
-    view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, scales);
+    view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
     EXPECT_EQ(v.ViewMode, "MQN");
     EXPECT_DOUBLE_EQ(v.BoxFactor, 2.0);
     EXPECT_DOUBLE_EQ(v.ViewOriginY, 4200);
@@ -170,9 +209,12 @@ TEST(CombinedDiagram, ShearBandDivisorOneAndBandSpacing) {
     EXPECT_DOUBLE_EQ(ys[2], 6200);
     const auto hatch = LinesOf(c, 7);
     ASSERT_EQ(hatch.size(), 21u + 20u + 20u);
-    // Shear band, first hatch at station 2: V = 6 - 2 x 0.3 drawn V twips above the beam.
+    // Moment band: the end moment 6 m.t is drawn 250 twips.
+    EXPECT_NEAR(std::fabs(hatch[0].y2 - hatch[0].y1), 250, 1e-9);
+    // Shear band, first hatch at station 2: V = 6 - 2 x 0.3 drawn above the beam.
     EXPECT_NEAR(hatch[21].y1, 4200, 1e-9);
-    EXPECT_NEAR(hatch[21].y2 - hatch[21].y1, -(6 - 0.6), 1e-9);
+    EXPECT_NEAR(hatch[21].y2 - hatch[21].y1, -(6 - 0.6) * 250 / 6, 1e-9);
+    for (const auto& h : hatch) EXPECT_LT(std::fabs(h.y2 - h.y1), 1000);
     const auto texts = c.Texts();
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentTitle) == texts.end());
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentLegend) == texts.end());
@@ -185,38 +227,14 @@ TEST(DeformedShape, ThirteenFramesEndingAtNinetySixHundredths) {
     EXPECT_NEAR(f.back(), 0.96, 1e-12);
 }
 
-// The divisor: a positive displacement that would be drawn 1000 twips or longer sets it to
-// 0.1 d / s; a negative one never raises it; a frame that gives none is floored at 0.001 / s.
-TEST(DeformedShape, DivisorRules) {
-    auto a = viewtest::FixedBeam(6, -2, 0);
-    auto& r = *a.r;
-    const int dx2 = model::Dof(2, 1);
-    struct Case {
-        double start, disp;
-        int slider;
-        double expected;
-    } cases[] = {
-        {0.0, 0.0, 100, 0.001 / 100},     // no moments, no displacement: the floor
-        {0.0, 0.005, 100, 0.1 * 0.005 / 100},
-        {1e-6, 0.005, 100, 0.1 * 0.005 / 100},  // would be 5000 twips long
-        {1e-5, 0.005, 100, 1e-5},               // 500 twips: unchanged
-        {1e-6, -50.0, 100, 1e-6},               // negative: unchanged
-        {1e-6, 0.005, 1000, 0.1 * 0.005 / 1000},
-    };
-    for (const auto& t : cases) {
-        r.Disp(dx2, 1) = t.disp;
-        EXPECT_DOUBLE_EQ(view::DeformDivisor(*a.m, r, t.slider, t.start), t.expected) << t.start << " " << t.disp;
-    }
-    EXPECT_DOUBLE_EQ(view::DeformScaleOf(2.0, 100), 10 * 0.02 * 0.02);
-}
-
-// The deformed beam's mid-point lies w L^4 / (384 E I) below its chord, times f / D.
+// The deformed beam's mid-point lies w L^4 / (384 E I) below its chord, times f K; at the
+// start value the largest displacement, the mid-span one, is drawn 625 twips.
 TEST(DeformedShape, MidSpanDeflectionOfFixedBeam) {
     auto a = viewtest::FixedBeam(6, -2, 0);
     platform::RecordingCanvas c;
     auto v = Transform();
-    const double D = 1e-6, f = 0.96;
-    view::DrawDeformedFrame(c, *a.m, *a.r, v, f, D);
+    const double K = view::DeformTwipsPerMetre(*a.m, *a.r, v, 100), f = 0.96;
+    view::DrawDeformedFrame(c, *a.m, *a.r, v, f, K);
     EXPECT_EQ(v.ViewMode, "Deflection");
     const double EI = 2e6 * 30 * 60 * 60 * 60 / 1.2e9;
     const double vmid = -2 * std::pow(6, 4) / (384 * EI);
@@ -226,11 +244,49 @@ TEST(DeformedShape, MidSpanDeflectionOfFixedBeam) {
     ASSERT_EQ(blue.size(), 21u);
     // Segment k ends at point k; the ends of the fixed beam do not move.
     EXPECT_NEAR(blue[10].x2, 1000 + 3 / 0.002, 1e-6);
-    EXPECT_NEAR(blue[10].y2, 4200 - f * vmid / D, 1e-6);
+    EXPECT_NEAR(K * std::fabs(vmid), 625, 1e-6);
+    EXPECT_NEAR(blue[10].y2, 4200 - f * vmid * K, 1e-6);
     EXPECT_NEAR(blue[20].y2, 4200, 1e-6);
-    EXPECT_EQ(TextsAt(c, 6000 - 1950, 150).at(0).text, view::DeformHeading1);
-    EXPECT_EQ(TextsAt(c, 6000 - 2050, 500).at(0).text, " 1 ");
-    EXPECT_EQ(TextsAt(c, 6000 - 600, 500).at(0).text, "0.");
+    ExpectInsideRight(c, 6000 - 1950, 150, 6000, view::DeformHeading1);
+    const auto row = RowAt(c, 500);
+    ASSERT_EQ(row.size(), 4u);
+    EXPECT_EQ(row[0].text, " 1 ");
+    EXPECT_EQ(row[3].text, "0.");
+    for (const auto& p : row) EXPECT_LE(p.x1 + c.TextWidth(p.text), 6000);
+}
+
+// A table longer than its box ends inside it with a line that counts the rest: 60 members
+// of a chain of beams, and the numbers that need more room push their columns left instead
+// of running into the next one or out of the box.
+TEST(DiagramTables, LongTableEndsWithCountOfTheRestInsideTheBox) {
+    auto a = viewtest::FixedBeam(6, -2, 0);
+    auto& m = *a.m;
+    m.NMembers = 60;
+    for (int i = 2; i <= 60; ++i) {
+        m.MemberJ1[i] = 1, m.MemberJ2[i] = 2, m.MemberAngle[i] = 0, m.MemberLength[i] = 6;
+        a.r->MemberEndForce(i, 3, 1) = -1234567.25, a.r->MemberEndForce(i, 6, 1) = 7654321.5;
+    }
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawMomentDiagram(c, m, *a.r, v, 200, scales);
+    // Rows from y = 500 in steps of 200 that end above the box's bottom at 5000 - 50: 22,
+    // the last of them the count.
+    EXPECT_EQ(TextsOf(RowAt(c, 500 + 200 * 20))[0], " 21 ");
+    EXPECT_EQ(TextsOf(RowAt(c, 500 + 200 * 21)), (std::vector<std::string>{"... and 39 more members"}));
+    EXPECT_TRUE(RowAt(c, 500 + 200 * 22).empty());
+    for (int k = 0; k <= 21; ++k) {
+        std::vector<Primitive> row;  // the table's texts, not the member numbers of the frame
+        for (const auto& p : RowAt(c, 500 + 200.0 * k))
+            if (p.x1 > 2500) row.push_back(p);
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            const double end = row[j].x1 + c.TextWidth(row[j].text);
+            EXPECT_LE(end, 6000) << row[j].text;
+            if (j + 1 < row.size()) {
+                EXPECT_LT(end, row[j + 1].x1) << row[j].text;
+            }
+        }
+    }
 }
 
 }  // namespace

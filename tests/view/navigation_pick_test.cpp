@@ -66,9 +66,37 @@ TEST(Navigation, MemberZoomAndWholeFrame) {
     EXPECT_DOUBLE_EQ(v.ViewScale, before.ViewScale);
     EXPECT_FALSE(view::ZoomOntoMember(m, v, 0));
     view::ZoomWholeFrame(m, v);
-    EXPECT_DOUBLE_EQ(v.ViewScale, 6.0 / 4000);
-    EXPECT_DOUBLE_EQ(v.ViewOriginX, 1000);
+    // The 6 m wide frame fills the fit area's width.
+    EXPECT_DOUBLE_EQ(v.ViewScale, 6.0 / (view::FitRight - view::FitLeft));
+    EXPECT_DOUBLE_EQ(v.ViewOriginX, view::FitLeft);
     EXPECT_DOUBLE_EQ(m.JointX[3], m.EdJointX[2]);
+}
+
+// The whole frame fits inside the frame view's scroll bars with a margin, in both
+// directions, wide or tall (its right-hand column used to lie under the vertical bar).
+TEST(Navigation, WholeFrameFitsInsideScrollBarsWithMargin) {
+    struct Case {
+        double w, h, x0, y0;
+    } cases[] = {{24, 3, 0, 0}, {4, 30, 0, 0}, {10, 10, -5, 2}, {0, 8, 3, 0}};
+    for (const auto& t : cases) {
+        model::JointTable x{}, y{};
+        x[1] = t.x0, y[1] = t.y0, x[2] = t.x0 + t.w, y[2] = t.y0 + t.h;
+        view::ViewState v;
+        view::FitWholeFrame(x, y, 2, v);
+        ASSERT_GT(v.ViewScale, 0);
+        for (int j : {1, 2}) {
+            EXPECT_GE(view::ScreenX(v, x[j]), view::FitLeft - 1e-9) << t.w << "x" << t.h;
+            EXPECT_LE(view::ScreenX(v, x[j]), view::FitRight + 1e-9) << t.w << "x" << t.h;
+            EXPECT_GE(view::ScreenY(v, y[j]), view::FitTop - 1e-9) << t.w << "x" << t.h;
+            EXPECT_LE(view::ScreenY(v, y[j]), view::FitBottom + 1e-9) << t.w << "x" << t.h;
+        }
+        // One direction is filled.
+        const double filled = std::max(t.w / (view::FitRight - view::FitLeft), t.h / (view::FitBottom - view::FitTop));
+        EXPECT_DOUBLE_EQ(v.ViewScale, filled);
+    }
+    // Room for the labels between the frame and the scroll bars of the 5020 x 5130 picture.
+    EXPECT_GE(4725 - view::FitRight, 500);
+    EXPECT_GE(4830 - view::FitBottom, 500);
 }
 
 // A slider changes only its diagram's scale; the transform stays.
@@ -82,10 +110,11 @@ TEST(Navigation, SliderChangesScaleNotTransform) {
     view::DrawMomentDiagram(c, *a.m, *a.r, v, 50, s);
     view::DrawShearDiagram(c, *a.m, *a.r, v, 50, s);
     view::DrawNormalDiagram(c, *a.m, *a.r, v, 50, s);
-    EXPECT_DOUBLE_EQ(s.MomentScale, a.r->MomentBase / 50);
-    EXPECT_DOUBLE_EQ(s.ShearScale, (a.r->ShearBase / 50) * (a.r->ShearBase / 50));
-    EXPECT_DOUBLE_EQ(s.NormalScale, a.r->NormalBase / 50);
-    EXPECT_DOUBLE_EQ(view::DeformScaleOf(a.r->DeformBase, 50), 10 * std::pow(a.r->DeformBase / 50, 2));
+    using view::DiagramKind;
+    for (auto kind : {DiagramKind::Moment, DiagramKind::Shear, DiagramKind::Normal})
+        EXPECT_DOUBLE_EQ(s.Of(kind), view::DiagramScales::TwipsPerUnit(*a.m, *a.r, kind, 5000, 50.0 / 200));
+    EXPECT_DOUBLE_EQ(view::DeformTwipsPerMetre(*a.m, *a.r, v, 50),
+                     view::DiagramScales::TwipsPerUnit(*a.m, *a.r, DiagramKind::Deformation, 5000, 0.5));
     EXPECT_EQ(v.ViewScale, before.ViewScale);
     EXPECT_EQ(v.ViewOriginX, before.ViewOriginX);
     EXPECT_EQ(v.ViewOriginY, before.ViewOriginY);

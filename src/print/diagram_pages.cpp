@@ -1,0 +1,399 @@
+#include "print/diagram_pages.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/stations.h"
+#include "core/textfile.h"
+#include "print/page.h"
+#include "view/diagram_scales.h"
+#include "view/diagrams.h"
+#include "view/draw_common.h"
+
+namespace print {
+
+namespace {
+
+using platform::QBColor;
+using view::Pt;
+constexpr int Lc = 1;
+
+void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
+    c.Line(a.x, a.y, b.x, b.y, color);
+}
+
+bool OnPage(Pt p) { return p.y <= PageLimitY; }
+bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
+
+// One member on the page: its ends, the axis direction (cos a, -sin a) from J1 to J2 and the
+// side of the ordinates.
+struct Member {
+    Pt a, b;
+    double s = 0, c = 0, L = 0;
+    // The axis point at station k (1..21).
+    Pt Axis(const view::ViewState& v, int k) const {
+        const double x = analysis::StationDistance(L, k);
+        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
+    }
+    // The ordinate point of value f at p, drawn f K twips long: side +1 lays it off along
+    // (sin a, cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear,
+    // normal force).
+    Pt Ordinate(Pt p, double f, double K, double side) const {
+        return {p.x + side * s * f * K, p.y + side * c * f * K};
+    }
+    // Stations are walked only on a member of some length.
+    bool HasLength() const { return L > 0 && std::isfinite(L); }
+};
+
+bool Geometry(const model::FrameModel& m, const view::ViewState& v, int i, Member& g) {
+    if (!view::MemberEnds(m, v, i, g.a, g.b)) return false;
+    g.s = std::sin(m.MemberAngle[i]);
+    g.c = std::cos(m.MemberAngle[i]);
+    g.L = m.MemberLength[i];
+    return true;
+}
+
+int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
+
+// The smaller side of the screen's result box, on which the screen scales its diagrams: the
+// pages scale theirs on the same side, so that a page shows the ordinates of the screen.
+double PictureSide(const view::ViewState& v) { return 5000 * view::ClampBoxFactor(v.BoxFactor); }
+
+// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule.
+double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis::AnalysisResults& r,
+             const view::ViewState& v, int slider) {
+    return view::DiagramScales::TwipsPerUnit(m, r, kind, PictureSide(v), view::SliderRatio(kind, slider), Lc);
+}
+
+// The member number 100 twips left of and above the mid-point of the member line.
+void MemberNumber(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, int i) {
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
+            v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), Number(i));
+}
+
+// The start of a single-diagram page: supports and hinges, line width 3, page frame and
+// title block, table header and caption.
+void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, const char* header,
+               const char* caption) {
+    const PageEdges e;
+    PrintSupportsAndHinges(c, m, v);
+    c.SetDrawWidth(3);
+    DrawPageFrame(c, e);
+    DrawTitleBlock(c, e.Right, e.Top, 3000);
+    PrintAt(c, e.Right - 2950, e.Top + 700, header);
+    PrintAt(c, 2000, e.Bottom - 200, caption);
+}
+
+// The end-value table of a single-diagram page.
+struct EndTable {
+    Table rows;
+    double numberX, startX, endX, top;
+    const char* pattern;
+    EndTable(platform::Canvas& c, double numberX, double startX, double endX, double top, double limit,
+             const char* pattern)
+        : rows(c, numberX, top, limit, "members"), numberX(numberX), startX(startX), endX(endX), top(top),
+          pattern(pattern) {}
+    void Row(platform::Canvas& c, int i, double v1, double v2) {
+        const double y = top + RowStep * i;
+        if (!rows.Row(y)) return;
+        PrintAt(c, numberX, y, Number(i));
+        PrintAt(c, startX, y, core::FormatNumber(v1, pattern));
+        PrintAt(c, endX, y, core::FormatNumber(v2, pattern));
+    }
+};
+
+EndTable SingleTable(platform::Canvas& c, const char* pattern) {
+    const PageEdges e;
+    return EndTable(c, e.Right - 2800, e.Right - 1900, e.Right - 1000, e.Top + 700, PageLimitY, pattern);
+}
+
+// The shear ordinates of member i: end ordinates, then the table row, then stations 2..21
+// with their hatch lines and outline segments, all in the current colour. `clip` leaves out
+// what lies below the page's limit.
+void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                   const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
+    Member g;
+    if (!Geometry(m, v, i, g)) return;
+    const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
+    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
+    c.SetDrawWidth(2);
+    if (!clip || OnPage(g.a, S)) {
+        Line(c, g.a, S);
+        Line(c, g.b, E);
+    }
+    table.Row(c, i, V1, V2);
+    if (!g.HasLength()) return;
+    Pt previous = S;
+    for (int k = 2; k <= core::Stations; ++k) {
+        const Pt Q = g.Axis(v, k);
+        const Pt R = g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Shear, K, -1);
+        if (!clip || OnPage(Q, R)) {
+            c.SetDrawWidth(1);
+            Line(c, Q, R);
+            c.SetDrawWidth(2);
+            Line(c, previous, R);
+        }
+        previous = R;
+    }
+}
+
+// The moment ordinates of member i: end ordinates, the table row, then the 21 stations; a
+// loaded member gets an outline segment per station, an unloaded one the straight line S-E.
+// Stores SecMoment.
+void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
+                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
+    Member g;
+    if (!Geometry(m, v, i, g)) return;
+    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
+    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
+    const bool ends = !clip || OnPage(S, E);
+    if (ends) {
+        Line(c, g.a, S, QBColor(0));
+        Line(c, g.b, E, QBColor(0));
+    }
+    table.Row(c, i, M1, M2);
+    c.SetDrawWidth(1);
+    if (!g.HasLength()) return;
+    const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
+    Pt previous = S;
+    for (int k = 1; k <= core::Stations; ++k) {
+        const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
+        const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, K, 1);
+        if (loaded) c.SetDrawWidth(1);
+        if (!clip || OnPage(Q, R)) {
+            Line(c, Q, R, QBColor(7));
+            if (loaded) {
+                c.SetDrawWidth(2);
+                Line(c, previous, R, QBColor(0));
+            }
+        }
+        previous = R;
+        r.SecMoment(i, k, Lc) = moment;
+    }
+    if (!loaded) {
+        c.SetDrawWidth(2);
+        if (ends) Line(c, S, E, QBColor(0));
+    }
+}
+
+// The normal-force ordinates of member i: hatch lines at stations 2..21 (never clipped),
+// then the end ordinates and the straight outline S-E.
+void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                    const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
+    Member g;
+    if (!Geometry(m, v, i, g)) return;
+    const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
+    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
+    c.SetDrawWidth(1);
+    if (g.HasLength())
+        for (int k = 2; k <= core::Stations; ++k) {
+            const Pt Q = g.Axis(v, k);
+            Line(c, Q, g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Normal, K, -1), QBColor(7));
+        }
+    c.SetDrawWidth(2);
+    if (!clip || OnPage(g.a, S)) {
+        Line(c, g.a, S, QBColor(0));
+        Line(c, g.b, E, QBColor(0));
+        Line(c, S, E, QBColor(0));
+    }
+    table.Row(c, i, N1, N2);
+}
+
+}  // namespace
+
+void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+                    const view::ViewState& v, const Sliders& sliders) {
+    m.LoadCase = 1;
+    if (!view::HasScale(v)) return;
+    const double K = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
+    PageStart(c, m, v, ShearHeader, ShearCaption);
+    for (int i = 1; i <= Members(m); ++i) {
+        c.SetDrawWidth(3);
+        Pt a, b;
+        if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
+        Line(c, a, b);
+        MemberNumber(c, m, v, i);
+    }
+    EndTable table = SingleTable(c, "#####0.###");
+    for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
+    table.rows.End();
+}
+
+void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+                     const view::ViewState& v, const Sliders& sliders) {
+    m.LoadCase = 1;
+    if (!view::HasScale(v)) return;
+    const double K = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
+    PageStart(c, m, v, MomentHeader, MomentCaption);
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, v, i, a, b)) continue;
+        Line(c, a, b, QBColor(12));
+        const double numberY = (a.y + b.y) / 2 - 100;
+        if (numberY <= PageLimitY) MemberNumber(c, m, v, i);
+    }
+    c.SetDrawWidth(3);
+    EndTable table = SingleTable(c, "#####0.##");
+    for (int i = 1; i <= Members(m); ++i) MomentOfMember(c, m, r, v, i, K, table, true);
+    table.rows.End();
+}
+
+void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+                     const view::ViewState& v, const Sliders& sliders) {
+    m.LoadCase = 1;
+    if (!view::HasScale(v)) return;
+    const double K = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
+    PageStart(c, m, v, NormalHeader, NormalCaption);
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
+        Line(c, a, b, QBColor(12));
+        MemberNumber(c, m, v, i);
+    }
+    c.SetDrawWidth(2);
+    EndTable table = SingleTable(c, "#####0.##");
+    for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, v, i, K, true, table);
+    table.rows.End();
+}
+
+void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+                     const view::ViewState& v, const Sliders& sliders) {
+    m.LoadCase = 1;
+    if (!view::HasScale(v)) return;
+    const PageEdges e;
+    PrintSupportsAndHinges(c, m, v);
+    // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
+    const double K = view::DeformTwipsPerMetre(m, r, v, sliders.Deform);
+    DrawPageFrame(c, e);
+    DrawTitleBlock(c, e.Right, e.Top, 3000);
+    PrintAt(c, e.Right - 3000, e.Top + 700, DeformHeader);
+    PrintAt(c, 2000, e.Bottom - 400, DeformCaption);
+    PrintAt(c, 600, e.Bottom - 200, DeformNote);
+
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
+        Line(c, a, b, QBColor(12));
+        PrintAt(c, a.x - 100, a.y - 100, Number(m.MemberJ1[i]));
+        PrintAt(c, b.x - 100, b.y - 100, Number(m.MemberJ2[i]));
+    }
+
+    c.SetDrawWidth(3);
+    Table joints(c, e.Right - 3000, e.Top + 700, PageLimitY, "joints");
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        const double y = e.Top + 700 + RowStep * j;
+        if (!joints.Row(y)) continue;
+        PrintAt(c, e.Right - 3000, y, Number(j));
+        PrintAt(c, e.Right - 2300, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "##0.#"));
+        PrintAt(c, e.Right - 1600, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "##0.#"));
+        PrintAt(c, e.Right - 900, y, core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####"));
+    }
+    joints.End();
+
+    c.SetDrawWidth(2);
+    view::StoreStationDeflections(m, r);
+    auto clamp = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, v, i, a, b)) continue;
+        const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
+        if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        const Pt B1{a.x + clamp(r.Disp(model::Dof(j1, 1), Lc)) * K, a.y - clamp(r.Disp(model::Dof(j1, 2), Lc)) * K};
+        const Pt B2{b.x + clamp(r.Disp(model::Dof(j2, 1), Lc)) * K, b.y - clamp(r.Disp(model::Dof(j2, 2), Lc)) * K};
+        if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
+        Pt previous = B1;
+        for (int k = 1; k <= core::Stations; ++k) {
+            const double t = (k - 1) / 20.0;
+            const Pt R{B1.x + t * (B2.x - B1.x) - r.SecDeflX(i, k, Lc) * K,
+                       B1.y + t * (B2.y - B1.y) - r.SecDeflY(i, k, Lc) * K};
+            if (OnPage(previous, R)) Line(c, previous, R, QBColor(0));
+            previous = R;
+        }
+    }
+}
+
+void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+                       const view::ViewState& v, const Sliders& sliders) {
+    m.LoadCase = 1;
+    if (!view::HasScale(v)) return;
+    view::ViewState panel = v;
+    auto panelFrame = [&](double top, double bottom) {
+        c.Line(500, top, 500, bottom);
+        c.Line(500, bottom, 11000, bottom);
+        c.Line(11000, bottom, 11000, top);
+        c.Line(11000, top, 500, top);
+    };
+    auto panelTable = [&](int p, const char* pattern) {
+        constexpr double headerY[3] = {1200, 5800, 10800};
+        return EndTable(c, 8200, 9100, 10000, headerY[p], CombinedRowLimits[p], pattern);
+    };
+
+    // Top panel: the bending moments.
+    PrintSupportsAndHinges(c, m, panel);
+    const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
+    c.SetDrawWidth(3);
+    panelFrame(500, 5000);
+    DrawTitleBlock(c, 11000, 500, 2800);
+    PrintAt(c, 8200, 1200, CombinedMomentHeader);
+    PrintAt(c, 2000, 4800, CombinedMomentCaption);
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, panel, i, a, b)) continue;
+        Line(c, a, b, QBColor(12));
+        MemberNumber(c, m, panel, i);
+    }
+    {
+        EndTable table = panelTable(0, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) {
+            c.SetDrawWidth(2);
+            MomentOfMember(c, m, r, panel, i, KM, table, false);
+        }
+        table.rows.End();
+    }
+
+    // Middle panel: the shearing forces.
+    panel.ViewOriginY = v.ViewOriginY + PanelStep;
+    PrintSupportsAndHinges(c, m, panel);
+    const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
+    c.SetDrawWidth(2);
+    panelFrame(5100, 10000);
+    PrintAt(c, 8200, 5800, CombinedShearHeader);
+    PrintAt(c, 2000, 9800, CombinedShearCaption);
+    for (int i = 1; i <= Members(m); ++i) {
+        c.SetDrawWidth(3);
+        Pt a, b;
+        if (!view::MemberEnds(m, panel, i, a, b)) continue;
+        Line(c, a, b);
+        MemberNumber(c, m, panel, i);
+    }
+    {
+        EndTable table = panelTable(1, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, panel, i, KQ, table, false);
+        table.rows.End();
+    }
+
+    // Bottom panel: the normal forces.
+    panel.ViewOriginY = v.ViewOriginY + 2 * PanelStep;
+    PrintSupportsAndHinges(c, m, panel);
+    const double KN = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
+    c.SetDrawWidth(3);
+    panelFrame(10100, 15000);
+    PrintAt(c, 8200, 10800, CombinedNormalHeader);
+    PrintAt(c, 2000, 14800, CombinedNormalCaption);
+    c.SetDrawWidth(2);
+    for (int i = 1; i <= Members(m); ++i) {
+        Pt a, b;
+        if (!view::MemberEnds(m, panel, i, a, b)) continue;
+        Line(c, a, b, QBColor(12));
+        MemberNumber(c, m, panel, i);
+    }
+    {
+        EndTable table = panelTable(2, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, panel, i, KN, false, table);
+        table.rows.End();
+    }
+}
+
+}  // namespace print

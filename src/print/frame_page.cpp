@@ -1,0 +1,224 @@
+#include "print/frame_page.h"
+
+#include <cmath>
+
+#include "core/textfile.h"
+#include "print/page.h"
+#include "view/draw_common.h"
+#include "view/frame_view.h"
+#include "view/symbols.h"
+
+namespace print {
+
+namespace {
+
+using platform::QBColor;
+using view::Pt;
+constexpr int Lc = 1;
+
+// The arcs of joint and reaction moments: the plain colour value 1, practically black.
+const platform::Color ArcColor = platform::Rgb(1, 0, 0);
+
+void Label(platform::Canvas& c, double x, double y, double value, const char* unit) {
+    PrintAt(c, x, y, Number(value) + unit);
+}
+
+void Line(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
+
+}  // namespace
+
+void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+                    const view::ViewState& v, const model::EditorGrid& grid, const std::function<void()>& storeRows) {
+    m.LoadCase = 1;
+    const PageEdges e;
+    c.SetDrawWidth(3);
+    DrawPageFrame(c, e);
+    DrawTitleBlock(c, e.Right, e.Top, 2000);
+    PrintAt(c, e.Left + 200, e.Top + 200, FramePageHeading);
+    const bool scaled = view::HasScale(v);
+
+    if (scaled) {
+        c.SetDrawWidth(1);
+        c.SetForeColor(QBColor(7));
+        const double E = grid.GridExtent, S = v.ViewScale, x0 = v.ViewOriginX, y0 = v.ViewOriginY;
+        const double yLow = y0 + 0.1 * E / S, yHigh = y0 - 0.8 * E / S;
+        if (yLow <= PageLimitY && yHigh <= PageLimitY) {
+            c.Line(x0, yLow, x0, yHigh, QBColor(7));
+            c.Print(" Y");
+            c.Line(x0 - 0.1 * E / S, y0, x0 + 1.0 * E / S, y0, QBColor(7));
+            PrintAt(c, x0 + 0.95 * E / S, y0, " X");
+        }
+
+        c.SetDrawWidth(2);
+        c.SetForeColor(QBColor(2));
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            Pt a, b;
+            if (!view::MemberEnds(m, v, i, a, b) || a.y > PageLimitY || b.y > PageLimitY) continue;
+            Line(c, a, b, QBColor(12));
+            PrintAt(c, (a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, Number(i));
+        }
+    }
+
+    if (storeRows) storeRows();
+    c.SetDrawWidth(1);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) model::ComputeWyTotal(m, i, m.LoadCase);
+    if (!scaled) return;
+
+    PrintMemberLoads(c, m, v);
+    PrintFrameSupportsAndHinges(c, m, v);
+    PrintJointLoads(c, m, v);
+    PrintReactions(c, m, r, v);
+}
+
+void PrintMemberLoads(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v) {
+    const int n = std::min(m.NMembers, core::MaxMembers);
+    // Point loads at mid-span: an arrow of 250 twips in the direction of the force (up the
+    // page for a positive Py, as on the screen), its head at the far end.
+    for (int i = 1; i <= n; ++i) {
+        const double P = m.Py[i][Lc];
+        Pt a, b;
+        if (!(std::fabs(P) > 0) || !view::MemberEnds(m, v, i, a, b)) continue;
+        const Pt M{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const double d = 250 * P / std::fabs(P);
+        const Pt F{M.x, M.y - d};
+        if (M.y > PageLimitY || F.y > PageLimitY) continue;
+        Line(c, M, F, QBColor(1));
+        Line(c, F, {F.x + d / 4, F.y + d / 3}, QBColor(1));
+        Line(c, F, {F.x - d / 4, F.y + d / 3}, QBColor(1));
+        Label(c, F.x, P > 0 ? F.y - 200 : F.y, std::fabs(P), "t");
+    }
+    // Distributed loads: a figure 50 twips high per t/m beside the member, vertical loads
+    // first, then horizontal ones.
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool vertical = pass == 0;
+        for (int i = 1; i <= n; ++i) {
+            Pt p1, p2;
+            if (!view::MemberEnds(m, v, i, p1, p2) || p1.y > PageLimitY || p2.y > PageLimitY) continue;
+            const double w = vertical ? m.WyTotal[i][Lc] : m.Wx[i][Lc];
+            const double u = m.UorT[i][Lc];
+            if (!(std::fabs(w) > 0) || !(u == 11 || u == 10 || u == 1)) continue;
+            const double h = 100 * w / 2;
+            auto moved = [&](Pt p) { return vertical ? Pt{p.x, p.y + h} : Pt{p.x - h, p.y}; };
+            const Pt q1 = u == 1 ? p1 : moved(p1);
+            const Pt q2 = u == 10 ? p2 : moved(p2);
+            Line(c, q1, q2, QBColor(0));
+            if (u == 1) Line(c, p2, q2, QBColor(0));
+            else Line(c, p1, q1, QBColor(0));
+            for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6})
+                Line(c, {p1.x + f * (p2.x - p1.x), p1.y + f * (p2.y - p1.y)},
+                     {q1.x + f * (q2.x - q1.x), q1.y + f * (q2.y - q1.y)}, QBColor(0));
+            if (u == 11) Line(c, p2, q2, QBColor(0));
+            double lx = (q1.x + q2.x) / 2;
+            if (u == 11) c.SetForeColor(QBColor(1));
+            if (u == 10) lx = q1.x;
+            if (u == 1) lx = q2.x;
+            Label(c, lx, (q1.y + q2.y) / 2 - (vertical ? 200 : 100), w, "t/m'");
+        }
+    }
+}
+
+void PrintFrameSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v) {
+    view::SymbolDrawing how;
+    how.sizes = view::FramePageSymbolSizes;
+    how.lowestY = PageLimitY;
+    how.clipBothHinges = true;
+    how.afterSymbol = [](platform::Canvas& canvas, double x, double y, int joint, double code) {
+        PrintAt(canvas, x, code == model::Restraint::Fixed ? y : y - 100, Number(joint));
+    };
+    view::DrawSupportsAndHinges(c, m, v, how);
+}
+
+void PrintJointLoads(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v) {
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        const double Fx = m.JointLoad[model::Dof(j, 1)][Lc], Fy = m.JointLoad[model::Dof(j, 2)][Lc];
+        const double Mj = m.JointLoad[model::Dof(j, 3)][Lc];
+        c.SetDrawWidth(2);
+        const Pt P = view::JointPoint(m, v, j);
+        if (std::fabs(Fx) > 0) {
+            const double d = 250 * Fx / std::fabs(Fx);
+            const Pt T{P.x + d, P.y};
+            if (P.y > PageLimitY || T.y > PageLimitY) continue;
+            Line(c, P, T, QBColor(1));
+            Line(c, T, {T.x - d / 3, T.y - d / 4}, QBColor(1));
+            Line(c, T, {T.x - d / 3, T.y + d / 4}, QBColor(1));
+            Label(c, T.x, T.y - 50, std::fabs(Fx), "t");
+        }
+        if (std::fabs(Fy) > 0) {
+            const double d = 250 * Fy / std::fabs(Fy);
+            const Pt T{P.x, P.y - d};
+            if (P.y > PageLimitY || T.y > PageLimitY) continue;
+            Line(c, P, T, QBColor(1));
+            Line(c, T, {T.x + d / 4, T.y + d / 3}, QBColor(1));
+            Line(c, T, {T.x - d / 4, T.y + d / 3}, QBColor(1));
+            Label(c, T.x, T.y, std::fabs(Fy), "t");
+        }
+        if (std::fabs(Mj) > 0) {
+            const double s = Mj / std::fabs(Mj);
+            const Pt H{P.x - 150 * s, P.y};
+            if (P.y > PageLimitY || P.y - 90 > PageLimitY) continue;
+            c.Arc(P.x, P.y, 150, 0, 3.14, ArcColor);
+            Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
+            Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
+            Label(c, P.x + 150, P.y - 140, std::fabs(Mj), "m.t");
+        }
+    }
+}
+
+void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                    const view::ViewState& v) {
+    const PageEdges e;
+    const double x = e.Right - 2000;
+    PrintAt(c, x, e.Top + 800, ReactionsTitle);
+    PrintAt(c, x, e.Top + 1000, ReactionsHeader);
+    Table table(c, x, e.Top + 1000, PageLimitY, "supports");
+    for (int k = 1; k <= m.NSupports && k <= core::MaxSupports; ++k) {
+        if (!view::IsJoint(m, m.SupportJoint[k])) continue;
+        const int j = static_cast<int>(m.SupportJoint[k]);
+        const double R[3] = {r.Reaction(j, 1, Lc), r.Reaction(j, 2, Lc), r.Reaction(j, 3, Lc)};
+        const Pt P = view::JointPoint(m, v, j);
+        // The symbols; one that leaves the page ends the support's symbols.
+        [&] {
+            if (std::fabs(R[0]) > 0.00001) {
+                const double d = 500 * R[0] / std::fabs(R[0]);
+                const Pt T{P.x + d, P.y};
+                if (P.y > PageLimitY || T.y > PageLimitY) return;
+                Line(c, P, T, QBColor(1));
+                Line(c, T, {T.x - d / 3, T.y - d / 10}, QBColor(1));
+                Line(c, T, {T.x - d / 3, T.y + d / 10}, QBColor(1));
+                Label(c, T.x, T.y - 200, view::ReactionLabelValue(R[0]), "t");
+            }
+            if (std::fabs(R[1]) > 0.00001) {
+                const double d = 500 * R[1] / std::fabs(R[1]);
+                const Pt T{P.x, P.y - d};
+                if (P.y > PageLimitY || T.y > PageLimitY) return;
+                Line(c, P, T, QBColor(1));
+                Line(c, T, {T.x + d / 10, T.y + d / 3}, QBColor(1));
+                Line(c, T, {T.x - d / 10, T.y + d / 3}, QBColor(1));
+                Label(c, T.x, T.y, view::ReactionLabelValue(R[1]), "t");
+            }
+            if (std::fabs(R[2]) > 0.00001) {
+                const double s = R[2] / std::fabs(R[2]);
+                const Pt H{P.x - 300 * s, P.y};
+                if (P.y > PageLimitY || P.y - 90 > PageLimitY) return;
+                c.Arc(P.x, P.y, 300, 0, 3.14, ArcColor);
+                Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
+                Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
+                Label(c, P.x + 300, P.y - 190, view::ReactionLabelValue(R[2]), "m.t");
+            }
+        }();
+        // The row, when the text printed last still stands on the page.
+        const double y = e.Top + 1000 + RowStep * k;
+        if (!(c.CurrentY() <= PageLimitY)) {
+            table.Skip();
+            continue;
+        }
+        if (!table.Row(y)) continue;
+        PrintAt(c, x, y, Number(j));
+        PrintAt(c, e.Right - 1700, y, core::FormatNumber(R[0], "##0.##"));
+        PrintAt(c, e.Right - 1100, y, core::FormatNumber(R[1], "##0.##"));
+        PrintAt(c, e.Right - 500, y, core::FormatNumber(R[2], "##0.##"));
+    }
+    table.End();
+}
+
+}  // namespace print

@@ -1,0 +1,200 @@
+// Every page printed to a PDF file through the test platform's printer and read back with
+// pdftotext and pdfinfo, the independent readers of poppler.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+
+#include "core/textfile.h"
+#include "platform/fake_platform.h"
+#include "print/diagram_pages.h"
+#include "print/frame_page.h"
+#include "pdf_reader.h"
+#include "print_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using printtest::Analysed;
+
+// Where the files go: $OSTRAVELIN_PRINT_DIR when set (to look at them), else a folder of
+// this process that goes with it.
+const fs::path& Folder() {
+    struct Dir {
+        fs::path path;
+        bool keep = false;
+        Dir() {
+            if (const char* d = std::getenv("OSTRAVELIN_PRINT_DIR")) {
+                path = d;
+                keep = true;
+            } else {
+                path = fs::temp_directory_path() / ("ostravelin_pdf_tests_" + std::to_string(::getpid()));
+            }
+            fs::create_directories(path);
+        }
+        ~Dir() {
+            std::error_code ec;
+            if (!keep) fs::remove_all(path, ec);
+        }
+    };
+    static const Dir dir;
+    return dir.path;
+}
+
+struct Printed {
+    platform::PrintOutcome outcome;
+    std::string text;  // pdftotext -layout
+    int pages = -1;    // pdfinfo
+};
+
+Printed PrintToPdf(const std::string& name, const std::function<void(platform::Canvas&)>& page) {
+    platform::FakePlatform p;
+    const fs::path file = Folder() / (name + ".pdf");
+    fs::remove(file);
+    p.printAnswers.push_back(file.string());
+    Printed out;
+    out.outcome = p.PrintDocument(name, page);
+    if (!fs::exists(file)) return out;
+    out.text = printtest::PdfText(file);
+    out.pages = printtest::PdfPages(file);
+    return out;
+}
+
+// The text holds `words` in this order on one line, separated by blanks only.
+bool HasLine(const std::string& text, const std::string& words) {
+    std::string pattern;
+    for (char ch : words) {
+        if (ch == ' ') pattern += "\\s+";
+        else if (std::string("\\^$.|?*+()[]{}").find(ch) != std::string::npos) pattern += std::string("\\") + ch;
+        else pattern += ch;
+    }
+    return std::regex_search(text, std::regex(pattern));
+}
+
+class PdfPages : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { portal_ = new Analysed(printtest::TwoBayPortal()); }
+    static void TearDownTestSuite() {
+        delete portal_;
+        portal_ = nullptr;
+    }
+    static Analysed* portal_;
+};
+Analysed* PdfPages::portal_ = nullptr;
+
+TEST_F(PdfPages, FramePageReadsBack) {
+    auto& a = *portal_;
+    const auto p = PrintToPdf("frame", [&](platform::Canvas& c) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); });
+    ASSERT_EQ(p.outcome.status, platform::PrintOutcome::Status::Printed) << p.outcome.error;
+    EXPECT_EQ(p.pages, 1);
+    for (const char* t : {"Ostravelin Program", "Project No.", "Frame Configuration", "Reactions at Supports",
+                          "J Rx Ry M", "1.5 t", "2 t", "3 m.t", "4 t", "-2 t/m'", "-1.5 t/m'", ".5 t/m'"})
+        EXPECT_TRUE(HasLine(p.text, t)) << t << "\n" << p.text;
+    // The reaction rows: joint, Rx, Ry, M in "##0.##" (reactions as the analysis stored them).
+    for (int k = 1; k <= 3; ++k) {
+        const int j = static_cast<int>(a.m->SupportJoint[k]);
+        std::string row = std::to_string(j);
+        for (int c = 1; c <= 3; ++c) row += " " + core::FormatNumber(a.r->Reaction(j, c, 1), "##0.##");
+        EXPECT_TRUE(HasLine(p.text, row)) << row << "\n" << p.text;
+    }
+}
+
+struct DiagramCase {
+    const char* name;
+    std::function<void(platform::Canvas&, Analysed&)> print;
+    std::vector<std::string> texts;
+    // Row values of member 2 as the page formats them.
+    std::function<std::string(const Analysed&)> row2;
+};
+
+TEST_F(PdfPages, DiagramPagesReadBack) {
+    const print::Sliders s;
+    const DiagramCase cases[] = {
+        {"shear", [&](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); },
+         {"Mem. Shear at Ends, ton", "Shearing Force Diagram (Units: ton)"},
+         [](const Analysed& a) {
+             return "2 " + core::FormatNumber(a.r->ShearStart(2, 1), "#####0.###") + " " +
+                    core::FormatNumber(a.r->ShearEnd(2, 1), "#####0.###");
+         }},
+        {"moment", [&](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); },
+         {"Mem. Moment at Ends, m.t", "Bending Moment Diagram for Dead Load (Units: meter, ton)"},
+         [](const Analysed& a) {
+             return "2 " + core::FormatNumber(a.r->MemberEndForce(2, 3, 1), "#####0.##") + " " +
+                    core::FormatNumber(a.r->MemberEndForce(2, 6, 1), "#####0.##");
+         }},
+        {"normal", [&](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); },
+         {"Mem. Normal at ends, ton", "Normal Force Diagram for Dead Load (Units: ton)"},
+         [](const Analysed& a) {
+             return "2 " + core::FormatNumber(a.r->NormalStart(2, 1), "#####0.##") + " " +
+                    core::FormatNumber(a.r->NormalEnd(2, 1), "#####0.##");
+         }},
+        {"deform", [&](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); },
+         {"J DeltaX DeltaY Theta", "Deformation Shape for Dead Load (Units: mm, rad.)",
+          "Note: This deformation shape is based on the initial (not the final) X-Section dimensions."},
+         [](const Analysed& a) {
+             return "2 " + core::FormatNumber(1000 * a.r->Disp(model::Dof(2, 1), 1), "##0.#") + " " +
+                    core::FormatNumber(1000 * a.r->Disp(model::Dof(2, 2), 1), "##0.#") + " " +
+                    core::FormatNumber(a.r->Disp(model::Dof(2, 3), 1), "#0.####");
+         }},
+        {"combined", [&](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); },
+         {"Mem. Moment at Ends, m.t", "(Bending Moment Diagram for Dead Load", "Mem. Shear at Ends, ton",
+          "(Shearing force diagram)", "Mem. Normal at Ends, ton", "(Normal Force Diagram)"},
+         [](const Analysed& a) {
+             return "2 " + core::FormatNumber(a.r->MemberEndForce(2, 3, 1), "#####0.###") + " " +
+                    core::FormatNumber(a.r->MemberEndForce(2, 6, 1), "#####0.###");
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Analysed a = printtest::TwoBayPortal();
+        const auto p = PrintToPdf(k.name, [&](platform::Canvas& c) { k.print(c, a); });
+        ASSERT_EQ(p.outcome.status, platform::PrintOutcome::Status::Printed) << p.outcome.error;
+        EXPECT_EQ(p.pages, 1);
+        EXPECT_TRUE(HasLine(p.text, "Ostravelin Program"));
+        EXPECT_TRUE(HasLine(p.text, "Project No."));
+        for (const auto& t : k.texts) EXPECT_TRUE(HasLine(p.text, t)) << t << "\n" << p.text;
+        const std::string row = k.row2(a);
+        EXPECT_TRUE(HasLine(p.text, row)) << row << "\n" << p.text;
+    }
+}
+
+TEST_F(PdfPages, LargeFramePagesSayHowManyRowsAreLeftOut) {
+    Analysed a = printtest::Frame483();
+    const print::Sliders s;
+    const auto shear = PrintToPdf("shear483", [&](platform::Canvas& c) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); });
+    EXPECT_EQ(shear.pages, 1);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(shear.text, match, std::regex("and (\\d+) more members"))) << shear.text;
+    const int leftOut = std::stoi(match[1]);
+    // The last row printed is member 483 - leftOut, and it is on the sheet.
+    EXPECT_TRUE(HasLine(shear.text, std::to_string(483 - leftOut) + " ")) << shear.text;
+    EXPECT_GT(leftOut, 400);
+    for (const char* page : {"moment483", "normal483", "deform483", "combined483"}) {
+        const auto p = PrintToPdf(page, [&](platform::Canvas& c) {
+            const std::string n = page;
+            if (n == "moment483") print::PrintMomentPage(c, *a.m, *a.r, a.v, s);
+            if (n == "normal483") print::PrintNormalPage(c, *a.m, *a.r, a.v, s);
+            if (n == "deform483") print::PrintDeformPage(c, *a.m, *a.r, a.v, s);
+            if (n == "combined483") print::PrintCombinedPage(c, *a.m, *a.r, a.v, s);
+        });
+        EXPECT_EQ(p.pages, 1) << page;
+        EXPECT_TRUE(std::regex_search(p.text, std::regex("and \\d+ more (members|joints)"))) << page;
+    }
+}
+
+TEST(PdfPrinter, FileThatCannotBeWrittenFailsWithoutComposing) {
+    platform::FakePlatform p;
+    p.printAnswers.push_back("/nonexistent-folder/page.pdf");
+    bool composed = false;
+    const auto outcome = p.PrintDocument("x", [&](platform::Canvas&) { composed = true; });
+    EXPECT_EQ(outcome.status, platform::PrintOutcome::Status::Failed);
+    EXPECT_EQ(outcome.printer, "/nonexistent-folder/page.pdf");
+    EXPECT_FALSE(outcome.error.empty());
+    EXPECT_FALSE(composed);
+}
+
+}  // namespace

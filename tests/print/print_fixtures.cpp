@@ -1,0 +1,159 @@
+#include "print_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "analysis/analysis.h"
+#include "core/messages.h"
+
+namespace printtest {
+
+namespace {
+
+int Joint(model::FrameModel& m, double x, double y) {
+    const int j = ++m.NJoints;
+    m.JointX[j] = m.EdJointX[j] = x;
+    m.JointY[j] = m.EdJointY[j] = y;
+    return j;
+}
+
+int Member(model::FrameModel& m, int j1, int j2, double ends = 11, double b = 30, double t = 60) {
+    const int i = ++m.NMembers;
+    m.MemberJ1[i] = j1, m.MemberJ2[i] = j2, m.MemberEnds[i] = ends, m.MemberB[i] = b, m.MemberT[i] = t;
+    return i;
+}
+
+void Support(model::FrameModel& m, int joint, double code) {
+    const int k = ++m.NSupports;
+    m.SupportJoint[k] = joint;
+    m.SupportRestraint[k] = code;
+}
+
+}  // namespace
+
+void Run(Analysed& a) {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("ostravelin_print_tests_" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const Folder folder;
+    std::filesystem::create_directories(folder.path);
+    core::MessageRecorder sink;
+    const auto outcome = analysis::RunAnalysis(*a.m, *a.r, 200, core::Date{2024, 1, 1}, sink, folder.path.string());
+    ASSERT_EQ(outcome, analysis::RunOutcome::Completed);
+    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
+
+Analysed TwoBayPortal() {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    Joint(m, 0, 0);   // 1
+    Joint(m, 0, 4);   // 2
+    Joint(m, 6, 4);   // 3
+    Joint(m, 6, 0);   // 4
+    Joint(m, 12, 4);  // 5
+    Joint(m, 12, 0);  // 6
+    Member(m, 1, 2);
+    const int beam1 = Member(m, 2, 3);
+    Member(m, 3, 4);
+    const int beam2 = Member(m, 3, 5, 10);
+    const int column = Member(m, 6, 5);
+    m.Wy[beam1][1] = -2, m.UorT[beam1][1] = 11, m.Py[beam1][1] = -4;
+    m.Wy[beam2][1] = -1.5, m.UorT[beam2][1] = 10;
+    m.Wx[column][1] = 0.5, m.UorT[column][1] = 1;
+    for (int i = 1; i <= m.NMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        model::ComputeWyTotal(m, i, 1);
+    }
+    m.JointLoad[model::Dof(2, 1)][1] = 1.5;
+    m.JointLoad[model::Dof(5, 2)][1] = -2;
+    m.JointLoad[model::Dof(5, 3)][1] = 3;
+    Support(m, 1, 111);
+    Support(m, 4, 10);
+    Support(m, 6, 110);
+    Run(a);
+    a.v.ViewScale = 12.0 / 4000;
+    a.grid.GridExtent = 12;
+    return a;
+}
+
+Analysed Frame483() {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    constexpr int Columns = 11, Levels = 24;
+    auto joint = [](int level, int column) { return level * Columns + column + 1; };
+    for (int l = 0; l < Levels; ++l)
+        for (int c = 0; c < Columns; ++c) Joint(m, 6.0 * c, 3.5 * l);
+    for (int l = 1; l < Levels; ++l) {
+        for (int c = 0; c < Columns; ++c) Member(m, joint(l - 1, c), joint(l, c), 11, 40, 40);
+        for (int c = 0; c + 1 < Columns; ++c) {
+            const int i = Member(m, joint(l, c), joint(l, c + 1));
+            m.Wy[i][1] = -3;
+        }
+        m.JointLoad[model::Dof(joint(l, 0), 1)][1] = 2;
+    }
+    for (int i = 1; i <= m.NMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        model::ComputeWyTotal(m, i, 1);
+    }
+    for (int c = 0; c < Columns; ++c) Support(m, joint(0, c), 111);
+    Run(a);
+    a.v.ViewScale = 3.5 * 23 / 4000;
+    a.v.ViewOriginY = 4200 + 3000;  // panned down a little, as a user would to see it whole
+    a.grid.GridExtent = 80;
+    return a;
+}
+
+Analysed Beam(int members) {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    for (int j = 0; j <= members; ++j) Joint(m, 2.0 * j, 0);
+    for (int i = 1; i <= members; ++i) {
+        Member(m, i, i + 1);
+        m.Wy[i][1] = -1;
+        model::ComputeSectionProperties(m, i);
+        model::ComputeWyTotal(m, i, 1);
+    }
+    Support(m, 1, 110);
+    for (int j = 2; j <= members + 1; ++j) Support(m, j, 10);
+    Run(a);
+    a.v.ViewScale = 2.0 * members / 4000;
+    return a;
+}
+
+platform::RecordingCanvas Paper(bool tall) { return platform::RecordingCanvas(8 * 96, tall ? 1300 : 10.5 * 96, 96); }
+
+std::vector<platform::Primitive> Lines(const platform::RecordingCanvas& c) {
+    return c.OfKind(platform::Primitive::Kind::Line);
+}
+
+std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int palette) {
+    std::vector<platform::Primitive> out;
+    for (const auto& p : Lines(c))
+        if (p.color == platform::QBColor(palette)) out.push_back(p);
+    return out;
+}
+
+std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, double y) {
+    std::vector<std::string> out;
+    for (const auto& p : c.OfKind(platform::Primitive::Kind::Text))
+        if (std::abs(p.x1 - x) < 1e-6 && std::abs(p.y1 - y) < 1e-6) out.push_back(p.text);
+    return out;
+}
+
+bool HasText(const platform::RecordingCanvas& c, const std::string& text) {
+    const auto texts = c.Texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace printtest

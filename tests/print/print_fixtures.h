@@ -1,0 +1,48 @@
+// Frames for the printed-page tests, analysed by the Run of the analysis.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/results.h"
+#include "model/frame_model.h"
+#include "model/project_file.h"
+#include "platform/recording_canvas.h"
+#include "view/view_state.h"
+
+namespace printtest {
+
+struct Analysed {
+    std::unique_ptr<model::FrameModel> m = std::make_unique<model::FrameModel>();
+    std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
+    view::ViewState v;
+    model::EditorGrid grid;
+};
+
+// Two bays of 6 m on 4 m columns with every kind of load: a uniform load and a mid-span
+// force on beam 2, a triangular load on beam 4 (hinged at its end J2), a horizontal
+// triangular load on column 5, a horizontal joint force, a vertical joint force and a
+// joint moment. Supports: fixed (joint 1), roller held in Y (4), hinged (6). Column 3 is
+// typed from its top (J1, joint 3) down to its foot (J2, joint 4). View scale 12 m / 4000.
+Analysed TwoBayPortal();
+// 10 bays of 6 m, 23 storeys of 3.5 m: 264 joints, 483 members, fixed feet; uniform loads
+// on the beams, a horizontal force per storey.
+Analysed Frame483();
+// A continuous beam of `members` spans of 2 m on rollers, uniform load; enough rows to cut
+// the combined page's tables.
+Analysed Beam(int members);
+// Runs the analysis; the test fails on any message.
+void Run(Analysed& a);
+
+// A canvas of the printable area of the program's paper (8 x 10.5 inches at 96 dpi), or
+// one taller than the page's lowest y when `tall`.
+platform::RecordingCanvas Paper(bool tall = false);
+
+std::vector<platform::Primitive> Lines(const platform::RecordingCanvas& c);
+std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int palette);
+// The texts printed with their top left at (x, y).
+std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, double y);
+bool HasText(const platform::RecordingCanvas& c, const std::string& text);
+
+}  // namespace printtest

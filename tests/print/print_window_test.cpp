@@ -1,0 +1,282 @@
+// The print commands on the real window with the test platform: every button prints one
+// page to a PDF file, and a cancelled dialog, a missing printer, a printer error and a view
+// without a scale each leave the model, the results and the view as they were.
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <QScrollBar>
+
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "model/project_file.h"
+#include "platform/fake_platform.h"
+#include "print/diagram_pages.h"
+#include "print/frame_page.h"
+#include "platform/recording_canvas.h"
+#include "pdf_reader.h"
+#include "window_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using printtest::PdfPages;
+using printtest::PdfText;
+
+bool SameModel(const model::FrameModel& a, const model::FrameModel& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class PrintWindowTest : public WindowTest {
+protected:
+    // Two bays with loads of every kind, opened through the editor and analysed.
+    void OpenAndRun() {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
+        m->NJoints = 6;
+        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
+        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
+        m->NMembers = 5;
+        for (int i = 1; i <= 5; ++i) {
+            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
+            m->MemberB[i] = 30, m->MemberT[i] = 60;
+        }
+        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
+        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
+        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
+        m->JointLoad[model::Dof(2, 1)][1] = 2;
+        m->JointLoad[model::Dof(3, 3)][1] = 3;
+        m->JointLoad[model::Dof(5, 2)][1] = -1;
+        m->NSupports = 3;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
+        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
+        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
+        QTest::mouseClick(form_->Command24, Qt::LeftButton);
+        platform_.dialogAnswers.push_back("bays.Vor");
+        form_->mOpen->trigger();
+        QTest::mouseClick(form_->Command33, Qt::LeftButton);
+        QTest::mouseClick(form_->Command15, Qt::LeftButton);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    }
+
+    // What a failed or cancelled print must leave as it was.
+    struct State {
+        std::unique_ptr<model::FrameModel> m;
+        double secMoment, secDeflY, viewOriginY, viewScale;
+    };
+    State Keep() const {
+        return {std::make_unique<model::FrameModel>(form_->Model()), form_->Results().SecMoment(2, 7, 1),
+                form_->Results().SecDeflY(2, 7, 1), form_->View().ViewOriginY, form_->View().ViewScale};
+    }
+    void ExpectUnchanged(const State& s) {
+        EXPECT_TRUE(SameModel(*s.m, form_->Model()));
+        EXPECT_EQ(form_->Results().SecMoment(2, 7, 1), s.secMoment);
+        EXPECT_EQ(form_->Results().SecDeflY(2, 7, 1), s.secDeflY);
+        EXPECT_EQ(form_->View().ViewOriginY, s.viewOriginY);
+        EXPECT_EQ(form_->View().ViewScale, s.viewScale);
+    }
+    // Values a page would overwrite: a typed cell, station values, a panned view.
+    void Disturb() {
+        form_->Text21[1]->SetText("-7");
+        form_->Results().SecMoment(2, 7, 1) = 12345;
+        form_->Results().SecDeflY(2, 7, 1) = 12345;
+        form_->View().ViewOriginY = 3000;
+        form_->Model().LoadCase = 0;
+    }
+
+    std::vector<QPushButton*> PrintButtons() const {
+        return {form_->Command19, form_->Command10, form_->Command11, form_->Command12, form_->Command13, form_->Command14};
+    }
+};
+
+TEST_F(PrintWindowTest, EveryPrintButtonPrintsOnePage) {
+    OpenAndRun();
+    const char* headings[] = {"Frame Configuration", "Shearing Force Diagram", "Bending Moment Diagram",
+                              "Normal Force Diagram", "Deformation Shape", "Normal Force Diagram"};
+    int k = 0;
+    for (QPushButton* b : PrintButtons()) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_FALSE(b->isHidden());
+        const fs::path file = dir_ / ("page" + std::to_string(k) + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_TRUE(fs::exists(file));
+        EXPECT_EQ(PdfPages(file), 1);
+        const std::string text = PdfText(file);
+        EXPECT_NE(text.find("Ostravelin Program"), std::string::npos);
+        EXPECT_NE(text.find(headings[k]), std::string::npos) << text;
+        EXPECT_EQ(form_->Model().LoadCase, 1);
+        ++k;
+    }
+    EXPECT_EQ(platform_.printRequests.size(), 6u);
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
+TEST_F(PrintWindowTest, CancelledDialogPrintsNothingAndChangesNothing) {
+    OpenAndRun();
+    Disturb();
+    const State before = Keep();
+    for (QPushButton* b : PrintButtons()) QTest::mouseClick(b, Qt::LeftButton);
+    EXPECT_EQ(platform_.printRequests.size(), 6u);
+    ExpectUnchanged(before);
+    EXPECT_TRUE(platform_.messages.empty());
+    for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_NE(entry.path().extension(), ".pdf");
+}
+
+TEST_F(PrintWindowTest, NoPrinterSaysSoAndChangesNothing) {
+    OpenAndRun();
+    Disturb();
+    const State before = Keep();
+    platform_.noPrinter = true;
+    for (QPushButton* b : PrintButtons()) {
+        platform_.messages.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_NE(platform_.messages[0].text.find("no printer"), std::string::npos);
+        EXPECT_NE(platform_.messages[0].text.find("No printer is installed."), std::string::npos);
+    }
+    ExpectUnchanged(before);
+}
+
+TEST_F(PrintWindowTest, PrinterErrorRestoresModelResultsAndView) {
+    OpenAndRun();
+    Disturb();
+    const State before = Keep();
+    platform_.printerError = "The printer is out of paper.";
+    int k = 0;
+    for (QPushButton* b : PrintButtons()) {
+        SCOPED_TRACE(b->text().toStdString());
+        platform_.messages.clear();
+        const fs::path file = dir_ / ("failed" + std::to_string(k++) + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_NE(platform_.messages[0].text.find(file.string()), std::string::npos) << platform_.messages[0].text;
+        EXPECT_NE(platform_.messages[0].text.find("out of paper"), std::string::npos);
+        ExpectUnchanged(before);
+    }
+}
+
+TEST_F(PrintWindowTest, ZeroViewScaleIsRefused) {
+    OpenAndRun();
+    Disturb();
+    form_->View().ViewScale = 0;
+    const State before = Keep();
+    for (QPushButton* b : PrintButtons()) {
+        platform_.messages.clear();
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_NE(platform_.messages[0].text.find("no scale"), std::string::npos);
+    }
+    EXPECT_TRUE(platform_.printRequests.empty());
+    ExpectUnchanged(before);
+}
+
+// The frame page stores the shown rows through the window's one StoreMemberRows: a typed
+// load is stored and printed, a J1 that names no joint is refused with the window's message
+// and the model keeps its joint.
+TEST_F(PrintWindowTest, FramePageStoresTheShownRows) {
+    OpenAndRun();
+    form_->Text21[1]->SetText("-7");
+    form_->Text16[2]->SetText("99");
+    const double j1 = form_->Model().MemberJ1[2];
+    const fs::path file = dir_ / "frame.pdf";
+    platform_.printAnswers.push_back(file.string());
+    QTest::mouseClick(form_->Command19, Qt::LeftButton);
+    EXPECT_EQ(form_->Model().Wy[1][1], -7);
+    EXPECT_EQ(form_->Model().WyTotal[1][1], -7);
+    EXPECT_EQ(form_->Model().MemberJ1[2], j1);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("J1"), std::string::npos);
+    const std::string text = PdfText(file);
+    EXPECT_NE(text.find("-7 t/m'"), std::string::npos) << text;
+}
+
+// The combined page draws its panels on copies of the view: a panned view stays panned.
+TEST_F(PrintWindowTest, CombinedPageKeepsThePannedView) {
+    OpenAndRun();
+    form_->View().ViewOriginY = 3000;
+    platform_.printAnswers.push_back((dir_ / "mqn.pdf").string());
+    QTest::mouseClick(form_->Command14, Qt::LeftButton);
+    EXPECT_EQ(form_->View().ViewOriginY, 3000);
+    EXPECT_TRUE(fs::exists(dir_ / "mqn.pdf"));
+}
+
+// A print command given while the deformed shape plays waits for its end and then prints.
+TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
+    OpenAndRun();
+    Form1& f = *form_;
+    const fs::path file = dir_ / "moment.pdf";
+    platform_.printAnswers.push_back(file.string());
+    int yields = 0;
+    bool printedWhilePlaying = false;
+    platform_.onYield = [&] {
+        if (yields++ == 0) QTest::mouseClick(f.Command11, Qt::LeftButton);
+        if (f.AnimationPlaying() && !platform_.printRequests.empty()) printedWhilePlaying = true;
+    };
+    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    platform_.onYield = nullptr;
+    EXPECT_GT(yields, 0);
+    EXPECT_FALSE(printedWhilePlaying);
+    EXPECT_EQ(platform_.printRequests.size(), 1u);
+    EXPECT_EQ(PdfPages(file), 1);
+}
+
+// The printed diagrams have the screen's ordinates: the moment, shear and normal-force
+// hatch lines of a page are as long as those of the diagram on the window, at any slider.
+TEST_F(PrintWindowTest, PageDiagramsMatchTheScreen) {
+    OpenAndRun();
+    Form1& f = *form_;
+    auto hatch = [](const std::vector<platform::Primitive>& drawn) {
+        std::vector<double> lengths;
+        for (const auto& p : drawn)
+            if (p.kind == platform::Primitive::Kind::Line && p.color == platform::QBColor(7) && p.drawWidth == 1)
+                lengths.push_back(std::hypot(p.x2 - p.x1, p.y2 - p.y1));
+        return lengths;
+    };
+    f.HScroll1[0]->setValue(350);
+    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    const auto screenMoment = hatch(f.Surface->Drawn());
+    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    const auto screenNormal = hatch(f.Surface->Drawn());
+    print::Sliders s;
+    s.Moment = f.HScroll1[0]->value(), s.Shear = f.HScroll1[1]->value(), s.Normal = f.HScroll1[2]->value();
+    platform::RecordingCanvas moment(800, 1100), normal(800, 1100);
+    print::PrintMomentPage(moment, f.Model(), f.Results(), f.View(), s);
+    print::PrintNormalPage(normal, f.Model(), f.Results(), f.View(), s);
+    const auto pageMoment = hatch(moment.primitives), pageNormal = hatch(normal.primitives);
+    ASSERT_EQ(screenMoment.size(), pageMoment.size());
+    for (std::size_t i = 0; i < pageMoment.size(); ++i) EXPECT_NEAR(screenMoment[i], pageMoment[i], 1e-6) << i;
+    // The screen draws a normal-force hatch line at every station but the first, as the page.
+    ASSERT_EQ(screenNormal.size(), pageNormal.size());
+    for (std::size_t i = 0; i < pageNormal.size(); ++i) EXPECT_NEAR(screenNormal[i], pageNormal[i], 1e-6) << i;
+}
+
+// The shear page takes its scale from the rule, not from whether the screen's Shear
+// display has been shown: the sheet printed before it is the sheet printed after it.
+TEST_F(PrintWindowTest, ShearPageDoesNotDependOnTheShearDisplay) {
+    OpenAndRun();
+    auto printShear = [&](const std::string& name) {
+        const fs::path file = dir_ / (name + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        QTest::mouseClick(form_->Command10, Qt::LeftButton);
+        const std::string png = (dir_ / name).string();
+        printtest::CommandOutput("pdftoppm -png -r 40 -singlefile '" + file.string() + "' '" + png + "'");
+        std::ifstream in(png + ".png", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = printShear("before");
+    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    const std::string after = printShear("after");
+    ASSERT_FALSE(before.empty());
+    EXPECT_TRUE(before == after);
+}
+
+}  // namespace
