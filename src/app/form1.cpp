@@ -29,7 +29,8 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       model_(std::make_unique<model::FrameModel>()),
-      results_(std::make_unique<analysis::AnalysisResults>()) {
+      results_(std::make_unique<analysis::AnalysisResults>()),
+      cad_(std::make_unique<cad::CadSession>()) {
     setObjectName("Form1");
     setWindowTitle("Ostravelin");
     // The controls are placed in twips for a small dialog font; a compact font and boxes
@@ -319,15 +320,10 @@ void Form1::BuildMenus() {
     mVelmisket->setEnabled(false);
     connect(mVelmisket, &QAction::triggered, this, &Form1::BackToVelmisket);
 
-    connect(mAutoCad, &QAction::triggered, this, [this] {
-        if (animationPlaying_) return;
-        ClearResults();
-        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
-                           static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
-            w->hide();
-        platform_.MessageBox(NoCadMessage);
-    });
-    for (QPushButton* b : {Command5, Command6, Command23, Command58})
+    connect(mAutoCad, &QAction::triggered, this, &Form1::StartFromAutoCadMenu);
+    connect(Command5, &QPushButton::clicked, this, &Form1::StartFromAutoCad);
+    connect(Command6, &QPushButton::clicked, this, &Form1::DrawMomentCommand);
+    for (QPushButton* b : {Command23, Command58})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
     for (QPushButton* b : {Command10, Command11, Command12, Command13, Command14, Command19})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoPrinterMessage); });

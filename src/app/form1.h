@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis/results.h"
+#include "cad/cad_session.h"
 #include "design/design_results.h"
 #include "design/design_run.h"
 #include "design/design_table.h"
@@ -35,6 +36,7 @@ class Canvas;
 }
 
 namespace app {
+class CadWindow;
 class TextBox;
 class ListBox;
 class PictureBox;
@@ -314,6 +316,32 @@ public:
            *Label30 = nullptr, *Label31 = nullptr, *Label41 = nullptr, *Label42 = nullptr;
     // --- End of the reinforced-concrete design ---------------------------------------------------
 
+    // --- The CAD drawing (form1_cad.cpp) ------------------------------------------------------
+public:
+    void StartFromAutoCad();     // Command5 "Start from AutoCad"
+    void StartFromAutoCadMenu(); // mAutoCad "Start From AutoCad 2000 File"
+    void DrawMomentCommand();    // Command6 "Draw Moment to AutoCad File"
+    cad::CadSession& Cad() { return *cad_; }
+    int AcadConnected() const { return acadConnected_; }
+    app::CadWindow* DrawingWindow() { return cadWindow_; }
+
+private:
+    // Takes the held drawing, or reads the DXF file the user names; false when the dialog
+    // was cancelled or the file cannot be read (`reason` then names the file and why).
+    bool AttachDrawing(std::string& reason);
+    void ImportFrameFromCad();
+    // Writes the held drawing to its file; false, with a message naming the file, when it
+    // cannot be written (the drawing stays in memory).
+    bool SaveCadDrawing();
+    // The drawing window on the held drawing, made visible; `zoom` zooms to the whole drawing.
+    void ShowDrawingWindow(bool zoom);
+    std::string DocumentName() const;
+
+    std::unique_ptr<cad::CadSession> cad_;
+    app::CadWindow* cadWindow_ = nullptr;
+    // --- End of the CAD drawing ---------------------------------------------------------------
+
+public:
     QMenu *mFile = nullptr, *openout = nullptr;
     QAction *mOpen = nullptr, *mSave = nullptr, *mSaveAs = nullptr, *mVelmisket = nullptr, *mAutoCad = nullptr,
             *mExit = nullptr, *Help = nullptr;

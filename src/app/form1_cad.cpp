@@ -1,0 +1,131 @@
+// The main window's commands on the CAD drawing: the frame taken from a drawing file, the
+// moment diagram drawn into it, the drawing window, and the connection to the held drawing.
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "app/cad_window.h"
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "cad/dxf_file.h"
+#include "cad/moment_diagram.h"
+#include "editor/cad_import.h"
+#include "editor/drawing.h"
+#include "platform/platform.h"
+
+namespace {
+
+const char* const NotReadyMessage =
+    "AutoCad 2000 or 2002 File is not ready.\rOpen the AutoCad file which contains the frame in a Layer named "
+    "''Frame'' and try again.";
+const char* const DealingMessage = "Now Ostravelin Started Dealing With The AutoCad 2000 or 2002 File  ";
+
+}  // namespace
+
+std::string Form1::DocumentName() const {
+    if (!cad_->drawing) return "";
+    return std::filesystem::path(cad_->drawing->FileName()).filename().string();
+}
+
+bool Form1::AttachDrawing(std::string& reason) {
+    reason.clear();
+    if (cad_->drawing) return true;
+    const std::string name = platform_.OpenFileDialog("*.dxf");
+    if (name.empty()) return false;
+    auto drawing = std::make_unique<cad::CadDrawing>();
+    reason = cad::ReadDxf(name, *drawing);
+    if (!reason.empty()) return false;
+    cad_->drawing = std::move(drawing);
+    return true;
+}
+
+bool Form1::SaveCadDrawing() {
+    if (!cad_->drawing) return false;
+    const std::string error = cad::WriteDxf(*cad_->drawing, cad_->drawing->FileName());
+    if (error.empty()) return true;
+    platform_.MessageBox(error);
+    return false;
+}
+
+void Form1::ShowDrawingWindow(bool zoom) {
+    if (!cadWindow_) cadWindow_ = new app::CadWindow(this);
+    cadWindow_->SetDrawing(cad_->drawing.get());
+    cadWindow_->show();
+    cadWindow_->raise();
+    if (zoom) cadWindow_->ZoomAll();
+    cadWindow_->update();
+}
+
+void Form1::StartFromAutoCadMenu() {
+    if (animationPlaying_) return;
+    ClearResults();
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
+                       static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
+        w->hide();
+    StartFromAutoCad();
+}
+
+void Form1::StartFromAutoCad() {
+    if (animationPlaying_) return;
+    std::string reason;
+    if (!AttachDrawing(reason)) {
+        platform_.MessageBox(NotReadyMessage);
+        if (!reason.empty()) platform_.MessageBox(reason);
+        return;
+    }
+    acadConnected_ = 1;
+    ImportFrameFromCad();
+}
+
+void Form1::ImportFrameFromCad() {
+    view_.ViewOriginX = 1000;
+    view_.ViewOriginY = 4200;
+    cad::CadDrawing& d = *cad_->drawing;
+    if (!cad_->AcadLayer.empty()) d.SetActiveLayer(cad_->AcadLayer);
+    platform_.MessageBox(std::string(DealingMessage) + DocumentName());
+    Command27->hide();
+    Command28->hide();
+    // The drawing window follows the walk: each entity is highlighted while it is examined.
+    ShowDrawingWindow(true);
+    std::string message;
+    const bool taken = editor::ImportFrameLines(d, *model_, editor_, message,
+                                                [&d](std::size_t k, bool on) { d.Highlight(k, on); });
+    cadWindow_->update();
+    if (!taken) {
+        // The frame in hand and the way in stay as they were.
+        platform_.MessageBox(message);
+        return;
+    }
+    Command5->hide();
+    Command24->hide();
+    view_.ViewScale = editor::EditorViewScale(*model_);
+    cad_->Fs = 2000;
+    design_.Fc = 300;
+    TakeGrid();
+    // Into the editor on the taken frame; this clears the analysis results.
+    BackToVelmisket();
+}
+
+void Form1::DrawMomentCommand() {
+    if (animationPlaying_) return;
+    if (!cad_->drawing) {
+        platform_.MessageBox("There is no CAD drawing to draw the moment diagram into.");
+        return;
+    }
+    if (Command1->isHidden() || model_->NMembers < 1) {
+        platform_.MessageBox("There are no analysis results to draw: run the analysis first.");
+        return;
+    }
+    std::string message;
+    const bool drawn = cad::DrawMomentDiagram(*cad_->drawing, cad_->AcadLayer, *model_, *results_,
+                                              editor_.MaxMemberLength, message);
+    if (!drawn) {
+        platform_.MessageBox(message);
+        return;
+    }
+    ShowDrawingWindow(false);
+    if (!SaveCadDrawing()) return;
+    Command6->hide();
+}

@@ -1,0 +1,171 @@
+// The CAD drawing on the real window: a frame taken from a DXF file into the editor, and the
+// moment diagram drawn back into that file after a Run.
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/cad_window.h"
+#include "app/form1.h"
+#include "app/widgets.h"
+#include "cad/dxf_file.h"
+#include "window_test.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Form1CadTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form_->show();
+    }
+    QPoint Pixel(double x, double y) const {
+        const auto& ed = form_->Editor();
+        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
+    }
+    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), form_->Picture2->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form_->Picture2, &e);
+    }
+    void Band(double x1, double y1, double x2, double y2) {
+        Send(QEvent::MouseButtonPress, Pixel(x1, y1), Qt::LeftButton);
+        Send(QEvent::MouseMove, Pixel((x1 + x2) / 2, (y1 + y2) / 2), Qt::LeftButton);
+        Send(QEvent::MouseMove, Pixel(x2, y2), Qt::LeftButton);
+        Send(QEvent::MouseButtonRelease, Pixel(x2, y2), Qt::NoButton);
+    }
+    void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void Shot(QWidget* w, const char* file) {
+        QApplication::processEvents();
+        const QPixmap picture = w->grab();
+        EXPECT_FALSE(picture.isNull());
+        if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
+            picture.save(QString::fromStdString((fs::path(shots) / file).string()));
+    }
+    // A portal 6 m wide and 4 m high on the layer "Frame", and a line on another layer.
+    void WritePortal(const std::string& name) {
+        cad::CadDrawing d;
+        d.AddLayer("Frame");
+        d.SetActiveLayer("Frame");
+        d.AddLine({0, 0, 0}, {0, 4, 0});
+        d.AddLine({0, 4, 0}, {6, 4, 0});
+        d.AddLine({6, 4, 0}, {6, 0, 0});
+        d.AddLayer("Walls");
+        d.SetActiveLayer("Walls");
+        d.AddLine({-1, -1, 0}, {7, -1, 0});
+        ASSERT_EQ(cad::WriteDxf(d, name), "");
+    }
+};
+
+// Start from AutoCad on a portal drawing, supports and a load by bands, OK, Run, Draw Moment:
+// the file then holds the moment diagram's lines and its title on the layer "Moment".
+TEST_F(Form1CadTest, PortalFromDrawingToMomentDiagram) {
+    Form1& f = *form_;
+    WritePortal("portal.dxf");
+    platform_.dialogAnswers.push_back("portal.dxf");
+    Press(f.Command5);
+    ASSERT_EQ(platform_.dialogs.size(), 1u);
+    EXPECT_EQ(platform_.dialogs[0].presetName, "*.dxf");
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Now Ostravelin Started Dealing With The AutoCad 2000 or 2002 File  portal.dxf");
+    EXPECT_EQ(f.AcadConnected(), 1);
+    EXPECT_FALSE(f.Picture2->isHidden());
+    EXPECT_TRUE(f.Command5->isHidden());
+    EXPECT_TRUE(f.Command24->isHidden());
+    auto& m = f.Model();
+    ASSERT_EQ(m.NJoints, 4);
+    ASSERT_EQ(m.NMembers, 3);
+    EXPECT_EQ(f.Editor().EdNMembers, 3);
+    ASSERT_NE(f.DrawingWindow(), nullptr);
+    EXPECT_EQ(f.DrawingWindow()->windowTitle(), "portal.dxf");
+    Shot(&f, "cad-1-editor.png");
+    Shot(f.DrawingWindow(), "cad-1-drawing.png");
+
+    Press(f.Command46);
+    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Command47);
+    Band(-1, -1, 7, 1);
+    ASSERT_EQ(m.NSupports, 2);
+    Press(f.Command35);
+    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Command36);
+    Band(-1, 3, 7, 5);
+    EXPECT_EQ(m.Wy[2][1], -2);
+    platform_.messages.clear();
+    Press(f.Command33);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Command6->isHidden());
+    Press(f.Command15);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_FALSE(f.Command6->isHidden());
+
+    Press(f.Command6);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Command6->isHidden());
+    Shot(f.DrawingWindow(), "cad-2-moment.png");
+    f.DrawingWindow()->ZoomAll();
+    Shot(f.DrawingWindow(), "cad-3-whole.png");
+
+    if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
+        fs::copy_file("portal.dxf", fs::path(shots) / "cad-portal-moment.dxf", fs::copy_options::overwrite_existing);
+    cad::CadDrawing back;
+    ASSERT_EQ(cad::ReadDxf("portal.dxf", back), "");
+    EXPECT_EQ(back.CountOnLayer("Frame"), 3u);
+    EXPECT_EQ(back.CountOnLayer("Walls"), 1u);
+    // Per member: two end ordinates; the columns 20 hatching lines and the outline, the
+    // loaded beam 20 hatching lines and 20 outline pieces; and the title.
+    EXPECT_EQ(back.CountOnLayer("Moment"), 1u + 2 * (2 + 20 + 1) + (2 + 40));
+    bool title = false;
+    for (const auto& e : back.Entities())
+        if (e.kind == cad::EntityKind::Text && e.layer == "Moment") {
+            title = e.text == "The Scale of Moment 1:10 m.t";
+            EXPECT_NEAR(e.p[0].y, -5, 1e-9);
+            EXPECT_NEAR(e.height, 6.0 / 15, 1e-9);
+        }
+    EXPECT_TRUE(title);
+}
+
+// A cancelled dialog and a file that is no drawing: the fixed message (and the reason), and
+// the program stays at its title screen.
+TEST_F(Form1CadTest, FailedAttachLeavesTitleScreen) {
+    Form1& f = *form_;
+    Press(f.Command5);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text.rfind("AutoCad 2000 or 2002 File is not ready.\r", 0), 0u);
+    std::ofstream("junk.dxf") << "no drawing\n";
+    platform_.dialogAnswers.push_back("junk.dxf");
+    Press(f.Command5);
+    ASSERT_EQ(platform_.messages.size(), 3u);
+    EXPECT_NE(platform_.messages[2].text.find("junk.dxf"), std::string::npos);
+    EXPECT_EQ(f.AcadConnected(), 0);
+    EXPECT_FALSE(f.Command5->isHidden());
+    EXPECT_TRUE(f.Picture2->isHidden());
+}
+
+// A drawing whose frame lines exceed the model: the message names the limit, and the frame
+// and the way in stay as they were.
+TEST_F(Form1CadTest, RefusedImportKeepsTheWayIn) {
+    Form1& f = *form_;
+    cad::CadDrawing d;
+    d.AddLayer("Frame");
+    d.SetActiveLayer("Frame");
+    for (int k = 0; k < 502; ++k) d.AddLine({0, 0, 0}, {1, 0, 0});
+    ASSERT_EQ(cad::WriteDxf(d, "big.dxf"), "");
+    platform_.dialogAnswers.push_back("big.dxf");
+    Press(f.Command5);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_NE(platform_.messages[1].text.find("501"), std::string::npos);
+    EXPECT_EQ(f.Model().NMembers, 0);
+    EXPECT_FALSE(f.Command5->isHidden());
+}
+
+}  // namespace
