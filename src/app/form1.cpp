@@ -16,7 +16,6 @@ using app::PlaceTwips;
 
 namespace {
 
-const char* const NoCadMessage = "Drawing with a CAD program is not available in this program.";
 const char* const NoPrinterMessage = "Printing is not available in this program.";
 
 using app::Box;
@@ -323,8 +322,8 @@ void Form1::BuildMenus() {
     connect(mAutoCad, &QAction::triggered, this, &Form1::StartFromAutoCadMenu);
     connect(Command5, &QPushButton::clicked, this, &Form1::StartFromAutoCad);
     connect(Command6, &QPushButton::clicked, this, &Form1::DrawMomentCommand);
-    for (QPushButton* b : {Command23, Command58})
-        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
+    connect(Command23, &QPushButton::clicked, this, &Form1::DrawDetailsCommand);
+    connect(Command58, &QPushButton::clicked, this, &Form1::DrawFoundationsCommand);
     for (QPushButton* b : {Command10, Command11, Command12, Command13, Command14, Command19})
         connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoPrinterMessage); });
 

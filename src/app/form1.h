@@ -321,6 +321,8 @@ public:
     void StartFromAutoCad();     // Command5 "Start from AutoCad"
     void StartFromAutoCadMenu(); // mAutoCad "Start From AutoCad 2000 File"
     void DrawMomentCommand();    // Command6 "Draw Moment to AutoCad File"
+    void DrawDetailsCommand();   // Command23 "Draw to  AutoCad"
+    void DrawFoundationsCommand(); // Command58 "Draw Foundations"
     cad::CadSession& Cad() { return *cad_; }
     int AcadConnected() const { return acadConnected_; }
     app::CadWindow* DrawingWindow() { return cadWindow_; }
@@ -330,6 +332,12 @@ private:
     // was cancelled or the file cannot be read (`reason` then names the file and why).
     bool AttachDrawing(std::string& reason);
     void ImportFrameFromCad();
+    // The connection step of the detail sheet: the held drawing, or the DXF file the user
+    // names, or else a new drawing "DrawingN.dxf"; then the notice.
+    void ConnectDrawing();
+    // Refuses, with a message, a drawing command while there is no design of the current
+    // analysis results.
+    bool DesignForDrawing();
     // Writes the held drawing to its file; false, with a message naming the file, when it
     // cannot be written (the drawing stays in memory).
     bool SaveCadDrawing();

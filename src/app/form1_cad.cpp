@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/cad_window.h"
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "core/textfile.h"
+#include "cad/detail_sheet.h"
 #include "cad/dxf_file.h"
+#include "cad/footing_drawing.h"
 #include "cad/moment_diagram.h"
 #include "editor/cad_import.h"
 #include "editor/drawing.h"
@@ -125,7 +129,96 @@ void Form1::DrawMomentCommand() {
         platform_.MessageBox(message);
         return;
     }
-    ShowDrawingWindow(false);
-    if (!SaveCadDrawing()) return;
+    // Drawn is drawn: a save that fails leaves the diagram in memory for the next save.
     Command6->hide();
+    ShowDrawingWindow(false);
+    SaveCadDrawing();
+}
+
+bool Form1::DesignForDrawing() {
+    if (model_->DesignDone == 1 && !Command1->isHidden() && model_->NMembers >= 1) return true;
+    platform_.MessageBox("There is no design to draw: run the analysis and the design first.");
+    return false;
+}
+
+void Form1::ConnectDrawing() {
+    bool started = false;
+    if (!cad_->drawing) {
+        const std::string name = platform_.OpenFileDialog("*.dxf");
+        if (!name.empty()) {
+            auto drawing = std::make_unique<cad::CadDrawing>();
+            const std::string reason = cad::ReadDxf(name, *drawing);
+            if (reason.empty())
+                cad_->drawing = std::move(drawing);
+            else
+                platform_.MessageBox(reason);
+        }
+        if (!cad_->drawing) {
+            // A new drawing beside the user's files, never over one of them.
+            cad_->drawing = std::make_unique<cad::CadDrawing>(cad::NewDrawingName(std::filesystem::current_path()));
+            started = true;
+        }
+    }
+    cad::CadDrawing& d = *cad_->drawing;
+    if (!cad_->AcadLayer.empty()) d.SetActiveLayer(cad_->AcadLayer);
+    platform_.MessageBox(
+        "The Active AutoCad 2000 or 2002 File is " + DocumentName() +
+        "\rPlease note that:\rThis is not a final drawing.\rYou must review and complete the reinforcement."
+        "\rMembers of width > 40 cm need stirrups with 4 legs.\rYou should move the section position at member "
+        "ends at joints of more than one member, move it inside the member, it will be more conservative.");
+    // A drawing read from a file keeps its own limits.
+    if (started) d.SetLimits(0, 0, 30, 20);
+    ShowDrawingWindow(true);
+}
+
+void Form1::DrawDetailsCommand() {
+    if (animationPlaying_) return;
+    if (!DesignForDrawing()) return;
+    const bool connecting = acadConnected_ == 0;
+    if (connecting) ConnectDrawing();
+    // The shown design page goes back into the design arrays; cells that cannot be drawn
+    // keep their stored values.
+    TakeDesignCells();
+    for (const std::string& m : cad::RefuseBadBarCells(designTable_, *model_, *designResults_))
+        platform_.MessageBox(m);
+    ShowDesignTableState();
+    StoreDesignPage();
+    cad::SheetParameters p;
+    p.CoverTop = design_.CoverTop;
+    p.CoverBot = design_.CoverBot;
+    p.CoverSide = design_.CoverSide;
+    p.Fc = design_.Fc;
+    p.MaxStirrupSpacing = core::ToNumber(Text12->Text());
+    std::string message;
+    if (!cad::DrawDetailSheet(*cad_->drawing, cad_->AcadLayer, *model_, *results_, *designResults_, p, message)) {
+        platform_.MessageBox(message);
+        return;
+    }
+    Command23->hide();
+    Command58->show();
+    ShowDrawingWindow(connecting);
+    SaveCadDrawing();
+}
+
+void Form1::DrawFoundationsCommand() {
+    if (animationPlaying_) return;
+    if (!DesignForDrawing()) return;
+    if (!cad_->drawing) {
+        platform_.MessageBox("There is no CAD drawing to draw the footings into: draw the details first.");
+        return;
+    }
+    cad::FootingMaterials mat;
+    mat.SoilPressure = core::ToNumber(Text27->Text()).value_or(std::nan(""));
+    design_.SoilPressure = mat.SoilPressure;
+    mat.Fc = design_.Fc;
+    mat.Fs = cad_->Fs;
+    std::vector<std::string> warnings;
+    std::string message;
+    if (!cad::DesignAndDrawFootings(*cad_->drawing, cad_->AcadLayer, *model_, *results_, mat, warnings, message)) {
+        platform_.MessageBox(message);
+        return;
+    }
+    for (const std::string& w : warnings) platform_.MessageBox(w);
+    ShowDrawingWindow(false);
+    SaveCadDrawing();
 }

@@ -16,6 +16,7 @@
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "cad/dxf_file.h"
+#include "ezdxf_check.h"
 #include "window_test.h"
 
 namespace fs = std::filesystem;
@@ -166,6 +167,93 @@ TEST_F(Form1CadTest, RefusedImportKeepsTheWayIn) {
     EXPECT_NE(platform_.messages[1].text.find("501"), std::string::npos);
     EXPECT_EQ(f.Model().NMembers, 0);
     EXPECT_FALSE(f.Command5->isHidden());
+}
+
+// A two-bay portal taken from a drawing, analysed and designed: "Draw to  AutoCad" draws the
+// detail sheet and "Draw Foundations" the footings into the same file; ezdxf reads it with a
+// clean audit.
+TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
+    Form1& f = *form_;
+    {
+        cad::CadDrawing d;
+        d.AddLayer("Frame");
+        d.SetActiveLayer("Frame");
+        d.AddLine({0, 0, 0}, {0, 4, 0});
+        d.AddLine({0, 4, 0}, {6, 4, 0});
+        d.AddLine({6, 4, 0}, {6, 0, 0});
+        d.AddLine({6, 4, 0}, {12, 4, 0});
+        d.AddLine({12, 0, 0}, {12, 4, 0});
+        ASSERT_EQ(cad::WriteDxf(d, "bays.dxf"), "");
+    }
+    platform_.dialogAnswers.push_back("bays.dxf");
+    Press(f.Command5);
+    auto& m = f.Model();
+    ASSERT_EQ(m.NMembers, 5);
+    Press(f.Command46);
+    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Command47);
+    Band(-1, -1, 13, 1);
+    ASSERT_EQ(m.NSupports, 3);
+    Press(f.Command35);
+    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Command36);
+    Band(-1, 3, 13, 5);
+    Press(f.Command33);
+    Press(f.Command15);
+    // The editor's OK builds a new model: the reference above is stale from here on.
+    platform_.messages.clear();
+    // No drawing without a design.
+    Press(f.Command58);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("no design"), std::string::npos);
+    platform_.messages.clear();
+    Press(f.Command9);
+    ASSERT_FALSE(f.Command23->isHidden());
+    platform_.messages.clear();
+    Press(f.Command23);
+    // The frame was taken from the drawing: no notice, the same document.
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Command23->isHidden());
+    EXPECT_FALSE(f.Command58->isHidden());
+    f.DrawingWindow()->ZoomAll();
+    Shot(f.DrawingWindow(), "cad-4-sheet.png");
+    Press(f.Command58);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    f.DrawingWindow()->ZoomAll();
+    Shot(f.DrawingWindow(), "cad-5-footings.png");
+    if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
+        fs::copy_file("bays.dxf", fs::path(shots) / "cad-bays.dxf", fs::copy_options::overwrite_existing);
+
+    cad::CadDrawing back;
+    ASSERT_EQ(cad::ReadDxf("bays.dxf", back), "");
+    for (const char* layer : {"ConcreteP", "StirrupP", "RftP", "ConcreteN", "StirrupN", "RftN", "ConcFrame", "RftF",
+                              "StirrupF", "FoundationT", "Columns", "FoundationP", "FoundationR", "FoundationRft"})
+        EXPECT_GT(back.CountOnLayer(layer), 0u) << layer;
+    // Two face lines a member.
+    std::size_t faces = 0;
+    for (const auto& e : back.Entities()) faces += e.layer == "ConcFrame" && e.kind == cad::EntityKind::Line;
+    EXPECT_EQ(faces, 10u);
+    // Per positive section: four outline lines and two dimensions on "ConcreteP", with the
+    // title and two cut marks.
+    EXPECT_EQ(back.CountOnLayer("ConcreteP"), 5u * (4 + 2 + 3));
+    EXPECT_EQ(back.CountOnLayer("Columns"), 3u * 6);
+
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
+    std::string out;
+    ASSERT_EQ(cadtest::RunPython(cadtest::AuditScript, dir_ / "bays.dxf", out), 0) << out;
+    EXPECT_NE(out.find("audit errors=0"), std::string::npos) << out;
+    EXPECT_NE(out.find("removed=0"), std::string::npos) << out;
+    for (const char* text : {"text StirrupF Scale:  1 : 25 |", "text StirrupF Details of Reinforcement|",
+                             "text ConcreteP Sec. 1-1|", "text ConcreteN Sec. 5-5|", "text FoundationT Foundations Table|",
+                             "text FoundationT At Joint 1|"})
+        EXPECT_NE(out.find(text), std::string::npos) << text;
+    // One row a support, at the row's baseline.
+    for (int k = 1; k <= 3; ++k) {
+        const int joint = static_cast<int>(f.Model().SupportJoint[k]);
+        char row[96];
+        std::snprintf(row, sizeof row, "text FoundationT At Joint %d|-8.500000|%.6f|", joint, -4.5 - 0.3 * k);
+        EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out.substr(0, 2000);
+    }
 }
 
 }  // namespace
