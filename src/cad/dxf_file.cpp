@@ -307,6 +307,14 @@ std::string WriteDxf(const CadDrawing& drawing, const std::string& path) {
     dw->dxfString(9, "$LIMMAX");
     dw->dxfReal(10, lim.x2);
     dw->dxfReal(20, lim.y2);
+    // Dimension sizes for readers that draw dimensions from the header rather than from
+    // their blocks: the same as the dimension style.
+    const std::pair<const char*, double> dimVars[] = {{"$DIMSCALE", 1.0}, {"$DIMASZ", 0.1}, {"$DIMEXO", 0.0},
+                                                      {"$DIMEXE", 0.05}, {"$DIMGAP", 0.05}, {"$DIMTXT", 0.1}};
+    for (const auto& [name, value] : dimVars) {
+        dw->dxfString(9, name);
+        dw->dxfReal(40, value);
+    }
     dw->dxfString(9, "$LWDISPLAY");
     dw->dxfInt(290, 1);
     dw->sectionEnd();

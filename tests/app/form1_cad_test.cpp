@@ -16,6 +16,8 @@
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "cad/dxf_file.h"
+#include "core/textfile.h"
+#include "model/project_file.h"
 #include "ezdxf_check.h"
 #include "window_test.h"
 
@@ -254,6 +256,99 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
         std::snprintf(row, sizeof row, "text FoundationT At Joint %d|-8.500000|%.6f|", joint, -4.5 - 0.3 * k);
         EXPECT_NE(out.find(row), std::string::npos) << row << "\n" << out.substr(0, 2000);
     }
+}
+
+// A frame read from a project file, never taken from a drawing: "Draw to  AutoCad" asks for a
+// drawing, starts a new one beside the user's files when the dialog is cancelled, shows the
+// notice, and the footings are designed with Fs = 2000 from the start.
+TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
+    Form1& f = *form_;
+    {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        m->NJoints = 3;
+        m->JointX[2] = 5, m->JointX[3] = 10;
+        m->NMembers = 2;
+        for (int i = 1; i <= 2; ++i) {
+            m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
+            m->MemberB[i] = 25, m->MemberT[i] = 40;
+            m->Wy[i][1] = -2;
+        }
+        m->NSupports = 3;
+        for (int k = 1; k <= 3; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : 110;
+        ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
+    }
+    Press(f.Command24);
+    platform_.dialogAnswers.push_back("frame.Vor");
+    f.mOpen->trigger();
+    Press(f.Command33);
+    Press(f.Command15);
+    Press(f.Command9);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_FALSE(f.Command23->isHidden());
+    std::ofstream("Drawing1.dxf") << "a drawing of the user\n";
+    // A bar count of 0 on the shown page is refused; the stored count stays.
+    const std::string stored = f.Text30[1]->Text();
+    f.Text30[1]->SetText("0");
+    Press(f.Command23);
+    ASSERT_EQ(platform_.dialogs.size(), 2u);
+    EXPECT_EQ(platform_.dialogs[1].presetName, "*.dxf");
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].text.rfind("The Active AutoCad 2000 or 2002 File is Drawing2.dxf\rPlease note that:\r"
+                                               "This is not a final drawing.\r", 0),
+              0u)
+        << platform_.messages[0].text;
+    EXPECT_NE(platform_.messages[1].text.find("Member 1"), std::string::npos) << platform_.messages[1].text;
+    EXPECT_NE(platform_.messages[1].text.find("NBarMaxT"), std::string::npos) << platform_.messages[1].text;
+    EXPECT_EQ(f.Text30[1]->Text(), stored);
+    EXPECT_EQ(core::GeneralForm(f.DesignArrays().NBarMaxT[1]), stored);
+    EXPECT_EQ(f.Cad().drawing->GetLimits(), (cad::Limits{0, 0, 30, 20}));
+    ASSERT_TRUE(fs::exists("Drawing2.dxf"));
+    std::ifstream user("Drawing1.dxf");
+    std::string line;
+    std::getline(user, line);
+    EXPECT_EQ(line, "a drawing of the user");
+
+    platform_.messages.clear();
+    Press(f.Command58);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    cad::CadDrawing back;
+    ASSERT_EQ(cad::ReadDxf("Drawing2.dxf", back), "");
+    int rows = 0;
+    for (const auto& e : back.Entities()) rows += e.kind == cad::EntityKind::Text && e.text.rfind("At Joint ", 0) == 0;
+    EXPECT_EQ(rows, 3);
+    EXPECT_GT(back.CountOnLayer("FoundationR"), 0u);
+}
+
+// A soil pressure box without a number refuses the footings instead of dividing by zero.
+TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
+    Form1& f = *form_;
+    {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        m->NJoints = 2;
+        m->JointX[2] = 5;
+        m->NMembers = 1;
+        m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
+        m->Wy[1][1] = -2;
+        m->NSupports = 2;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
+        ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
+    }
+    Press(f.Command24);
+    platform_.dialogAnswers.push_back("beam.Vor");
+    f.mOpen->trigger();
+    Press(f.Command33);
+    Press(f.Command15);
+    Press(f.Command9);
+    Press(f.Command23);
+    platform_.messages.clear();
+    const std::size_t before = f.Cad().drawing->EntityCount();
+    f.Text27->SetText("");
+    Press(f.Command58);
+    ASSERT_FALSE(platform_.messages.empty());
+    EXPECT_NE(platform_.messages.back().text.find("soil pressure"), std::string::npos) << platform_.messages.back().text;
+    EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
 }
 
 }  // namespace
