@@ -351,4 +351,19 @@ TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
     EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
 }
 
+// The moment diagram without analysis results (before a Run, or after the editor cleared
+// them) is refused with a message and draws nothing.
+TEST_F(Form1CadTest, MomentDiagramRefusedWithoutResults) {
+    Form1& f = *form_;
+    WritePortal("portal.dxf");
+    platform_.dialogAnswers.push_back("portal.dxf");
+    Press(f.Command5);
+    platform_.messages.clear();
+    const std::size_t before = f.Cad().drawing->EntityCount();
+    f.DrawMomentCommand();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("no analysis results"), std::string::npos);
+    EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
+}
+
 }  // namespace

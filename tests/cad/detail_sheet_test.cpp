@@ -247,3 +247,74 @@ TEST(DetailSheet, ReadBackRefusesCountBelowOneOrDiameterNotAboveZero) {
     EXPECT_EQ(s.Rows[3].Cells[design::ColDiaMinC], "16");
     EXPECT_EQ(s.Rows[1].Cells[design::ColNBarMaxT], "20");
 }
+
+namespace {
+
+struct Sheet {
+    std::unique_ptr<model::FrameModel> m;
+    std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
+    std::unique_ptr<design::DesignResults> d = std::make_unique<design::DesignResults>();
+    cad::CadDrawing drawing;
+    std::string layer, message;
+};
+
+// One beam of 6 m, 25 x 50, with 4 + 2 bars of 16 and a shear of `shear` t at every station.
+std::unique_ptr<Sheet> Beam(double shear, double spacing) {
+    auto s = std::make_unique<Sheet>();
+    s->m = Frame({{0, 0}, {6, 0}}, {{1, 2, 50}});
+    for (int k = 1; k <= 21; ++k) s->r->SecShear(1, k, 1) = shear;
+    s->r->CritMaxMoment(1, analysis::CritRow::Distance, 1) = 3;
+    auto& d = *s->d;
+    d.NBarMaxT[1] = d.NBarMinT[1] = 4;
+    d.NBarMaxC[1] = d.NBarMinC[1] = 2;
+    d.DiaMaxT[1] = d.DiaMaxC[1] = d.DiaMinT[1] = d.DiaMinC[1] = 16;
+    d.StirDia[1] = 8;
+    d.StirSpacing[1] = spacing;
+    return s;
+}
+
+}  // namespace
+
+// A member that needs designed stirrups but has a spacing of 0 or less, or a stirrup box
+// without a number, is refused naming the member before anything is drawn.
+TEST(DetailSheet, RefusesStirrupSpacingNotAboveZero) {
+    for (double spacing : {0.0, -3.0}) {
+        auto s = Beam(30, spacing);
+        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message));
+        EXPECT_NE(s->message.find("Member 1"), std::string::npos) << s->message;
+        EXPECT_EQ(s->drawing.EntityCount(), 0u);
+    }
+    auto s = Beam(0, 0);
+    cad::SheetParameters p;
+    p.MaxStirrupSpacing = std::nullopt;
+    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message));
+    EXPECT_EQ(s->drawing.EntityCount(), 0u);
+}
+
+// The sheet of one beam: two face lines, one bar line a face, stirrups at the spacing drawn
+// and its note, the texts on "StirrupF" below the section row.
+TEST(DetailSheet, BeamSheet) {
+    auto s = Beam(30, 15);  // Vu = 30 t > Vc = 0.53 sqrt(300) 25 46 = 10.6 t everywhere
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message)) << s->message;
+    std::size_t faces = 0, bars = 0, stirrups = 0;
+    const cad::Entity* note = nullptr;
+    const cad::Entity* title = nullptr;
+    for (const auto& e : s->drawing.Entities()) {
+        faces += e.layer == "ConcFrame";
+        bars += e.layer == "RftF";
+        if (e.layer == "StirrupF" && e.kind == cad::EntityKind::Line) ++stirrups;
+        if (e.kind == cad::EntityKind::Text && e.text.rfind("Fai ", 0) == 0) note = &e;
+        if (e.kind == cad::EntityKind::Text && e.text == cad::SheetTitle) title = &e;
+    }
+    EXPECT_EQ(faces, 2u);
+    EXPECT_EQ(bars, 2u);
+    // One designed zone over 6 m at 15 cm: 40 stirrups, a mark line and two ticks.
+    EXPECT_EQ(stirrups, 40u + 3u);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, "Fai 8 mm @ 15 cm.");
+    EXPECT_EQ(note->layer, "StirrupF");
+    ASSERT_NE(title, nullptr);
+    ExpectPoint(title->p[0], 1, -12, "title");
+    EXPECT_EQ(title->layer, "StirrupF");
+    EXPECT_EQ(s->drawing.CountOnLayer("ConcreteN"), 4u + 2u + 3u);
+}
