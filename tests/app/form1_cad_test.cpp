@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -219,6 +220,22 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     EXPECT_FALSE(f.Command58->isHidden());
     f.DrawingWindow()->ZoomAll();
     Shot(f.DrawingWindow(), "cad-4-sheet.png");
+    {
+        // The wheel zooms about the mouse: in on the section of member 2.
+        app::CadWindow& w = *f.DrawingWindow();
+        const double x0 = w.ViewLeft(), y0 = w.ViewTop();
+        const QPointF at((8.6 - x0) / w.UnitsPerPixel(), (y0 - (-6.5)) / w.UnitsPerPixel());
+        const double before = w.UnitsPerPixel();
+        for (int k = 0; k < 10; ++k) {
+            QWheelEvent wheel(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&w, &wheel);
+        }
+        EXPECT_LT(w.UnitsPerPixel(), before / 5);
+        EXPECT_NEAR(w.ViewLeft() + at.x() * w.UnitsPerPixel(), 8.6, 1e-6);
+        Shot(&w, "cad-4b-section.png");
+        w.ZoomAll();
+    }
     Press(f.Command58);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     f.DrawingWindow()->ZoomAll();
