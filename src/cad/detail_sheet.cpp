@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/cad_session.h"
+#include "cad/drawing_pen.h"
 #include "core/textfile.h"
 
 namespace cad {
@@ -12,52 +12,6 @@ namespace {
 
 constexpr double Pi = core::Pi;
 constexpr int MaxNeighbours = 10;
-
-// Adds entities on the active layer and turns each one as it is added.
-class SectionPen {
-public:
-    SectionPen(CadDrawing& d, std::string& layer) : d_(d), layer_(layer) {}
-    void Layer(std::string_view name) { Check(LayerStep(d_, layer_, name)); }
-    // The base point and angle of the turn that follows every entity; no turn with angle 0.
-    void Turn(CadPoint base, double angle) {
-        base_ = base;
-        angle_ = angle;
-    }
-    void Line(double x1, double y1, double x2, double y2) {
-        Check(d_.AddLine({x1, y1, 0}, {x2, y2, 0}));
-        Rotate();
-    }
-    void Text(const std::string& s, double x, double y, double h) {
-        Check(d_.AddText(s, {x, y, 0}, h));
-        Rotate();
-    }
-    void Circle(double x, double y, double r) {
-        Check(d_.AddCircle({x, y, 0}, r));
-        Rotate();
-    }
-    void Dimension(CadPoint a, CadPoint b, CadPoint t, double factor) {
-        Check(d_.AddAlignedDimension(a, b, t) && d_.SetDimensionTextHeight(0.1) && d_.SetDimensionScaleFactor(factor));
-        Rotate();
-    }
-    // The diameter sign: "0" at x with its two strokes, then the label goes on.
-    void DiameterSign(double x, double y, double h) {
-        Text("0", x, y, h);
-        Line(x - 0.01, y - 0.02, x + 0.07, y + 0.17);
-        Line(x + 0.01, y - 0.02, x + 0.09, y + 0.17);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    void Rotate() {
-        if (angle_ != 0) Check(d_.RotateLast(base_, angle_));
-    }
-    void Check(bool v) { ok_ = ok_ && v; }
-    CadDrawing& d_;
-    std::string& layer_;
-    CadPoint base_;
-    double angle_ = 0;
-    bool ok_ = true;
-};
 
 std::string Num(double v) { return core::GeneralForm(v); }
 
@@ -78,7 +32,7 @@ struct SectionKind {
 constexpr SectionKind Positive{true, "ConcreteP", "StirrupP", "RftP", "StirrupPsh"};
 constexpr SectionKind Negative{false, "ConcreteN", "StirrupN", "RftN", "StirrupNsh"};
 
-void DrawBarGroup(SectionPen& pen, double N, double d, double b, double cs, double sx0, double sx1, double face,
+void DrawBarGroup(DrawingPen& pen, double N, double d, double b, double cs, double sx0, double sx1, double face,
                   double x1, bool bottom, double* extraRows) {
     const BarLayout lay = LayoutBarGroup(N, d, b, cs, sx0, face, bottom);
     if (lay.centres.empty()) return;
@@ -88,11 +42,11 @@ void DrawBarGroup(SectionPen& pen, double N, double d, double b, double cs, doub
     if (extraRows) *extraRows = lay.extraRows;
     const double y = bottom ? face : face - 0.1;
     pen.Text(Num(N), x1 + 0.2, y, 0.15);
-    pen.DiameterSign(x1 + 0.5, y, 0.15);
+    pen.DiameterSign(x1 + 0.5, y, 0.15, 0.02, 0.17, 0.08);
     pen.Text(Num(d), x1 + 0.65, y, 0.15);
 }
 
-void DrawSection(SectionPen& pen, const SectionKind& kind, const model::FrameModel& m,
+void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameModel& m,
                  const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
                  int i, const Cell& cell, std::array<double, model::MemberRows>& extraT,
                  std::array<double, model::MemberRows>& extraC) {
@@ -110,7 +64,7 @@ void DrawSection(SectionPen& pen, const SectionKind& kind, const model::FrameMod
     pen.Text(mark, xs, ys + t / 100, 0.2);
     pen.Text(mark, xs, ys - t / 100 - 0.3, 0.2);
     // The title stands level.
-    pen.Turn({}, 0);
+    pen.Level();
     pen.Text("Sec. " + Num(i) + "-" + Num(i), cell.x, cell.y - 2, 0.2);
     if (!kind.positive) pen.Layer(kind.concrete);
 
@@ -148,7 +102,7 @@ void DrawSection(SectionPen& pen, const SectionKind& kind, const model::FrameMod
         const double y = sy0 + side.offsets[k];
         if (kind.positive) {
             const double e = side.elevation[k];
-            pen.Turn({}, 0);
+            pen.Level();
             pen.Line(J1.x + e * std::sin(a), J1.y - e * std::cos(a), J2.x + e * std::sin(a), J2.y - e * std::cos(a));
             pen.Layer(kind.side);
         }
@@ -159,11 +113,11 @@ void DrawSection(SectionPen& pen, const SectionKind& kind, const model::FrameMod
         pen.Line(sx0, y - 0.02, sx0 + 0.12, y - 0.02);
         pen.Line(sx1 - 0.12, y - 0.02, sx1, y - 0.02);
         pen.Text("2", x1 + 0.2, y, 0.15);
-        pen.DiameterSign(x1 + 0.35, y, 0.15);
+        pen.DiameterSign(x1 + 0.35, y, 0.15, 0.02, 0.17, 0.08);
         pen.Text("10", x1 + 0.5, y, 0.15);
         if (kind.positive) pen.Layer("StirrupFsh");
     }
-    pen.Turn({}, 0);
+    pen.Level();
 }
 
 // --- Elevations ------------------------------------------------------------------------------
@@ -244,7 +198,7 @@ std::pair<CadPoint, CadPoint> SharedCorners(const model::FrameModel& m, int i, i
     return {left, right};
 }
 
-void DrawElevation(SectionPen& pen, const model::FrameModel& m, const analysis::AnalysisResults& r,
+void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const design::DesignResults& d, const SheetParameters& p, int i, double spacingMax,
                    const std::array<double, model::MemberRows>& extraT,
                    const std::array<double, model::MemberRows>& extraC) {
@@ -253,7 +207,7 @@ void DrawElevation(SectionPen& pen, const model::FrameModel& m, const analysis::
     const double ex = std::cos(a), ey = std::sin(a);
     const double lx = -ey, ly = ex;  // nL; nR is its opposite
     const CadPoint P1 = JointPoint(m, m.MemberJ1[i]), P2 = JointPoint(m, m.MemberJ2[i]);
-    pen.Turn({}, 0);
+    pen.Level();
 
     pen.Layer("ConcFrame");
     const ElevationCorners c = MemberElevationCorners(m, i);
@@ -291,7 +245,7 @@ void DrawElevation(SectionPen& pen, const model::FrameModel& m, const analysis::
         const CadPoint at{(M0.x + M1.x) / 2 - 0.3, (M0.y + M1.y) / 2, 0};
         pen.Turn(at, a);
         pen.Text("Fai " + Num(d.StirDia[i]) + " mm @ " + Num(s) + " cm.", at.x, at.y, 0.05);
-        pen.Turn({}, 0);
+        pen.Level();
     }
 }
 
@@ -504,7 +458,7 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
         }
     }
 
-    SectionPen pen(drawing, acadLayer);
+    DrawingPen pen(drawing, acadLayer);
     std::array<double, model::MemberRows> extraT{}, extraC{};
     pen.Layer("ConcreteP");
     Cell cell{-6, -7};
@@ -513,7 +467,7 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
         DrawSection(pen, Positive, m, r, d, p, i, cell, extraT, extraC);
     }
     for (int i = 1; i <= n; ++i) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
-    pen.Turn({}, 0);
+    pen.Level();
     pen.Text(ScaleNote, 1, cell.y - 3, 0.5);
     pen.Text(SheetTitle, 1, cell.y - 5, 1.0);
     pen.Layer("ConcreteN");

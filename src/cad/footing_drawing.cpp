@@ -3,49 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cad/cad_session.h"
+#include "cad/drawing_pen.h"
 #include "core/textfile.h"
 
 namespace cad {
 
 namespace {
 
-class Pen {
-public:
-    Pen(CadDrawing& d, std::string& layer) : d_(d), layer_(layer) {}
-    void Layer(std::string_view name) { ok_ = LayerStep(d_, layer_, name) && ok_; }
-    void Line(double x1, double y1, double x2, double y2) { ok_ = d_.AddLine({x1, y1, 0}, {x2, y2, 0}) && ok_; }
-    void Text(const std::string& s, double x, double y, double h) { ok_ = d_.AddText(s, {x, y, 0}, h) && ok_; }
-    void Box(double x1, double y1, double x2, double y2) {
-        Line(x1, y1, x2, y1);
-        Line(x2, y1, x2, y2);
-        Line(x2, y2, x1, y2);
-        Line(x1, y2, x1, y1);
-    }
-    void Dimension(double x1, double y1, double x2, double y2, double tx, double ty) {
-        ok_ = d_.AddAlignedDimension({x1, y1, 0}, {x2, y2, 0}, {tx, ty, 0}) && d_.SetDimensionTextHeight(0.1) &&
-              d_.SetDimensionScaleFactor(1.0) && ok_;
-    }
-    void Solid(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4) {
-        ok_ = d_.AddSolid({x1, y1, 0}, {x2, y2, 0}, {x3, y3, 0}, {x4, y4, 0}) && ok_;
-    }
-    // The diameter sign: a "0" crossed by two strokes.
-    void DiameterSign(double x, double y, double h) {
-        Text("0", x, y, h);
-        Line(x - 0.01, y - 0.01, x + 0.04, y + 0.11);
-        Line(x + 0.01, y - 0.01, x + 0.06, y + 0.11);
-    }
-    bool Ok() const { return ok_; }
-
-private:
-    CadDrawing& d_;
-    std::string& layer_;
-    bool ok_ = true;
-};
-
 std::string Whole(double v) { return core::GeneralForm(RoundHalfEven(v)); }
 
-void DrawFooting(Pen& pen, const Footing& f, double code, double joint, double xc, double yc) {
+void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, double xc, double yc) {
     const double B = f.ColumnB, T = f.ColumnT, W = f.PcWidth, L = f.PcLength, e = f.Ecc;
     const double Wr = f.RcWidth, Lr = f.RcLength, t = f.RcThickness;
 
@@ -58,7 +25,7 @@ void DrawFooting(Pen& pen, const Footing& f, double code, double joint, double x
         pen.Line(xr, yu, xl, yu);
         pen.Line(xl, yu, xl, yl);
         pen.Line(xc, yc - 3, xc, yc + 7);
-        pen.Solid(xl, yl, xr, yl, xl, yu, xr, yu);
+        pen.Solid({xl, yl, 0}, {xr, yl, 0}, {xl, yu, 0}, {xr, yu, 0});
     }
 
     // PC block: the plan grows towards the side of the eccentricity.
@@ -75,8 +42,8 @@ void DrawFooting(Pen& pen, const Footing& f, double code, double joint, double x
         const double y1 = yc - W / 200, y2 = yc + W / 200;
         pen.Box(x1, y1, x2, y2);
         pen.Text(FootingLabel(code, joint), (x1 + x2) / 2 - 1, y1 - 1.2, 0.15);
-        pen.Dimension(x1, y1 - 0.3, x2, y1 - 0.3, (x1 + x2) / 2, y1 - 0.7);
-        pen.Dimension(x2, y1, x2, y2, x2 + 0.7, (y1 + y2) / 2);
+        pen.Dimension({x1, y1 - 0.3, 0}, {x2, y1 - 0.3, 0}, {(x1 + x2) / 2, y1 - 0.7, 0}, 1.0);
+        pen.Dimension({x2, y1, 0}, {x2, y2, 0}, {x2 + 0.7, (y1 + y2) / 2, 0}, 1.0);
         pen.Box(x1, yc + 5, x2, yc + 4.7);
     }
 
@@ -141,7 +108,7 @@ void DrawFooting(Pen& pen, const Footing& f, double code, double joint, double x
     }
 }
 
-void DrawTableRow(Pen& pen, const Footing& f, double joint, int k) {
+void DrawTableRow(DrawingPen& pen, const Footing& f, double joint, int k) {
     pen.Layer("FoundationT");
     const double x0 = TableX0, y = TableY0 - 4.5 - 0.3 * k;
     const double h = 0.1;
@@ -157,14 +124,14 @@ void DrawTableRow(Pen& pen, const Footing& f, double joint, int k) {
     pen.Text("x", x0 + 5.7, y, h);
     pen.Text(Whole(f.RcThickness), x0 + 5.8, y, h);
     pen.Text(Whole(f.BarsLong), x0 + 6.4, y, h);
-    pen.DiameterSign(x0 + 6.6, y, h);
+    pen.DiameterSign(x0 + 6.6, y, h, 0.01, 0.11, 0.05);
     pen.Text(Whole(f.DiaLong), x0 + 6.8, y, h);
     pen.Text(Whole(f.BarsShort), x0 + 7.4, y, h);
-    pen.DiameterSign(x0 + 7.6, y, h);
+    pen.DiameterSign(x0 + 7.6, y, h, 0.01, 0.11, 0.05);
     pen.Text(Whole(f.DiaShort), x0 + 7.8, y, h);
 }
 
-void DrawTableHeader(Pen& pen, int nSupports) {
+void DrawTableHeader(DrawingPen& pen, int nSupports) {
     pen.Layer("FoundationT");
     const double x0 = TableX0, y0 = TableY0;
     pen.Text("Foundations Table", x0 + 1.5, y0 - 3.7, 0.2);
@@ -185,7 +152,7 @@ bool DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const mo
                            std::vector<std::string>& warnings, std::string& message) {
     message = CheckFootingMaterials(materials);
     if (!message.empty()) return false;
-    Pen pen(drawing, acadLayer);
+    DrawingPen pen(drawing, acadLayer);
     const int nSupports = std::clamp(m.NSupports, 0, core::MaxSupports);
     DrawTableHeader(pen, nSupports);
     int drawn = 0;
