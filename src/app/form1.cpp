@@ -17,7 +17,6 @@ using app::PlaceTwips;
 
 namespace {
 
-const char* const NoCadMessage = "Drawing with a CAD program is not available in this program.";
 
 using app::Box;
 using app::Button;
@@ -29,7 +28,8 @@ Form1::Form1(platform::Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       platform_(platform),
       model_(std::make_unique<model::FrameModel>()),
-      results_(std::make_unique<analysis::AnalysisResults>()) {
+      results_(std::make_unique<analysis::AnalysisResults>()),
+      cad_(std::make_unique<cad::CadSession>()) {
     setObjectName("Form1");
     setWindowTitle("Ostravelin");
     // The controls are placed in twips for a small dialog font: the program's own interface
@@ -364,15 +364,11 @@ void Form1::BuildMenus() {
         });
     });
 
-    connect(mAutoCad, &QAction::triggered, this, [this] { RunOrQueue([this] {
-        ClearResults();
-        for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
-                           static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
-            w->hide();
-        platform_.MessageBox(NoCadMessage);
-    }); });
-    for (QPushButton* b : {Command5, Command6, Command23, Command58})
-        connect(b, &QPushButton::clicked, this, [this] { platform_.MessageBox(NoCadMessage); });
+    connect(mAutoCad, &QAction::triggered, this, Later(&Form1::StartFromAutoCadMenu));
+    connect(Command5, &QPushButton::clicked, this, Later(&Form1::StartFromAutoCad));
+    connect(Command6, &QPushButton::clicked, this, Later(&Form1::DrawMomentCommand));
+    connect(Command23, &QPushButton::clicked, this, Later(&Form1::DrawDetailsCommand));
+    connect(Command58, &QPushButton::clicked, this, Later(&Form1::DrawFoundationsCommand));
     WirePrint();
 
     openout = menuBar()->addMenu("Open Output Files");

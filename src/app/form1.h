@@ -12,6 +12,7 @@
 #include <string>
 
 #include "analysis/results.h"
+#include "cad/cad_session.h"
 #include "design/design_results.h"
 #include "design/design_run.h"
 #include "design/design_table.h"
@@ -38,6 +39,7 @@ class Canvas;
 }
 
 namespace app {
+class CadWindow;
 class TextBox;
 class ListBox;
 class PictureBox;
@@ -352,6 +354,39 @@ public:
 
 private:
     void WirePrint();
+
+    // --- The CAD drawing (form1_cad.cpp) ------------------------------------------------------
+public:
+    void StartFromAutoCad();     // Command5 "Start from AutoCad"
+    void StartFromAutoCadMenu(); // mAutoCad "Start From AutoCad 2000 File"
+    void DrawMomentCommand();    // Command6 "Draw Moment to AutoCad File"
+    void DrawDetailsCommand();   // Command23 "Draw to  AutoCad"
+    void DrawFoundationsCommand(); // Command58 "Draw Foundations"
+    cad::CadSession& Cad() { return *cad_; }
+    int AcadConnected() const { return acadConnected_; }
+    app::CadWindow* DrawingWindow() { return cadWindow_; }
+
+private:
+    // Takes the held drawing, or reads the DXF file the user names; false when the dialog
+    // was cancelled or the file cannot be read (`reason` then names the file and why).
+    bool AttachDrawing(std::string& reason);
+    void ImportFrameFromCad();
+    // The connection step of the detail sheet: the held drawing, or the DXF file the user
+    // names, or else a new drawing "DrawingN.dxf"; then the notice.
+    void ConnectDrawing();
+    // Refuses, with a message, a drawing command while there is no design of the current
+    // analysis results.
+    bool DesignForDrawing();
+    // Writes the held drawing to its file; false, with a message naming the file, when it
+    // cannot be written (the drawing stays in memory).
+    bool SaveCadDrawing();
+    // The drawing window on the held drawing, made visible; `zoom` zooms to the whole drawing.
+    void ShowDrawingWindow(bool zoom);
+    std::string CadDocumentName() const;
+
+    std::unique_ptr<cad::CadSession> cad_;
+    app::CadWindow* cadWindow_ = nullptr;
+    // --- End of the CAD drawing ---------------------------------------------------------------
 
 public:
     QMenu *mFile = nullptr, *openout = nullptr;

@@ -14,7 +14,7 @@ const char* const NoScaleMessage =
     "The frame has no place on the page yet: the view has no scale (no frame, or no joint with a "
     "coordinate above 0). Nothing was printed.";
 
-const char* DocumentName(Form1::PrintedPage page) {
+const char* PrintJobName(Form1::PrintedPage page) {
     switch (page) {
         case Form1::PrintedPage::Frame: return "Ostravelin - Frame Configuration";
         case Form1::PrintedPage::Shear: return "Ostravelin - Shearing Force Diagram";
@@ -59,7 +59,7 @@ void Form1::PrintCommand(PrintedPage page) {
     sliders.Normal = HScroll1[2]->value();
     sliders.Deform = HScroll1[3]->value();
 
-    const auto outcome = platform_.PrintDocument(DocumentName(page), [&](platform::Canvas& c) {
+    const auto outcome = platform_.PrintDocument(PrintJobName(page), [&](platform::Canvas& c) {
         auto& m = *model_;
         auto& r = *results_;
         switch (page) {

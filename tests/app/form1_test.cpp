@@ -734,15 +734,17 @@ TEST_F(Form1Test, ZeroViewScaleFallsBack) {
 
 namespace {
 
-// The commands of printing and of the CAD drawing say that they are not available instead of
-// doing nothing.
+// The commands of printing say that they are not available instead of doing nothing; the
+// CAD menu entry with its file dialog cancelled says that there is no drawing.
 TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     QTest::mouseClick(form_->Command15, Qt::LeftButton);
     platform_.messages.clear();
     form_->mAutoCad->trigger();
     ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, "Drawing with a CAD program is not available in this program.");
+    EXPECT_EQ(platform_.messages[0].text,
+              "AutoCad 2000 or 2002 File is not ready.\rOpen the AutoCad file which contains the frame in a Layer "
+              "named ''Frame'' and try again.");
     EXPECT_FALSE(Shown(form_->Command1)) << "entering the editor from the CAD menu clears the results";
 }
 

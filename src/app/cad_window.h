@@ -1,0 +1,67 @@
+// The drawing window: the program's own view of the CAD drawing it holds, standing in for
+// the CAD application. It shows the lines, texts, circles, solids and dimensions in their
+// layers' colours on a dark background, zooms to the whole drawing, zooms with the wheel and
+// pans by dragging; its caption is the drawing's file name.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+#include "cad/cad_drawing.h"
+
+namespace platform {
+class Canvas;
+}
+
+namespace app {
+
+// The screen colour of a CAD colour number (1 red, 2 yellow, 3 green, 4 cyan, 5 blue,
+// 6 magenta, 7 white, 8 and 9 greys; others white).
+struct CadColour {
+    int r, g, b;
+};
+CadColour ScreenColourOfCadColour(int colour);
+
+// Draws `drawing` onto `canvas`, whose user scale is already set in drawing units (y up).
+// Texts that are turned go to `turnedText` when it is given, else they are printed level.
+void DrawCadDrawing(platform::Canvas& canvas, const cad::CadDrawing& drawing,
+                    const std::function<void(const cad::Entity&, double pixelsPerUnit)>& turnedText = {});
+
+class CadWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit CadWindow(QWidget* owner);
+
+    // The drawing shown (not owned); the caption follows its file name.
+    void SetDrawing(const cad::CadDrawing* drawing);
+    const cad::CadDrawing* Drawing() const { return drawing_; }
+    // Zooms to every entity of the drawing, or to its limits when it holds none.
+    void ZoomAll();
+    // The visible rectangle in drawing units.
+    double ViewLeft() const;
+    double ViewRight() const;
+    double ViewBottom() const;
+    double ViewTop() const;
+    double UnitsPerPixel() const { return unitsPerPixel_; }
+    // The window grabbed as it is shown now.
+    QImage Picture();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    void Paint(QPainter& painter);
+
+    const cad::CadDrawing* drawing_ = nullptr;
+    double centreX_ = 15, centreY_ = 10;
+    double unitsPerPixel_ = 0.05;
+    bool dragging_ = false;
+    QPointF dragFrom_;
+};
+
+}  // namespace app

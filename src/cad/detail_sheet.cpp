@@ -1,0 +1,483 @@
+#include "cad/detail_sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cad/drawing_pen.h"
+#include "core/textfile.h"
+
+namespace cad {
+
+namespace {
+
+constexpr double Pi = core::Pi;
+constexpr int MaxNeighbours = 10;
+
+std::string Num(double v) { return core::GeneralForm(v); }
+
+CadPoint JointPoint(const model::FrameModel& m, double joint) {
+    const int j = model::JointIndex(joint, m.NJoints);
+    return {m.JointX[j], m.JointY[j], 0};
+}
+
+// --- Cross-sections ----------------------------------------------------------------------------
+
+struct SectionKind {
+    bool positive;
+    const char* concrete;
+    const char* stirrup;
+    const char* rft;
+    const char* side;
+};
+constexpr SectionKind Positive{true, "ConcreteP", "StirrupP", "RftP", "StirrupPsh"};
+constexpr SectionKind Negative{false, "ConcreteN", "StirrupN", "RftN", "StirrupNsh"};
+
+void DrawBarGroup(DrawingPen& pen, double N, double d, double b, double cs, double sx0, double sx1, double face,
+                  double x1, bool bottom, double* extraRows) {
+    const BarLayout lay = LayoutBarGroup(N, d, b, cs, sx0, face, bottom);
+    if (lay.centres.empty()) return;
+    const double r = 0.002 * d;
+    for (const CadPoint& c : lay.centres) pen.Circle(c.x, c.y, r);
+    for (double y : lay.bandY) pen.Line(sx0, y, sx1, y);
+    if (extraRows) *extraRows = lay.extraRows;
+    const double y = bottom ? face : face - 0.1;
+    pen.Text(Num(N), x1 + 0.2, y, 0.15);
+    pen.DiameterSign(x1 + 0.5, y, 0.15, 0.02, 0.17, 0.08);
+    pen.Text(Num(d), x1 + 0.65, y, 0.15);
+}
+
+void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameModel& m,
+                 const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
+                 int i, const Cell& cell, std::array<double, model::MemberRows>& extraT,
+                 std::array<double, model::MemberRows>& extraC) {
+    const double b = m.MemberB[i], t = m.MemberT[i], L = m.MemberLength[i], a = m.MemberAngle[i];
+    const CadPoint J1 = JointPoint(m, m.MemberJ1[i]), J2 = JointPoint(m, m.MemberJ2[i]);
+    pen.Layer(kind.concrete);
+    const double p0 = kind.positive ? r.CritMaxMoment(i, analysis::CritRow::Distance, 1)
+                                    : r.CritMinMoment(i, analysis::CritRow::Distance, 1);
+    const double pos = SectionPosition(p0, L);
+    const double xs = J1.x + pos * std::cos(a), ys = J1.y + pos * std::sin(a);
+
+    // Cut marks on the elevation, turned about the section point.
+    const std::string mark = "|- " + Num(i);
+    pen.Turn({xs, ys, 0}, a);
+    pen.Text(mark, xs, ys + t / 100, 0.2);
+    pen.Text(mark, xs, ys - t / 100 - 0.3, 0.2);
+    // The title stands level.
+    pen.Level();
+    pen.Text("Sec. " + Num(i) + "-" + Num(i), cell.x, cell.y - 2, 0.2);
+    if (!kind.positive) pen.Layer(kind.concrete);
+
+    const CadPoint o = SectionOrigin(cell, a);
+    const double x0 = o.x, y0 = o.y, x1 = x0 + b / 25, y1 = y0 + t / 25;
+    const double sx0 = x0 + 0.04 * p.CoverSide, sx1 = x1 - 0.04 * p.CoverSide;
+    const double sy0 = y0 + 0.04 * p.CoverBot, sy1 = y1 - 0.04 * p.CoverTop;
+    pen.Turn(o, a);
+    pen.Line(x0, y0, x0, y1);
+    pen.Line(x0, y1, x1, y1);
+    pen.Line(x1, y1, x1, y0);
+    pen.Line(x1, y0, x0, y0);
+    pen.Dimension({x0 - 0.2, y0, 0}, {x0 - 0.2, y1, 0}, {x0 - 0.7, (y0 + y1) / 2, 0}, 0.25);
+    pen.Dimension({x0, y0 - 0.2, 0}, {x1, y0 - 0.2, 0}, {(x0 + x1) / 2, y0 - 0.7, 0}, 0.25);
+
+    pen.Layer(kind.stirrup);
+    pen.Line(sx0, sy0, sx0, sy1);
+    pen.Line(sx0, sy1, sx1, sy1);
+    pen.Line(sx1, sy1, sx1, sy0);
+    pen.Line(sx1, sy0, sx0, sy0);
+
+    pen.Layer(kind.rft);
+    if (kind.positive) {
+        DrawBarGroup(pen, d.NBarMaxT[i], d.DiaMaxT[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, &extraT[i]);
+        DrawBarGroup(pen, d.NBarMaxC[i], d.DiaMaxC[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, &extraC[i]);
+    } else {
+        DrawBarGroup(pen, d.NBarMinT[i], d.DiaMinT[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, nullptr);
+        DrawBarGroup(pen, d.NBarMinC[i], d.DiaMinC[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, nullptr);
+    }
+
+    // Side bars of deep members.
+    pen.Layer(kind.positive ? "StirrupFsh" : kind.side);
+    const SideBarLevels side = SideBars(t);
+    for (std::size_t k = 0; k < side.offsets.size(); ++k) {
+        const double y = sy0 + side.offsets[k];
+        if (kind.positive) {
+            const double e = side.elevation[k];
+            pen.Level();
+            pen.Line(J1.x + e * std::sin(a), J1.y - e * std::cos(a), J2.x + e * std::sin(a), J2.y - e * std::cos(a));
+            pen.Layer(kind.side);
+        }
+        pen.Turn(o, a);
+        pen.Circle(sx0 + 0.02, y, 0.02);
+        pen.Circle(sx1 - 0.02, y, 0.02);
+        pen.Line(sx0, y + 0.02, sx1, y + 0.02);
+        pen.Line(sx0, y - 0.02, sx0 + 0.12, y - 0.02);
+        pen.Line(sx1 - 0.12, y - 0.02, sx1, y - 0.02);
+        pen.Text("2", x1 + 0.2, y, 0.15);
+        pen.DiameterSign(x1 + 0.35, y, 0.15, 0.02, 0.17, 0.08);
+        pen.Text("10", x1 + 0.5, y, 0.15);
+        if (kind.positive) pen.Layer("StirrupFsh");
+    }
+    pen.Level();
+}
+
+// --- Elevations ------------------------------------------------------------------------------
+
+// The full-circle direction of a member leaving a joint by dx, dy; `self` for the member
+// being drawn (a direction along +x is 2 pi for it, 0 for a neighbour).
+double DirAngle(double dx, double dy, bool self) {
+    if (dx == 0) return dy > 0 ? Pi / 2 : dy < 0 ? 3 * Pi / 2 : 0;
+    double th = std::atan(dy / dx);
+    if (dx < 0 && dy > 0) th += Pi;
+    else if (dx < 0 && dy < 0) th += Pi;
+    else if (dx > 0 && dy < 0) th += 2 * Pi;
+    else if (dx < 0 && dy == 0) th = Pi;
+    else if (dx > 0 && dy == 0) th = self ? 2 * Pi : 0;
+    return th;
+}
+
+// The crossing of the line p1-p2 (p1 at the joint) with p3-p4; p1 for parallel lines.
+CadPoint Crossing(CadPoint p1, CadPoint p2, CadPoint p3, CadPoint p4) {
+    const double D = (p1.x - p2.x) * (p3.y - p4.y) - (p1.y - p2.y) * (p3.x - p4.x);
+    if (!(std::fabs(D) > 0.001)) return p1;
+    const double a = p1.x * p2.y - p1.y * p2.x, b = p3.x * p4.y - p3.y * p4.x;
+    return {(a * (p3.x - p4.x) - (p1.x - p2.x) * b) / D, (a * (p3.y - p4.y) - (p1.y - p2.y) * b) / D, 0};
+}
+
+CadPoint Offset(CadPoint p, double h, double nx, double ny) { return {p.x + h * nx, p.y + h * ny, 0}; }
+
+// The corners of member i at its end `end` (1 or 2), shared with `neighbours`: the corner of
+// the face on the left of the direction leaving the joint and that on its right.
+std::pair<CadPoint, CadPoint> SharedCorners(const model::FrameModel& m, int i, int end,
+                                            const std::vector<int>& neighbours) {
+    const int S = static_cast<int>(end == 1 ? m.MemberJ1[i] : m.MemberJ2[i]);
+    const int O = static_cast<int>(end == 1 ? m.MemberJ2[i] : m.MemberJ1[i]);
+    const CadPoint PS = JointPoint(m, S), PO = JointPoint(m, O);
+    const double d = DirAngle(PO.x - PS.x, PO.y - PS.y, true);
+    const double h = m.MemberT[i] / 200;
+    struct Nb {
+        int m;
+        double dir;
+        CadPoint far;
+    };
+    std::vector<Nb> nbs;
+    for (int k : neighbours) {
+        const int F = static_cast<int>(m.MemberJ1[k] == S ? m.MemberJ2[k] : m.MemberJ1[k]);
+        const CadPoint PF = JointPoint(m, F);
+        nbs.push_back({k, DirAngle(PF.x - PS.x, PF.y - PS.y, false), PF});
+    }
+    const Nb* ccw = nullptr;
+    double best = 10;
+    for (const Nb& n : nbs)
+        if (const double delta = n.dir - d; delta > 0 && delta < best) best = delta, ccw = &n;
+    if (!ccw) {
+        best = 10;
+        for (const Nb& n : nbs)
+            if (n.dir < best) best = n.dir, ccw = &n;
+    }
+    const Nb* cw = nullptr;
+    best = -10;
+    for (const Nb& n : nbs)
+        if (const double delta = n.dir - d; delta < 0 && delta > best) best = delta, cw = &n;
+    if (!cw) {
+        best = 0;
+        for (const Nb& n : nbs)
+            if (n.dir > best) best = n.dir, cw = &n;
+    }
+    const double lx = -std::sin(d), ly = std::cos(d);  // left of d
+    const CadPoint leftS = Offset(PS, h, lx, ly), leftO = Offset(PO, h, lx, ly);
+    const CadPoint rightS = Offset(PS, h, -lx, -ly), rightO = Offset(PO, h, -lx, -ly);
+    CadPoint left = leftS, right = rightS;
+    if (ccw) {
+        const double hm = m.MemberT[ccw->m] / 200, sx = std::sin(ccw->dir), cx = std::cos(ccw->dir);
+        left = Crossing(leftS, leftO, Offset(PS, hm, sx, -cx), Offset(ccw->far, hm, sx, -cx));
+    }
+    if (cw) {
+        const double hm = m.MemberT[cw->m] / 200, sx = std::sin(cw->dir), cx = std::cos(cw->dir);
+        right = Crossing(rightS, rightO, Offset(PS, hm, -sx, cx), Offset(cw->far, hm, -sx, cx));
+    }
+    return {left, right};
+}
+
+void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                   const design::DesignResults& d, const SheetParameters& p, int i, double spacingMax,
+                   const std::array<double, model::MemberRows>& extraT,
+                   const std::array<double, model::MemberRows>& extraC) {
+    const double t = m.MemberT[i], L = m.MemberLength[i], a = m.MemberAngle[i];
+    const double h = t / 200;
+    const double ex = std::cos(a), ey = std::sin(a);
+    const double lx = -ey, ly = ex;  // nL; nR is its opposite
+    const CadPoint P1 = JointPoint(m, m.MemberJ1[i]), P2 = JointPoint(m, m.MemberJ2[i]);
+    pen.Level();
+
+    pen.Layer("ConcFrame");
+    const ElevationCorners c = MemberElevationCorners(m, i);
+    pen.Line(c.L1.x, c.L1.y, c.L2.x, c.L2.y);
+    pen.Line(c.R1.x, c.R1.y, c.R2.x, c.R2.y);
+
+    pen.Layer("RftF");
+    for (int row = 1; row <= 1 + static_cast<int>(extraT[i]); ++row) {
+        const double off = h - row * p.CoverBot / 100;
+        pen.Line(P1.x - off * lx, P1.y - off * ly, P2.x - off * lx, P2.y - off * ly);
+    }
+    for (int row = 1; row <= 1 + static_cast<int>(extraC[i]); ++row) {
+        const double off = h - row * p.CoverTop / 100;
+        pen.Line(P1.x + off * lx, P1.y + off * ly, P2.x + off * lx, P2.y + off * ly);
+    }
+
+    pen.Layer("StirrupF");
+    std::array<int, 22> flags{};
+    const double vc = 0.53 * std::sqrt(p.Fc) * m.MemberB[i] * (t - p.CoverBot);
+    for (int k = 2; k <= 20; ++k) flags[k] = 1000 * std::fabs(r.SecShear(i, k, 1)) > vc ? 1 : 0;
+    auto A = [&](double x) { return CadPoint{P1.x + x * ex, P1.y + x * ey, 0}; };
+    const double bot = h - p.CoverBot / 100, top = h - p.CoverTop / 100;
+    for (const StirrupZone& z : StirrupZones(flags, L)) {
+        const double s = z.designed ? d.StirSpacing[i] : spacingMax;
+        for (double x : StirrupPositions(z, s)) {
+            const CadPoint q = A(x);
+            pen.Line(q.x - bot * lx, q.y - bot * ly, q.x + top * lx, q.y + top * ly);
+        }
+        if (!z.designed) continue;
+        const CadPoint M0 = Offset(A(z.x0), h + 2 * p.CoverBot / 100, lx, ly);
+        const CadPoint M1 = Offset(A(z.x1), h + 2 * p.CoverTop / 100, lx, ly);
+        pen.Line(M0.x, M0.y, M1.x, M1.y);
+        pen.Line(M0.x + 0.04 * lx, M0.y + 0.04 * ly, M0.x - 0.04 * lx, M0.y - 0.04 * ly);
+        pen.Line(M1.x + 0.04 * lx, M1.y + 0.04 * ly, M1.x - 0.04 * lx, M1.y - 0.04 * ly);
+        const CadPoint at{(M0.x + M1.x) / 2 - 0.3, (M0.y + M1.y) / 2, 0};
+        pen.Turn(at, a);
+        pen.Text("Fai " + Num(d.StirDia[i]) + " mm @ " + Num(s) + " cm.", at.x, at.y, 0.05);
+        pen.Level();
+    }
+}
+
+// The spacing of the minimum zones of member i: the number of the box, at most (t - cover)/2.
+double MinimumSpacing(const model::FrameModel& m, const SheetParameters& p, int i) {
+    return std::min(*p.MaxStirrupSpacing, (m.MemberT[i] - p.CoverBot) / 2);
+}
+
+}  // namespace
+
+Cell SectionCell(int member, double firstRowY) {
+    double x = -6, y = firstRowY;
+    for (int i = 1; i <= member; ++i) {
+        x += 7;
+        if (x > 70) {
+            x = 7;
+            y -= 7;
+        }
+    }
+    return {x, y};
+}
+
+double NegativeFirstRowY(int nMembers) {
+    if (nMembers <= 20) return -21;
+    return SectionCell(nMembers, -7).y - 14;
+}
+
+double SectionPosition(double p0, double length) {
+    double pos = p0;
+    if (p0 < 0.05) pos = p0 + length / 20;
+    if (p0 > length - 0.05) pos = p0 - length / 20;
+    return pos;
+}
+
+CadPoint SectionOrigin(const Cell& cell, double angle) {
+    CadPoint o{cell.x, cell.y, 0};
+    if (angle < -1.2) o.y = cell.y + 3;
+    if (angle > 1.2) o.x = cell.x + 3;
+    return o;
+}
+
+BarLayout LayoutBarGroup(double N, double d, double b, double cs, double sx0, double face, bool bottom) {
+    BarLayout lay;
+    if (!(N >= 1) || !(d > 0) || !std::isfinite(N) || N > 1000) return lay;
+    const int total = static_cast<int>(N);
+    const double r = 0.002 * d, D = 0.004 * d;
+    int n = total;
+    double s = 0;
+    if (n >= 2) {
+        // The clear gap of n bars in a row; rows of fewer than two bars are not tried.
+        for (;; --n) {
+            s = (b / 100 - n * d / 1000 - 0.02 * cs) / (n - 1);
+            if ((s > 0.02 && s > d / 1000) || n == 2) break;
+        }
+    }
+    lay.perRow = n;
+    lay.gap = s;
+    const double pitch = d / 1000 + s;
+    const int m = n;
+    int row = 0, placed = 0;
+    for (;;) {
+        for (int j = 1; j <= n; ++j) {
+            const int q = (n > 1 && n < m && j == n) ? m : j;
+            const double x = sx0 + r + 4 * pitch * (q - 1);
+            const double y = bottom ? face + r + 2 * D * row : face - r - 2 * D * row;
+            lay.centres.push_back({x, y, 0});
+        }
+        placed += n;
+        const int remaining = total - placed;
+        if (remaining <= 0) break;
+        if (remaining < n) n = remaining;
+        ++row;
+        lay.extraRows = row;
+        if (bottom) {
+            lay.bandY.push_back(face + r + 2 * D * row - 1.5 * D);
+            lay.bandY.push_back(face + 2 * D * row);
+        } else {
+            lay.bandY.push_back(face - r - 2 * D * row + 1.5 * D);
+            lay.bandY.push_back(face - 2 * D * row);
+        }
+    }
+    return lay;
+}
+
+SideBarLevels SideBars(double t) {
+    SideBarLevels out;
+    if (!(t >= 70)) return out;
+    const int k = static_cast<int>(std::floor(t / 30));
+    double off = 0;
+    for (int j = 1; j <= k - 1; ++j) {
+        off += 4 * (t / 100 - 0.05) / k;
+        out.offsets.push_back(off);
+        out.elevation.push_back(t / 200 - 0.05 - off / 4);
+    }
+    return out;
+}
+
+ElevationCorners MemberElevationCorners(const model::FrameModel& m, int i) {
+    std::vector<int> at1, at2;
+    for (int k = 1; k <= m.NMembers; ++k) {
+        if (k == i) continue;
+        if ((m.MemberJ1[k] == m.MemberJ1[i] || m.MemberJ2[k] == m.MemberJ1[i]) && at1.size() < MaxNeighbours)
+            at1.push_back(k);
+        if ((m.MemberJ1[k] == m.MemberJ2[i] || m.MemberJ2[k] == m.MemberJ2[i]) && at2.size() < MaxNeighbours)
+            at2.push_back(k);
+    }
+    const double a = m.MemberAngle[i], h = m.MemberT[i] / 200;
+    const double lx = -std::sin(a), ly = std::cos(a);
+    const CadPoint P1 = JointPoint(m, m.MemberJ1[i]), P2 = JointPoint(m, m.MemberJ2[i]);
+    ElevationCorners c;
+    if (at1.empty()) {
+        c.L1 = Offset(P1, h, lx, ly);
+        c.R1 = Offset(P1, -h, lx, ly);
+    } else {
+        std::tie(c.L1, c.R1) = SharedCorners(m, i, 1, at1);
+    }
+    if (at2.empty()) {
+        c.L2 = Offset(P2, h, lx, ly);
+        c.R2 = Offset(P2, -h, lx, ly);
+    } else {
+        // Leaving J2 towards J1, left and right change places.
+        std::tie(c.R2, c.L2) = SharedCorners(m, i, 2, at2);
+    }
+    return c;
+}
+
+std::vector<StirrupZone> StirrupZones(const std::array<int, 22>& flags, double length) {
+    std::vector<StirrupZone> zones;
+    int a = 2;
+    while (a <= 20) {
+        int b = a;
+        while (b + 1 <= 20 && flags[b + 1] == flags[a]) ++b;
+        StirrupZone z;
+        z.x0 = a == 2 ? 0 : (a - 1) * length / 20;
+        z.x1 = b == 20 ? length : b * length / 20;
+        z.designed = flags[a] == 1;
+        zones.push_back(z);
+        a = b + 1;
+    }
+    return zones;
+}
+
+std::vector<double> StirrupPositions(const StirrupZone& z, double spacing) {
+    std::vector<double> xs;
+    if (!(spacing > 0)) return xs;
+    const double step = spacing / 100;
+    const double limit = z.designed ? z.x1 + 0.0001 - step : z.x1 - step;
+    for (int j = 1; z.x0 + (j - 1) * step <= limit && j < 100000; ++j) xs.push_back(z.x0 + j * step);
+    return xs;
+}
+
+std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, const model::FrameModel& m,
+                                           const design::DesignResults& d) {
+    struct Column {
+        int col;
+        const char* name;
+        const model::MemberTable* stored;
+        bool count;
+    };
+    const Column columns[] = {
+        {design::ColNBarMaxT, "NBarMaxT", &d.NBarMaxT, true}, {design::ColDiaMaxT, "DiaMaxT", &d.DiaMaxT, false},
+        {design::ColNBarMaxC, "NBarMaxC", &d.NBarMaxC, true}, {design::ColDiaMaxC, "DiaMaxC", &d.DiaMaxC, false},
+        {design::ColNBarMinT, "NBarMinT", &d.NBarMinT, true}, {design::ColDiaMinT, "DiaMinT", &d.DiaMinT, false},
+        {design::ColNBarMinC, "NBarMinC", &d.NBarMinC, true}, {design::ColDiaMinC, "DiaMinC", &d.DiaMinC, false},
+    };
+    std::vector<std::string> messages;
+    for (int k = 1; k <= design::DesignRowsPerPage; ++k) {
+        const int i = table.DesignPageFirst + k - 1;
+        if (i < 1 || i > m.NMembers || i > core::MaxMembers) break;
+        for (const Column& c : columns) {
+            std::string& cell = table.Rows[k].Cells[c.col];
+            const auto v = core::ToNumber(cell);
+            if (!v) continue;
+            const bool bad = c.count ? !(*v >= 1) : !(*v > 0);
+            if (!bad) continue;
+            messages.push_back("Member " + Num(i) + ": the cell " + c.name + " holds " + cell + "; " +
+                               (c.count ? "a bar count must be 1 or more" : "a bar diameter must be above 0") +
+                               ". The stored value " + Num((*c.stored)[i]) + " is kept.");
+            cell = Num((*c.stored)[i]);
+        }
+    }
+    return messages;
+}
+
+bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                     const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
+                     std::string& message) {
+    const int n = std::clamp(m.NMembers, 0, core::MaxMembers);
+    // What cannot be drawn is refused before anything is drawn.
+    if (!p.MaxStirrupSpacing) {
+        message = "The stirrups cannot be drawn: \"Max. Space of Stirrup (cm)\" holds no number.";
+        return false;
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (!(m.MemberLength[i] > 0)) {
+            message = "Member " + Num(i) + " has no length: the detail sheet cannot be drawn.";
+            return false;
+        }
+        if (!(MinimumSpacing(m, p, i) > 0)) {
+            message = "Member " + Num(i) + ": the stirrup spacing is 0 or less, so its stirrups cannot be drawn.";
+            return false;
+        }
+        const double vc = 0.53 * std::sqrt(p.Fc) * m.MemberB[i] * (m.MemberT[i] - p.CoverBot);
+        bool needs = false;
+        for (int k = 2; k <= 20; ++k) needs = needs || 1000 * std::fabs(r.SecShear(i, k, 1)) > vc;
+        if (needs && !(d.StirSpacing[i] > 0)) {
+            message = "Member " + Num(i) + " needs designed stirrups, but its designed spacing is " +
+                      Num(d.StirSpacing[i]) + " cm: design the frame again before drawing the details.";
+            return false;
+        }
+    }
+
+    DrawingPen pen(drawing, acadLayer);
+    std::array<double, model::MemberRows> extraT{}, extraC{};
+    pen.Layer("ConcreteP");
+    Cell cell{-6, -7};
+    for (int i = 1; i <= n; ++i) {
+        cell = SectionCell(i, -7);
+        DrawSection(pen, Positive, m, r, d, p, i, cell, extraT, extraC);
+    }
+    for (int i = 1; i <= n; ++i) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
+    pen.Level();
+    pen.Text(ScaleNote, 1, cell.y - 3, 0.5);
+    pen.Text(SheetTitle, 1, cell.y - 5, 1.0);
+    pen.Layer("ConcreteN");
+    const double negY = NegativeFirstRowY(n);
+    for (int i = 1; i <= n; ++i) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC);
+    if (!pen.Ok()) {
+        message = "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cad

@@ -1,0 +1,78 @@
+// The drawing window's picture of a drawing, on the recording canvas: layer colours, filled
+// solids, texts at their height, dimensions with their measured text; and the window's zoom.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/cad_window.h"
+#include "cad/cad_session.h"
+#include "platform/recording_canvas.h"
+
+namespace {
+
+// A canvas of 800 x 600 pixels showing x 0..8 and y 0..6: 100 pixels a unit.
+std::unique_ptr<platform::RecordingCanvas> Canvas() {
+    auto c = std::make_unique<platform::RecordingCanvas>(800, 600);
+    c->SetScale(0, 6, 8, 0);
+    return c;
+}
+
+}  // namespace
+
+TEST(CadWindow, DrawsEntitiesInTheirLayersColours) {
+    cad::CadDrawing d("x.dxf");
+    std::string layer;
+    cad::LayerStep(d, layer, "Moment");  // red
+    d.AddLine({1, 1, 0}, {3, 1, 0});
+    cad::LayerStep(d, layer, "Columns");  // magenta
+    d.AddSolid({4, 4, 0}, {5, 4, 0}, {4, 5, 0}, {5, 5, 0});
+    cad::LayerStep(d, layer, "FoundationT");  // green
+    d.AddText("Foundations Table", {1, 3, 0}, 0.2);
+    d.AddAlignedDimension({1, 5, 0}, {2.2, 5, 0}, {1.6, 5.4, 0}, 0.1, 0.25);
+    auto c = Canvas();
+    app::DrawCadDrawing(*c, d);
+    const auto lines = c->OfKind(platform::Primitive::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].color, platform::Rgb(255, 0, 0));
+    EXPECT_DOUBLE_EQ(lines[0].x1, 1);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 3);
+    // The solid is filled: many magenta lines across it.
+    int magenta = 0;
+    for (const auto& l : lines) magenta += l.color == platform::Rgb(255, 0, 255);
+    EXPECT_GE(magenta, 100);
+    const auto texts = c->Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Foundations Table");
+    // The dimension shows its measurement times its scale factor.
+    EXPECT_EQ(texts[1], "0.3");
+    for (const auto& t : c->OfKind(platform::Primitive::Kind::Text)) EXPECT_EQ(t.color, platform::Rgb(0, 255, 0));
+}
+
+// A text too small to read at the zoom is left out, as CAD programs do.
+TEST(CadWindow, TinyTextLeftOut) {
+    cad::CadDrawing d;
+    d.AddText("tiny", {1, 1, 0}, 0.001);
+    auto c = Canvas();
+    app::DrawCadDrawing(*c, d);
+    EXPECT_TRUE(c->Texts().empty());
+}
+
+// Zoom to the whole drawing shows every entity; without entities the limits.
+TEST(CadWindow, ZoomAllShowsTheWholeDrawing) {
+    cad::CadDrawing d("portal.dxf");
+    d.AddLine({-3, -2, 0}, {12, 7, 0});
+    app::CadWindow w(nullptr);
+    w.resize(600, 400);
+    w.SetDrawing(&d);
+    w.ZoomAll();
+    EXPECT_LE(w.ViewLeft(), -3);
+    EXPECT_GE(w.ViewRight(), 12);
+    EXPECT_LE(w.ViewBottom(), -2);
+    EXPECT_GE(w.ViewTop(), 7);
+    EXPECT_EQ(w.windowTitle(), "portal.dxf");
+    cad::CadDrawing empty;
+    empty.SetLimits(0, 0, 30, 20);
+    w.SetDrawing(&empty);
+    w.ZoomAll();
+    EXPECT_LE(w.ViewLeft(), 0);
+    EXPECT_GE(w.ViewRight(), 30);
+}

@@ -1,0 +1,320 @@
+// The pieces of the detail sheet: cells, section positions and origins, bar layout, side
+// bars, elevation corners and stirrup zones, against the values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "cad/detail_sheet.h"
+
+using cad::CadPoint;
+using cad::Cell;
+
+namespace {
+
+void ExpectPoint(const CadPoint& p, double x, double y, const std::string& what) {
+    EXPECT_NEAR(p.x, x, 1e-6) << what;
+    EXPECT_NEAR(p.y, y, 1e-6) << what;
+}
+
+}  // namespace
+
+// Ten cells a row; the negative sections from y = -21 for up to 20 members.
+TEST(DetailSheet, SectionCells) {
+    struct Row {
+        int member;
+        double firstRow;
+        Cell cell;
+    } rows[] = {{1, -7, {1, -7}},    {10, -7, {64, -7}}, {11, -7, {7, -14}}, {20, -7, {70, -14}},
+                {21, -7, {7, -21}},  {1, -21, {1, -21}}, {11, -21, {7, -28}}};
+    for (const auto& r : rows) EXPECT_EQ(cad::SectionCell(r.member, r.firstRow), r.cell) << r.member;
+    EXPECT_EQ(cad::NegativeFirstRowY(10), -21);
+    EXPECT_EQ(cad::NegativeFirstRowY(20), -21);
+}
+
+// With 21 members the positive sections reach y = -21; the negative sections then begin one
+// clear row lower, so no section lies over another.
+TEST(DetailSheet, NegativeSectionsStartBelowPositiveOnesBeyondTwentyMembers) {
+    EXPECT_EQ(cad::NegativeFirstRowY(21), -35);
+    EXPECT_EQ(cad::NegativeFirstRowY(31), -42);
+    for (int n : {21, 30, 31, 45}) EXPECT_LT(cad::NegativeFirstRowY(n), cad::SectionCell(n, -7).y - 7) << n;
+}
+
+TEST(DetailSheet, SectionPositions) {
+    struct Row {
+        double p0, L, pos;
+    } rows[] = {{0, 6, 0.3}, {6, 6, 5.7}, {0.05, 6, 0.05}, {0.049, 6, 0.049 + 0.3}, {0.04, 0.08, 0.036}};
+    for (const auto& r : rows) EXPECT_NEAR(cad::SectionPosition(r.p0, r.L), r.pos, 1e-12) << r.p0;
+}
+
+TEST(DetailSheet, SectionOrigins) {
+    const Cell c{8, -7};
+    ExpectPoint(cad::SectionOrigin(c, -M_PI / 2), 8, -4, "-pi/2");
+    ExpectPoint(cad::SectionOrigin(c, M_PI / 2), 11, -7, "pi/2");
+    ExpectPoint(cad::SectionOrigin(c, -1.2), 8, -7, "-1.2");
+    ExpectPoint(cad::SectionOrigin(c, 0.5), 8, -7, "0.5");
+}
+
+// Bar fitting: bars per row, centres, bands and extra rows.
+TEST(DetailSheet, BarLayout) {
+    struct Row {
+        const char* name;
+        double N, d, b;
+        int perRow, extraRows;
+        std::vector<double> xFromSx0;  // centres less sx0
+        int bands;
+    } rows[] = {
+        {"3 x 16 in 30", 3, 16, 30, 3, 0, {0.032, 0.5, 0.968}, 0},
+        {"6 x 22 in 25", 6, 22, 25, 5, 1, {0.044, 0.222, 0.4, 0.578, 0.756, 0.044}, 2},
+        {"7 x 20 in 25", 7, 20, 25, 5, 1, {0.04, 0.22, 0.4, 0.58, 0.76, 0.04, 0.76}, 2},
+        {"one bar", 1, 16, 15, 1, 0, {0.032}, 0},
+        {"two bars in a narrow member", 2, 22, 12, 2, 0, {0.044, 0.044 + 4 * (0.022 + (0.12 - 0.044 - 0.05))}, 0},
+    };
+    for (const auto& r : rows) {
+        const auto lay = cad::LayoutBarGroup(r.N, r.d, r.b, 2.5, 10, -5, true);
+        EXPECT_EQ(lay.perRow, r.perRow) << r.name;
+        EXPECT_EQ(lay.extraRows, r.extraRows) << r.name;
+        ASSERT_EQ(lay.centres.size(), r.xFromSx0.size()) << r.name;
+        for (std::size_t k = 0; k < lay.centres.size(); ++k)
+            EXPECT_NEAR(lay.centres[k].x - 10, r.xFromSx0[k], 1e-9) << r.name << " bar " << k;
+        EXPECT_EQ(static_cast<int>(lay.bandY.size()), r.bands) << r.name;
+    }
+    // 3 x 16 in 30: s = 0.101, p = 0.117.
+    EXPECT_NEAR(cad::LayoutBarGroup(3, 16, 30, 2.5, 0, 0, true).gap, 0.101, 1e-12);
+    // The second row of 6 x 22 lies 2D above the first; the band between them.
+    const auto six = cad::LayoutBarGroup(6, 22, 25, 2.5, 0, 0, true);
+    EXPECT_NEAR(six.centres[5].y - six.centres[0].y, 2 * 0.088, 1e-12);
+    EXPECT_NEAR(six.bandY[0], 0.044 + 0.176 - 0.132, 1e-12);
+    EXPECT_NEAR(six.bandY[1], 0.176, 1e-12);
+    // A top group goes downwards from its face.
+    EXPECT_NEAR(cad::LayoutBarGroup(6, 22, 25, 2.5, 0, 0, false).centres[5].y, -0.044 - 0.176, 1e-12);
+}
+
+// A group of fewer than one bar draws nothing; a narrow member never divides by n - 1 = 0.
+TEST(DetailSheet, BarGroupBelowOneBarDrawsNothingAndNeverDividesByZero) {
+    EXPECT_TRUE(cad::LayoutBarGroup(0, 16, 30, 2.5, 0, 0, true).centres.empty());
+    EXPECT_TRUE(cad::LayoutBarGroup(0.5, 16, 30, 2.5, 0, 0, true).centres.empty());
+    EXPECT_TRUE(cad::LayoutBarGroup(4, 0, 30, 2.5, 0, 0, true).centres.empty());
+    const auto narrow = cad::LayoutBarGroup(5, 22, 8, 2.5, 0, 0, true);
+    EXPECT_EQ(narrow.perRow, 2);
+    EXPECT_EQ(narrow.centres.size(), 5u);
+    for (const auto& c : narrow.centres) EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y));
+}
+
+TEST(DetailSheet, SideBarLevels) {
+    struct Row {
+        double t;
+        std::vector<double> offsets, elevation;
+    } rows[] = {{69, {}, {}},
+                {70, {1.3}, {-0.025}},
+                {75, {1.4}, {0.375 - 0.05 - 0.35}},
+                {89, {1.68}, {0.445 - 0.05 - 0.42}},
+                {90, {3.4 / 3, 6.8 / 3}, {0.35 / 3, -0.5 / 3}}};
+    for (const auto& r : rows) {
+        const auto s = cad::SideBars(r.t);
+        ASSERT_EQ(s.offsets.size(), r.offsets.size()) << r.t;
+        for (std::size_t k = 0; k < s.offsets.size(); ++k) {
+            EXPECT_NEAR(s.offsets[k], r.offsets[k], 1e-12) << r.t;
+            EXPECT_NEAR(s.elevation[k], r.elevation[k], 1e-12) << r.t;
+        }
+    }
+}
+
+namespace {
+
+// A model of members {j1, j2, t} on the joints given.
+std::unique_ptr<model::FrameModel> Frame(std::vector<std::pair<double, double>> joints,
+                                         std::vector<std::array<double, 3>> members) {
+    auto m = std::make_unique<model::FrameModel>();
+    m->NJoints = static_cast<int>(joints.size());
+    for (int j = 1; j <= m->NJoints; ++j) {
+        m->JointX[j] = joints[j - 1].first;
+        m->JointY[j] = joints[j - 1].second;
+    }
+    m->NMembers = static_cast<int>(members.size());
+    for (int i = 1; i <= m->NMembers; ++i) {
+        m->MemberJ1[i] = members[i - 1][0];
+        m->MemberJ2[i] = members[i - 1][1];
+        m->MemberT[i] = members[i - 1][2];
+        m->MemberB[i] = 25;
+        model::ComputeMemberGeometry(*m, i);
+    }
+    return m;
+}
+
+void ExpectCorners(const cad::ElevationCorners& c, std::array<double, 8> v, const std::string& what) {
+    ExpectPoint(c.L1, v[0], v[1], what + " L1");
+    ExpectPoint(c.R1, v[2], v[3], what + " R1");
+    ExpectPoint(c.L2, v[4], v[5], what + " L2");
+    ExpectPoint(c.R2, v[6], v[7], what + " R2");
+}
+
+}  // namespace
+
+TEST(DetailSheet, ElevationCorners) {
+    // A single beam: open ends straight across.
+    auto beam = Frame({{0, 0}, {6, 0}}, {{1, 2, 50}});
+    ExpectCorners(cad::MemberElevationCorners(*beam, 1), {0, 0.25, 0, -0.25, 6, 0.25, 6, -0.25}, "beam");
+    // Two members in line of different depths: corners on the perpendicular through the joint.
+    auto line = Frame({{0, 0}, {4, 0}, {8, 0}}, {{1, 2, 50}, {2, 3, 60}});
+    ExpectCorners(cad::MemberElevationCorners(*line, 1), {0, 0.25, 0, -0.25, 4, 0.25, 4, -0.25}, "in line 1");
+    ExpectCorners(cad::MemberElevationCorners(*line, 2), {4, 0.3, 4, -0.3, 8, 0.3, 8, -0.3}, "in line 2");
+    // The top corner of a portal: column 40 deep, beam 60 deep.
+    auto portal = Frame({{0, 0}, {0, 4}, {6, 4}}, {{1, 2, 40}, {2, 3, 60}});
+    ExpectCorners(cad::MemberElevationCorners(*portal, 1), {-0.2, 0, 0.2, 0, -0.2, 4.3, 0.2, 3.7}, "column");
+    ExpectCorners(cad::MemberElevationCorners(*portal, 2), {-0.2, 4.3, 0.2, 3.7, 6, 4.3, 6, 3.7}, "beam");
+    // The interior joint of a continuous beam on a column below.
+    auto tee = Frame({{0, 4}, {6, 4}, {12, 4}, {6, 0}}, {{1, 2, 60}, {2, 3, 60}, {4, 2, 40}});
+    ExpectCorners(cad::MemberElevationCorners(*tee, 1), {0, 4.3, 0, 3.7, 6, 4.3, 5.8, 3.7}, "left beam");
+    ExpectCorners(cad::MemberElevationCorners(*tee, 2), {6, 4.3, 6.2, 3.7, 12, 4.3, 12, 3.7}, "right beam");
+    ExpectCorners(cad::MemberElevationCorners(*tee, 3), {5.8, 0, 6.2, 0, 5.8, 3.7, 6.2, 3.7}, "column");
+}
+
+namespace {
+
+std::array<int, 22> Flags(std::initializer_list<int> on) {
+    std::array<int, 22> f{};
+    for (int k : on) f[k] = 1;
+    return f;
+}
+
+}  // namespace
+
+TEST(DetailSheet, StirrupZones) {
+    const double L = 4;
+    struct Row {
+        const char* name;
+        std::array<int, 22> flags;
+        std::vector<cad::StirrupZone> zones;
+    } rows[] = {
+        {"all 0", Flags({}), {{0, 4, false}}},
+        {"all 1", Flags({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), {{0, 4, true}}},
+        {"2 to 5", Flags({2, 3, 4, 5}), {{0, 1.0, true}, {1.0, 4, false}}},
+        {"ending at 19", Flags({19, 20}), {{0, 3.6, false}, {3.6, 4, true}}},
+        {"single flagged station", Flags({8}), {{0, 1.4, false}, {1.4, 1.6, true}, {1.6, 4, false}}},
+    };
+    for (const auto& r : rows) {
+        const auto zones = cad::StirrupZones(r.flags, L);
+        ASSERT_EQ(zones.size(), r.zones.size()) << r.name;
+        for (std::size_t k = 0; k < zones.size(); ++k) {
+            EXPECT_NEAR(zones[k].x0, r.zones[k].x0, 1e-12) << r.name << " " << k;
+            EXPECT_NEAR(zones[k].x1, r.zones[k].x1, 1e-12) << r.name << " " << k;
+            EXPECT_EQ(zones[k].designed, r.zones[k].designed) << r.name << " " << k;
+        }
+    }
+}
+
+// A single flagged station between unflagged ones carries Vu > Vc and gets its stirrups.
+TEST(DetailSheet, SingleFlaggedStationGetsDesignedStirrups) {
+    const auto zones = cad::StirrupZones(Flags({8}), 4);
+    ASSERT_EQ(zones.size(), 3u);
+    EXPECT_TRUE(zones[1].designed);
+    EXPECT_EQ(cad::StirrupPositions(zones[1], 10).size(), 2u);
+}
+
+TEST(DetailSheet, StirrupPositions) {
+    // 10 cm in a designed zone of 0.5 m: five stirrups, the last at the zone's end.
+    const auto designed = cad::StirrupPositions({1.0, 1.5, true}, 10);
+    ASSERT_EQ(designed.size(), 5u);
+    EXPECT_NEAR(designed.back(), 1.5, 1e-12);
+    // A minimum zone has no tolerance at its end.
+    const auto minimum = cad::StirrupPositions({0, 0.5, false}, 10);
+    EXPECT_LE(minimum.size(), 5u);
+    EXPECT_TRUE(cad::StirrupPositions({0, 0.5, true}, 0).empty());
+}
+
+// A bar count below 1 or a diameter of 0 or less in a cell is refused naming the member and
+// the cell; the cell gets the stored value back.
+TEST(DetailSheet, ReadBackRefusesCountBelowOneOrDiameterNotAboveZero) {
+    auto m = std::make_unique<model::FrameModel>();
+    m->NMembers = 3;
+    auto d = std::make_unique<design::DesignResults>();
+    d->NBarMaxT[2] = 4;
+    d->DiaMinC[3] = 16;
+    design::DesignTableState s;
+    s.DesignPageFirst = 1;
+    for (int k = 1; k <= 3; ++k)
+        for (auto& c : s.Rows[k].Cells) c = "20";
+    s.Rows[2].Cells[design::ColNBarMaxT] = "0";
+    s.Rows[3].Cells[design::ColDiaMinC] = "-12";
+    const auto messages = cad::RefuseBadBarCells(s, *m, *d);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find("Member 2"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("NBarMaxT"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[1].find("Member 3"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[1].find("DiaMinC"), std::string::npos) << messages[1];
+    EXPECT_EQ(s.Rows[2].Cells[design::ColNBarMaxT], "4");
+    EXPECT_EQ(s.Rows[3].Cells[design::ColDiaMinC], "16");
+    EXPECT_EQ(s.Rows[1].Cells[design::ColNBarMaxT], "20");
+}
+
+namespace {
+
+struct Sheet {
+    std::unique_ptr<model::FrameModel> m;
+    std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
+    std::unique_ptr<design::DesignResults> d = std::make_unique<design::DesignResults>();
+    cad::CadDrawing drawing;
+    std::string layer, message;
+};
+
+// One beam of 6 m, 25 x 50, with 4 + 2 bars of 16 and a shear of `shear` t at every station.
+std::unique_ptr<Sheet> Beam(double shear, double spacing) {
+    auto s = std::make_unique<Sheet>();
+    s->m = Frame({{0, 0}, {6, 0}}, {{1, 2, 50}});
+    for (int k = 1; k <= 21; ++k) s->r->SecShear(1, k, 1) = shear;
+    s->r->CritMaxMoment(1, analysis::CritRow::Distance, 1) = 3;
+    auto& d = *s->d;
+    d.NBarMaxT[1] = d.NBarMinT[1] = 4;
+    d.NBarMaxC[1] = d.NBarMinC[1] = 2;
+    d.DiaMaxT[1] = d.DiaMaxC[1] = d.DiaMinT[1] = d.DiaMinC[1] = 16;
+    d.StirDia[1] = 8;
+    d.StirSpacing[1] = spacing;
+    return s;
+}
+
+}  // namespace
+
+// A member that needs designed stirrups but has a spacing of 0 or less, or a stirrup box
+// without a number, is refused naming the member before anything is drawn.
+TEST(DetailSheet, RefusesStirrupSpacingNotAboveZero) {
+    for (double spacing : {0.0, -3.0}) {
+        auto s = Beam(30, spacing);
+        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message));
+        EXPECT_NE(s->message.find("Member 1"), std::string::npos) << s->message;
+        EXPECT_EQ(s->drawing.EntityCount(), 0u);
+    }
+    auto s = Beam(0, 0);
+    cad::SheetParameters p;
+    p.MaxStirrupSpacing = std::nullopt;
+    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message));
+    EXPECT_EQ(s->drawing.EntityCount(), 0u);
+}
+
+// The sheet of one beam: two face lines, one bar line a face, stirrups at the spacing drawn
+// and its note, the texts on "StirrupF" below the section row.
+TEST(DetailSheet, BeamSheet) {
+    auto s = Beam(30, 15);  // Vu = 30 t > Vc = 0.53 sqrt(300) 25 46 = 10.6 t everywhere
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message)) << s->message;
+    std::size_t faces = 0, bars = 0, stirrups = 0;
+    const cad::Entity* note = nullptr;
+    const cad::Entity* title = nullptr;
+    for (const auto& e : s->drawing.Entities()) {
+        faces += e.layer == "ConcFrame";
+        bars += e.layer == "RftF";
+        if (e.layer == "StirrupF" && e.kind == cad::EntityKind::Line) ++stirrups;
+        if (e.kind == cad::EntityKind::Text && e.text.rfind("Fai ", 0) == 0) note = &e;
+        if (e.kind == cad::EntityKind::Text && e.text == cad::SheetTitle) title = &e;
+    }
+    EXPECT_EQ(faces, 2u);
+    EXPECT_EQ(bars, 2u);
+    // One designed zone over 6 m at 15 cm: 40 stirrups, a mark line and two ticks.
+    EXPECT_EQ(stirrups, 40u + 3u);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, "Fai 8 mm @ 15 cm.");
+    EXPECT_EQ(note->layer, "StirrupF");
+    ASSERT_NE(title, nullptr);
+    ExpectPoint(title->p[0], 1, -12, "title");
+    EXPECT_EQ(title->layer, "StirrupF");
+    EXPECT_EQ(s->drawing.CountOnLayer("ConcreteN"), 4u + 2u + 3u);
+}
