@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVariant>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <set>
@@ -110,6 +111,9 @@ void CheckText(const QWidget* w, std::vector<std::string>& faults) {
         faults.push_back(Name(w) + ": " + what + " \"" + text.toStdString() + "\" does not fit");
     };
     const QFontMetrics fm(w->font());
+    // A control that paints its own caption names it in its "caption" property.
+    const QVariant own = w->property("caption");
+    if (own.isValid() && fm.horizontalAdvance(own.toString()) > w->width() - 4) fault(own.toString(), "caption");
     if (auto* row = qobject_cast<const app::HeadingRow*>(w)) {
         for (int k = 0; k < row->Count(); ++k) {
             const QRect r = row->HeadingRect(k);
