@@ -29,7 +29,8 @@ std::string Name(const QWidget* w) {
 
 // Overlaps the window means: a control that stands on a panel, picture or frame drawn below
 // it, and the layers of the pictures. Pairs of object names, either order; a name ending
-// in "_" stands for every name that begins with it.
+// in "_" stands for every name that begins with it, "Command" for every command button and
+// "*" for any control.
 const std::vector<std::pair<std::string, std::string>> IntendedOverlaps = {
     // The editor's canvas carries its tool buttons, read-outs and panels; its overlay
     // covers it.
@@ -167,8 +168,6 @@ void CheckText(const QWidget* w, std::vector<std::string>& faults) {
             const QString t = list->item(i)->text();
             if (fm.horizontalAdvance(t) + 4 > list->viewport()->width()) fault(t, "list entry");
         }
-        const int rows = list->count() * fm.height();
-        (void)rows;
     }
 }
 
