@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -54,6 +56,8 @@ public:
         setFrameShape(QFrame::Box);
         setAutoFillBackground(true);
         SetChosen(false);
+        // The caption is shown whole: the layout checks read it from here.
+        setProperty("caption", caption_);
     }
     void SetChosen(bool chosen) {
         QPalette p = palette();
@@ -70,14 +74,24 @@ protected:
         if (OnClick) OnClick(index_);
     }
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        // The caption's font: 6.5 points, smaller for a caption that would not fit the symbol.
+        QFont f = font();
+        double points = 6.5;
+        f.setPointSizeF(points);
+        while (points > 4.5 && QFontMetrics(f).horizontalAdvance(caption_) > width() - 4) {
+            points -= 0.25;
+            f.setPointSizeF(points);
+        }
+        setFont(f);
+    }
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const double w = width(), h = height();
-        QFont f = font();
-        f.setPointSizeF(6.5);
-        p.setFont(f);
+        p.setFont(font());
         p.setPen(Qt::black);
         p.drawText(QRectF(0, 1, w, h * 0.3), Qt::AlignHCenter | Qt::AlignTop, caption_);
         const QPen member(Palette(1), 2), load(Palette(12), 1), support(Palette(12), 2);
@@ -104,7 +118,9 @@ protected:
             p.drawLine(QPointF(x, bottom), QPointF(x, top));
         };
         const double hl = (bottom - top) * 0.45;
-        const QPointF lo(w * 0.3, bottom - 3), hi(w * 0.7, top + 2);
+        // The support sketches reach 11 pixels below their joint: room for the roller's
+        // second line inside the symbol.
+        const QPointF lo(w * 0.3, std::min(bottom - 3, h - 13)), hi(w * 0.7, top + 2);
         switch (index_) {
             case 0: ordinates(hl, hl); break;
             case 1: ordinates(hl, 0); break;

@@ -183,8 +183,41 @@ namespace {
 // Ordinates inside the result box: the box's smaller side is the picture's.
 double BoxSide(const ViewState& v) { return 5000 * ClampBoxFactor(v.BoxFactor); }
 
-// The combined diagram's bands lie this far apart; each band's ordinates keep inside it.
-constexpr double BandPitch = 2000;
+// The combined diagram's box and its three bands, one above the other.
+constexpr double CombinedBoxBottom = 7000;
+constexpr double BandPitch = (CombinedBoxBottom - 100) / 3;
+
+// The transform of band k (0 moment, 1 shear, 2 normal force): the view's scale and
+// horizontal place, but never so large that the frame and its ordinates at the start values
+// leave the band or the box; the frame centred in its band's height.
+ViewState BandView(const model::FrameModel& m, const ViewState& v, int k) {
+    ViewState band = v;
+    if (!HasScale(v)) return band;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        if (!std::isfinite(m.JointX[j]) || !std::isfinite(m.JointY[j])) continue;
+        if (!any) minX = maxX = m.JointX[j], minY = maxY = m.JointY[j];
+        minX = std::min(minX, m.JointX[j]), maxX = std::max(maxX, m.JointX[j]);
+        minY = std::min(minY, m.JointY[j]), maxY = std::max(maxY, m.JointY[j]);
+        any = true;
+    }
+    if (!any) return band;
+    const double room = BandPitch * DiagramFraction + 100;  // the largest ordinate and a margin
+    const double left = ScreenX(v, minX);
+    double scale = v.ViewScale;
+    scale = std::max(scale, (maxY - minY) / (BandPitch - 2 * room));
+    scale = std::max(scale, (maxX - minX) / (6000 - 100 - 2 * room));
+    band.ViewScale = scale;
+    band.ViewOriginX = left - minX / scale;
+    // Inside the box from left to right.
+    const double right = ScreenX(band, maxX);
+    if (right > 6000 - room) band.ViewOriginX -= right - (6000 - room);
+    const double leftNow = ScreenX(band, minX);
+    if (leftNow < 100 + room) band.ViewOriginX += 100 + room - leftNow;
+    band.ViewOriginY = 100 + BandPitch * (k + 0.5) + (minY + maxY) / 2 / scale;
+    return band;
+}
 
 }  // namespace
 
@@ -238,14 +271,12 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     v.ViewMode = "MQN";
     c.SetTwipsScale();
     c.Clear();
-    ViewState band = v;
-
-    band.ViewOriginY = v.ViewOriginY - BandPitch;
+    ViewState band = BandView(m, v, 0);
     DrawSupportsAndHinges(c, m, band);
     const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(3);
-    ResultBox(c, 6000, 7000);
+    ResultBox(c, 6000, CombinedBoxBottom);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
@@ -253,7 +284,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         MomentOfMember(c, m, r, band, i, KM, false);
     }
 
-    band.ViewOriginY = v.ViewOriginY;
+    band = BandView(m, v, 1);
     DrawSupportsAndHinges(c, m, band);
     const double KQ = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
@@ -261,7 +292,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
 
-    band.ViewOriginY = v.ViewOriginY + BandPitch;
+    band = BandView(m, v, 2);
     DrawSupportsAndHinges(c, m, band);
     const double KN = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);

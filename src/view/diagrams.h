@@ -55,10 +55,11 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        ViewState& v, int slider, DiagramScales& scales);
 
-// The three diagrams in bands 2000 twips apart (moment above, shear at the frame's place,
-// normal force below), with no title, legend or table. Each band is scaled on the band
-// pitch, so at the start values its largest ordinate is a quarter of the way to the next
-// band. Sets ViewMode "MQN"; stores SecMoment.
+// The three diagrams in three bands of the 6000 x 7000 box (moment above, shear in the
+// middle, normal force below), with no title, legend or table. Each band shows the frame at
+// the view's scale and horizontal place, made smaller where the frame would not fit its
+// band, centred in the band's height; its ordinates are scaled on the band's height, so at
+// the start values the largest is an eighth of it. Sets ViewMode "MQN"; stores SecMoment.
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                          ViewState& v, int momentSlider, int shearSlider, int normalSlider, DiagramScales& scales);
 

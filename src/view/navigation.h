@@ -35,7 +35,9 @@ double FrameScale(const model::JointTable& x, const model::JointTable& y, int nJ
 // The part of the frame view that a whole frame is fitted into, in twips of the picture:
 // inside its scroll bars and above its buttons, with room on every side for the load and
 // reaction labels.
-inline constexpr double FitLeft = 600, FitTop = 700, FitRight = 4725 - 600, FitBottom = 4515 - 600;
+// The right margin also keeps the frame clear of the tables that the diagrams print at the
+// right of their box.
+inline constexpr double FitLeft = 800, FitTop = 700, FitRight = 4725 - 800, FitBottom = 4515 - 600;
 
 // The whole-frame view of joints 1..nJoints: the frame's bounding box fitted into the fit
 // area, both directions, and centred there. Zoom and pan go on from this transform. A frame

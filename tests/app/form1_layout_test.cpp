@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -154,6 +155,10 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
     f.mVelmisket->trigger();
+    // The pointer over the canvas fills the X and Y read-outs.
+    QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 40, 40)));
+    QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 50, 50)));
+    ASSERT_FALSE(f.Label24->text().isEmpty());
     screen("editor-back");
     for (auto [button, name] : {std::pair{f.Command35, "editor-member-loads"}, {f.Command38, "editor-joint-loads"},
                                 {f.Command46, "editor-supports"}, {f.Command53, "editor-hinges"},

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QVariant>
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <set>
@@ -28,7 +29,8 @@ std::string Name(const QWidget* w) {
 
 // Overlaps the window means: a control that stands on a panel, picture or frame drawn below
 // it, and the layers of the pictures. Pairs of object names, either order; a name ending
-// in "_" stands for every name that begins with it.
+// in "_" stands for every name that begins with it, "Command" for every command button and
+// "*" for any control.
 const std::vector<std::pair<std::string, std::string>> IntendedOverlaps = {
     // The editor's canvas carries its tool buttons, read-outs and panels; its overlay
     // covers it.
@@ -110,6 +112,9 @@ void CheckText(const QWidget* w, std::vector<std::string>& faults) {
         faults.push_back(Name(w) + ": " + what + " \"" + text.toStdString() + "\" does not fit");
     };
     const QFontMetrics fm(w->font());
+    // A control that paints its own caption names it in its "caption" property.
+    const QVariant own = w->property("caption");
+    if (own.isValid() && fm.horizontalAdvance(own.toString()) > w->width() - 4) fault(own.toString(), "caption");
     if (auto* row = qobject_cast<const app::HeadingRow*>(w)) {
         for (int k = 0; k < row->Count(); ++k) {
             const QRect r = row->HeadingRect(k);
@@ -163,8 +168,6 @@ void CheckText(const QWidget* w, std::vector<std::string>& faults) {
             const QString t = list->item(i)->text();
             if (fm.horizontalAdvance(t) + 4 > list->viewport()->width()) fault(t, "list entry");
         }
-        const int rows = list->count() * fm.height();
-        (void)rows;
     }
 }
 

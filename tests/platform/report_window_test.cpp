@@ -3,6 +3,7 @@
 
 #include <QTextBlock>
 #include <QFontInfo>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,6 +41,10 @@ TEST(ReportWindow, ReadOnlyFixedWidthLinesAndCaption) {
     EXPECT_EQ(doc->findBlockByNumber(3).text(), "  3");
     EXPECT_EQ(doc->findBlockByNumber(4).text(), QString(QChar(0xB2)));  // one byte, one character
     EXPECT_EQ(platform::ReportWindow::Open(dir / "missing.txt"), nullptr);
+    if (const char* shots = std::getenv("OSTRAVELIN_SHOTS")) {
+        w->show();
+        w->grab().save(QString::fromStdString((fs::path(shots) / "report-window.png").string()));
+    }
     fs::remove_all(dir);
 }
 

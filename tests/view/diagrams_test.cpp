@@ -187,9 +187,11 @@ TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
     }
 }
 
-// The combined diagram scales each band on the 2000-twip band pitch, whether or not the shear
-// diagram has been drawn before: the largest shear, 6 t, is drawn 250 twips, inside its band.
-TEST(CombinedDiagram, ShearBandScaledWithoutShearDiagramAndBandSpacing) {
+// The combined diagram puts the frame once into each of three bands of its 6000 x 7000 box,
+// centred in the band's height, and scales each band on its height, whether or not the shear
+// diagram has been drawn before: the largest moment and shear, 6 m.t and 6 t, are drawn an
+// eighth of the 2300-twip band, inside it.
+TEST(CombinedDiagram, EveryBandInsideItsBandWithoutShearDiagram) {
     auto a = viewtest::FixedBeam(6, -2, 0);
     platform::RecordingCanvas c;
     auto v = Transform();
@@ -198,26 +200,44 @@ TEST(CombinedDiagram, ShearBandScaledWithoutShearDiagramAndBandSpacing) {
     view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
     EXPECT_EQ(v.ViewMode, "MQN");
     EXPECT_DOUBLE_EQ(v.BoxFactor, 2.0);
-    EXPECT_DOUBLE_EQ(v.ViewOriginY, 4200);
+    EXPECT_DOUBLE_EQ(v.ViewOriginY, 4200);  // the view itself stays
+    const double band = 6900.0 / 3;
     const auto members = LinesOf(c, 12);
     std::vector<double> ys;
     for (const auto& p : members)
         if (p.drawWidth == 2 && p.y1 == p.y2 && p.x1 == 1000 && p.x2 == 4000) ys.push_back(p.y1);
     ASSERT_EQ(ys.size(), 3u);
-    EXPECT_DOUBLE_EQ(ys[0], 2200);
-    EXPECT_DOUBLE_EQ(ys[1], 4200);
-    EXPECT_DOUBLE_EQ(ys[2], 6200);
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(ys[k], 100 + band * (k + 0.5));
     const auto hatch = LinesOf(c, 7);
     ASSERT_EQ(hatch.size(), 21u + 20u + 20u);
-    // Moment band: the end moment 6 m.t is drawn 250 twips.
-    EXPECT_NEAR(std::fabs(hatch[0].y2 - hatch[0].y1), 250, 1e-9);
+    EXPECT_NEAR(std::fabs(hatch[0].y2 - hatch[0].y1), band / 8, 1e-9);
     // Shear band, first hatch at station 2: V = 6 - 2 x 0.3 drawn above the beam.
-    EXPECT_NEAR(hatch[21].y1, 4200, 1e-9);
-    EXPECT_NEAR(hatch[21].y2 - hatch[21].y1, -(6 - 0.6) * 250 / 6, 1e-9);
-    for (const auto& h : hatch) EXPECT_LT(std::fabs(h.y2 - h.y1), 1000);
+    EXPECT_NEAR(hatch[21].y1, ys[1], 1e-9);
+    EXPECT_NEAR(hatch[21].y2 - hatch[21].y1, -(6 - 0.6) * band / 8 / 6, 1e-9);
+    for (std::size_t k = 0; k < hatch.size(); ++k) {
+        const double top = 100 + band * (k < 21 ? 0 : k < 41 ? 1 : 2);
+        EXPECT_GE(std::min(hatch[k].y1, hatch[k].y2), top) << k;
+        EXPECT_LE(std::max(hatch[k].y1, hatch[k].y2), top + band) << k;
+    }
     const auto texts = c.Texts();
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentTitle) == texts.end());
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentLegend) == texts.end());
+}
+
+// A frame too tall for a band is drawn smaller there, so that no band runs off the box.
+TEST(CombinedDiagram, TallFrameMadeSmallerToFitItsBand) {
+    auto a = viewtest::Portal();
+    platform::RecordingCanvas c;
+    view::ViewState v;
+    v.ViewScale = 0.001;  // the 4 m columns would be 4000 twips high
+    view::DiagramScales scales;
+    view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
+    for (const auto& p : c.OfKind(Primitive::Kind::Line)) {
+        EXPECT_GE(std::min(p.y1, p.y2), 100 - 1e-9);
+        EXPECT_LE(std::max(p.y1, p.y2), 7000 + 1e-9);
+        EXPECT_GE(std::min(p.x1, p.x2), 100 - 1e-9);
+        EXPECT_LE(std::max(p.x1, p.x2), 6000 + 1e-9);
+    }
 }
 
 TEST(DeformedShape, ThirteenFramesEndingAtNinetySixHundredths) {
