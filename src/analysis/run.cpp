@@ -132,13 +132,16 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     o = BuildLoadVector(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     AssembleStiffness(m, work);
-    ReduceStiffness(work, sink);
+    o = ReduceStiffness(work, sink);
+    if (o != RunOutcome::Completed) return stop(o);
     ReduceLoads(m, work);
     o = SolveDisplacements(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     o = ComputeMemberForces(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     o = ComputeReactions(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = CheckEquilibrium(m, work, sink);
     if (o != RunOutcome::Completed) return stop(o);
     ComputeDiagramBases(m, work);
     o = ComputeStationValues(m, work, sink);
