@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,9 @@ std::string Name(const FixedEndCase& c) {
     return "Ends" + std::to_string(static_cast<int>(c.ends)) + "Shape" + std::to_string(static_cast<int>(c.shape)) +
            "At" + std::to_string(static_cast<int>(c.angle)) + "Degrees";
 }
+
+// Test names and failure messages show the case's name.
+void PrintTo(const FixedEndCase& c, std::ostream* os) { *os << Name(c); }
 
 // A member from (0, 0) at the angle, loaded by Wx, Wy and P.
 void LoadedMember(Frame& f, const FixedEndCase& c) {
