@@ -73,6 +73,16 @@ enum class RunOutcome {
     Refused,             // the model failed the pre-run check; nothing was written
     UndefinedLoadShape,  // a loaded member has a shape code other than 11, 10 or 1
     Unstable,            // a mechanism, unbalanced reactions, or a value not finite
+    ReportNotWritten,    // all results computed, but a report file could not be written
+};
+
+// Which report files a Run (or the stage that writes them) has written afresh. A report
+// that this Run did not write may still lie on disk from an earlier Run.
+struct ReportsWritten {
+    bool Output = false;  // "vorOutput.txt"
+    bool Mqn = false;     // "VorMQN.txt"
+    bool Deform = false;  // "VorDeform.txt"
+    bool MaxMqn = false;  // "VorMaxMQN.txt"
 };
 
 // --- The pre-run check -------------------------------------------------------------------
@@ -146,9 +156,10 @@ RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, c
 
 // Step 12: the critical sections, MaxDeflection and the three result files "VorMQN.txt",
 // "VorDeform.txt" and "VorMaxMQN.txt" in `directory`, dated `date`. A file that cannot be
-// written gives a message.
+// written gives a message and ReportNotWritten; `written` (when given) tells which were.
 RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
-                            const std::string& directory, core::MessageSink& sink);
+                            const std::string& directory, core::MessageSink& sink,
+                            ReportsWritten* written = nullptr);
 
 // R(v): v rounded to five decimals, ties to even, in double precision.
 double RoundFive(double v);
@@ -166,9 +177,13 @@ using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults
 // a stopped Run leaves the previous results as they were (the stiffness matrix excepted,
 // which is only working storage). The model keeps what the stages write into it (derived
 // properties, EModulus, WyTotal) and LoadCase is 1 at the end.
+// When every result is computed but a report cannot be written, the results are kept and
+// the outcome is ReportNotWritten. `written` (when given) tells which reports this Run wrote,
+// whatever the outcome.
 RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double modulus,
                        const core::Date& date, core::MessageSink& sink,
-                       const std::string& directory = ".", const DeformedShapeView& view = {});
+                       const std::string& directory = ".", const DeformedShapeView& view = {},
+                       ReportsWritten* written = nullptr);
 
 // Writes the analysis report into `directory`; returns "" or a message.
 std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);

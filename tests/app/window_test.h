@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/form1.h"
 #include "platform/fake_platform.h"
 
@@ -18,7 +20,8 @@ protected:
         old_ = fs::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() /
-               ("ostravelin_" + std::string(info->test_suite_name()) + "_" + std::string(info->name()));
+               ("ostravelin_" + std::string(info->test_suite_name()) + "_" + std::string(info->name()) + "_" +
+                std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         fs::current_path(dir_);
