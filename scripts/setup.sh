@@ -11,6 +11,7 @@ ostravelin_packages=(
   libdxflib-dev
   poppler-utils python3-ezdxf
   xvfb xauth
+  clang
 )
 
 ostravelin_install_missing() {

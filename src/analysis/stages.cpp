@@ -318,6 +318,9 @@ RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
         const double* rowK = K.RowPointer(k, k + 1);
         for (int i = k + 1; i <= last; ++i) {
             const double mult = K.At(i, k) / piv;
+            // A zero multiplier leaves row i as it is (the band of a frame whose joint
+            // numbers lie far apart is mostly such rows).
+            if (mult == 0) continue;
             double* rowI = K.RowPointer(i, k + 1);
             for (int j = 0; j < count; ++j) rowI[j] = rowI[j] - rowK[j] * mult;
         }
