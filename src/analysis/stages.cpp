@@ -273,9 +273,8 @@ RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
     // The diagonal as assembled: the measure against which each pivot is judged. A
     // translation is judged against the larger of its joint's two translations, so that the
     // sideways stiffness E A cos(Pi/2)^2 (about 5e-16 E A) that the eight-digit Pi gives a
-    // vertical bar does not pass for a support.
-    // A support's unit row (1 on the diagonal, 0 beside it) keeps its pivot 1 and is never
-    // judged.
+    // vertical bar does not pass for a support. A support's unit row (1 on the diagonal, 0
+    // beside it) keeps its pivot 1 and is never judged.
     std::vector<double> assembled(static_cast<std::size_t>(n) + 1, 0.0);
     std::vector<char> unitRow(static_cast<std::size_t>(n) + 1, 0);
     for (int k = 1; k <= n; ++k) {
