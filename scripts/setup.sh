@@ -13,6 +13,7 @@ ostravelin_packages=(
   fonts-dejavu-core
   xvfb xauth
   fonts-liberation2
+  clang
 )
 
 ostravelin_install_missing() {

@@ -25,8 +25,35 @@ inline constexpr std::string_view UndefinedLoadLine = " THE DISTRIBUTED LOAD IS 
 // Message when a Run yields a value that is not a finite number.
 inline constexpr std::string_view UnstableFrameMessage =
     "The frame is unstable: the analysis gives no finite result, and the Run is stopped.";
-// Substitute for a zero pivot.
+// What follows the zero-pivot warning when the frame is a mechanism:
+// "Perhaps Unstability in Vertical Dir. will occur at Joint 4: the frame is unstable ...".
+inline constexpr std::string_view MechanismMessageTail =
+    ": the frame is unstable (a mechanism), and nothing was analysed.";
+// Message when the reactions do not balance the loads.
+inline constexpr std::string_view UnbalancedFrameMessage =
+    "The frame is unstable: the reactions do not balance the loads, and nothing was analysed.";
+// Substitute for the zero pivot of a rotation that no member end holds.
 inline constexpr double PivotSubstitute = 1e-10;
+
+// A pivot counts as zero when it is at most ZeroPivotRatio times the diagonal it started
+// from (for a translation, the larger diagonal of its joint's two translations).
+//
+// In a mechanism the elimination cancels the diagonal exactly but for rounding: the residue
+// is a few units in the last place, about 1e-15 of the diagonal (a portal hinged everywhere
+// leaves 6e-16), grown at most by the growth of the elimination. In a stable frame the
+// pivot is the stiffness that is left at its degree of freedom once the degrees of freedom
+// before it may move. Across its axis a member is (t/L)^2 times as stiff as along it
+// (12 E I / L^3 against E A / L), so a member 0.5 m deep and 50 m long leaves 1e-4; a stiff
+// beam on slender columns, E I differing by 1e6, leaves its sway pivot 5e-6 of the beam's
+// axial stiffness; a beam of 500 spans keeps every pivot above 2e-3 of its diagonal. 1e-10
+// lies between the two with room on both sides: it passes members down to a depth of 1e-5
+// of their span, and catches residues that the elimination has grown 100 000 times.
+inline constexpr double ZeroPivotRatio = 1e-10;
+
+// The relative tolerance of the equilibrium check: the sums of the reactions and of the
+// applied loads (forces and moments about the origin) differ by at most this share of the
+// sum of their magnitudes. Rounding in a stable frame stays many orders below it.
+inline constexpr double EquilibriumTolerance = 1e-6;
 
 // File names of the reports.
 inline constexpr std::string_view OutputFileName = "vorOutput.txt";
@@ -45,7 +72,17 @@ enum class RunOutcome {
     Completed,           // all results computed
     Refused,             // the model failed the pre-run check; nothing was written
     UndefinedLoadShape,  // a loaded member has a shape code other than 11, 10 or 1
-    Unstable,            // a value came out infinite or not a number
+    Unstable,            // a mechanism, unbalanced reactions, or a value not finite
+    ReportNotWritten,    // all results computed, but a report file could not be written
+};
+
+// Which report files a Run (or the stage that writes them) has written afresh. A report
+// that this Run did not write may still lie on disk from an earlier Run.
+struct ReportsWritten {
+    bool Output = false;  // "vorOutput.txt"
+    bool Mqn = false;     // "VorMQN.txt"
+    bool Deform = false;  // "VorDeform.txt"
+    bool MaxMqn = false;  // "VorMaxMQN.txt"
 };
 
 // --- The pre-run check -------------------------------------------------------------------
@@ -77,9 +114,12 @@ RunOutcome BuildLoadVector(model::FrameModel& m, AnalysisResults& r, AnalysisRep
 // restrained degrees of freedom.
 void AssembleStiffness(const model::FrameModel& m, AnalysisResults& r);
 
-// Step 4: Gauss elimination within the band, no pivoting; every zero pivot is replaced by
-// 1e-10 and warned of.
-void ReduceStiffness(AnalysisResults& r, core::MessageSink& sink);
+// Step 4: Gauss elimination within the band, no pivoting. A pivot that is zero by
+// ZeroPivotRatio (the last one included) at a rotation that no member end holds, with no
+// load on it, is replaced by 1e-10 without a word. Any other zero pivot means the frame is a
+// mechanism: one message, the zero-pivot warning followed by MechanismMessageTail, and
+// Unstable.
+RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink);
 
 // Step 5: the same elimination applied to the load vector of every load case.
 void ReduceLoads(const model::FrameModel& m, AnalysisResults& r);
@@ -87,8 +127,8 @@ void ReduceLoads(const model::FrameModel& m, AnalysisResults& r);
 // The stages that give Unstable have sent UnstableFrameMessage, set the values they were
 // forming back to 0 and written nothing of their section.
 
-// Step 6: back substitution into Disp (a zero last diagonal is warned of like any other
-// zero pivot), section C of the report, and MemberEndForce cleared.
+// Step 6: back substitution into Disp, section C of the report, and MemberEndForce
+// cleared.
 RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                               core::MessageSink& sink);
 
@@ -101,6 +141,11 @@ RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, Analysi
 RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                             core::MessageSink& sink);
 
+// After step 8: the reactions balance the applied loads (joint loads and member loads, own
+// weight included), forces and moments about the origin, within EquilibriumTolerance;
+// otherwise UnbalancedFrameMessage and Unstable.
+RunOutcome CheckEquilibrium(const model::FrameModel& m, const AnalysisResults& r, core::MessageSink& sink);
+
 // Step 9: MomentBase, ShearBase, NormalBase and DeformBase.
 void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r);
 
@@ -111,9 +156,10 @@ RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, c
 
 // Step 12: the critical sections, MaxDeflection and the three result files "VorMQN.txt",
 // "VorDeform.txt" and "VorMaxMQN.txt" in `directory`, dated `date`. A file that cannot be
-// written gives a message.
+// written gives a message and ReportNotWritten; `written` (when given) tells which were.
 RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
-                            const std::string& directory, core::MessageSink& sink);
+                            const std::string& directory, core::MessageSink& sink,
+                            ReportsWritten* written = nullptr);
 
 // R(v): v rounded to five decimals, ties to even, in double precision.
 double RoundFive(double v);
@@ -131,9 +177,13 @@ using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults
 // a stopped Run leaves the previous results as they were (the stiffness matrix excepted,
 // which is only working storage). The model keeps what the stages write into it (derived
 // properties, EModulus, WyTotal) and LoadCase is 1 at the end.
+// When every result is computed but a report cannot be written, the results are kept and
+// the outcome is ReportNotWritten. `written` (when given) tells which reports this Run wrote,
+// whatever the outcome.
 RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double modulus,
                        const core::Date& date, core::MessageSink& sink,
-                       const std::string& directory = ".", const DeformedShapeView& view = {});
+                       const std::string& directory = ".", const DeformedShapeView& view = {},
+                       ReportsWritten* written = nullptr);
 
 // Writes the analysis report into `directory`; returns "" or a message.
 std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);

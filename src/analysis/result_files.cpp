@@ -62,7 +62,10 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 }  // namespace
 
 RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
-                            const std::string& directory, core::MessageSink& sink) {
+                            const std::string& directory, core::MessageSink& sink, ReportsWritten* written) {
+    ReportsWritten none;
+    ReportsWritten& done = written != nullptr ? *written : none;
+    done.Mqn = done.Deform = done.MaxMqn = false;
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     const std::string dateText = core::FormatDate(date, true);
     FiniteGuard g;
@@ -220,13 +223,22 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
         sink.Message(UnstableFrameMessage);
         return RunOutcome::Unstable;
     }
-    const std::pair<std::string_view, const core::TextWriter*> files[3] = {
-        {MqnFileName, &mqn}, {DeformFileName, &deform}, {MaxMqnFileName, &maxMqn}};
-    for (const auto& [name, writer] : files) {
-        const std::string error = core::WriteTextFile(PathIn(directory, name), writer->content());
-        if (!error.empty()) sink.Message(error);
+    const struct {
+        std::string_view name;
+        const core::TextWriter* writer;
+        bool* done;
+    } files[3] = {{MqnFileName, &mqn, &done.Mqn}, {DeformFileName, &deform, &done.Deform},
+                  {MaxMqnFileName, &maxMqn, &done.MaxMqn}};
+    bool all = true;
+    for (const auto& f : files) {
+        const std::string error = core::WriteTextFile(PathIn(directory, f.name), f.writer->content());
+        *f.done = error.empty();
+        if (!error.empty()) {
+            sink.Message(error);
+            all = false;
+        }
     }
-    return RunOutcome::Completed;
+    return all ? RunOutcome::Completed : RunOutcome::ReportNotWritten;
 }
 
 std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory) {

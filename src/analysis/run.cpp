@@ -101,7 +101,11 @@ bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& m
 }
 
 RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double modulus, const core::Date& date,
-                       core::MessageSink& sink, const std::string& directory, const DeformedShapeView& view) {
+                       core::MessageSink& sink, const std::string& directory, const DeformedShapeView& view,
+                       ReportsWritten* written) {
+    ReportsWritten none;
+    ReportsWritten& done = written != nullptr ? *written : none;
+    done = ReportsWritten{};
     std::string refusal;
     if (!CheckModelForRun(m, modulus, refusal)) {
         sink.Message(refusal);
@@ -119,6 +123,7 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     // Closing every open file completes the analysis report.
     auto closeReport = [&]() {
         const std::string error = CloseAnalysisReport(report, directory);
+        done.Output = error.empty();
         if (!error.empty()) sink.Message(error);
     };
     auto stop = [&](RunOutcome outcome) {
@@ -132,13 +137,16 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     o = BuildLoadVector(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     AssembleStiffness(m, work);
-    ReduceStiffness(work, sink);
+    o = ReduceStiffness(work, sink);
+    if (o != RunOutcome::Completed) return stop(o);
     ReduceLoads(m, work);
     o = SolveDisplacements(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     o = ComputeMemberForces(m, work, report, sink);
     if (o != RunOutcome::Completed) return stop(o);
     o = ComputeReactions(m, work, report, sink);
+    if (o != RunOutcome::Completed) return stop(o);
+    o = CheckEquilibrium(m, work, sink);
     if (o != RunOutcome::Completed) return stop(o);
     ComputeDiagramBases(m, work);
     o = ComputeStationValues(m, work, sink);
@@ -159,11 +167,11 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
         }
     }
 
-    o = WriteResultFiles(m, work, date, directory, sink);
+    o = WriteResultFiles(m, work, date, directory, sink, &done);
     m.LoadCase = 1;
-    if (o != RunOutcome::Completed) return o;
+    if (o != RunOutcome::Completed && o != RunOutcome::ReportNotWritten) return o;
     results = std::move(work);
-    return RunOutcome::Completed;
+    return done.Output ? o : RunOutcome::ReportNotWritten;
 }
 
 }  // namespace analysis

@@ -255,35 +255,76 @@ void AssembleStiffness(const model::FrameModel& m, AnalysisResults& r) {
 
 namespace {
 
-void WarnZeroPivot(AnalysisResults& r, int dof, core::MessageSink& sink) {
+// The Part's warning for degree of freedom `dof`; DirText keeps its direction word.
+std::string ZeroPivotWarning(AnalysisResults& r, int dof) {
     const int joint = (dof - 1) / 3 + 1;
     const int direction = dof - 3 * (joint - 1);
     r.DirText = direction == 1 ? "Horizontal Dir." : direction == 2 ? "Vertical Dir." : "Rotation";
-    sink.Message("Perhaps Unstability in " + r.DirText + " will occur at Joint " + std::to_string(joint));
+    return "Perhaps Unstability in " + r.DirText + " will occur at Joint " + std::to_string(joint);
 }
 
 }  // namespace
 
-void ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
+RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
     BandMatrix& K = r.StiffMatrix;
     const int n = std::min(r.NDof, K.Size());
     const int hb = K.HalfBand();
-    for (int k = 1; k <= n - 1; ++k) {
+
+    // The diagonal as assembled: the measure against which each pivot is judged. A
+    // translation is judged against the larger of its joint's two translations, so that the
+    // sideways stiffness E A cos(Pi/2)^2 (about 5e-16 E A) that the eight-digit Pi gives a
+    // vertical bar does not pass for a support. A support's unit row (1 on the diagonal, 0
+    // beside it) keeps its pivot 1 and is never judged.
+    std::vector<double> assembled(static_cast<std::size_t>(n) + 1, 0.0);
+    std::vector<char> unitRow(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 1; k <= n; ++k) {
+        assembled[static_cast<std::size_t>(k)] = std::fabs(K.Get(k, k));
+        bool unit = K.Get(k, k) == 1;
+        for (int j = std::max(1, k - K.Reach()); unit && j <= std::min(n, k + K.Reach()); ++j)
+            if (j != k && K.Get(k, j) != 0) unit = false;
+        unitRow[static_cast<std::size_t>(k)] = unit ? 1 : 0;
+    }
+    auto reference = [&](int k) {
+        const int first = k - (k - 1) % 3;  // the joint's horizontal degree of freedom
+        if (k - first == 2) return assembled[static_cast<std::size_t>(k)];
+        const double x = assembled[static_cast<std::size_t>(first)];
+        const double y = first + 1 <= n ? assembled[static_cast<std::size_t>(first + 1)] : 0.0;
+        return std::max(x, y);
+    };
+    auto loaded = [&](int k) {
+        for (int c = 1; c < CaseRows; ++c)
+            if (r.LoadVector(k, c) != 0) return true;
+        return false;
+    };
+
+    for (int k = 1; k <= n; ++k) {
         double& pivot = K.At(k, k);
-        if (pivot == 0) {
+        if (!unitRow[static_cast<std::size_t>(k)] && std::fabs(pivot) <= ZeroPivotRatio * reference(k)) {
+            // A rotation that no member end holds (every end at the joint is hinged) has a
+            // row and a column of zeros: it moves nothing, and without a joint moment on it
+            // the substitute pivot only gives it the rotation 0.
+            const bool freeRotation = (k - 1) % 3 == 2 && assembled[static_cast<std::size_t>(k)] == 0;
+            if (!freeRotation || loaded(k)) {
+                sink.Message(ZeroPivotWarning(r, k) + std::string(MechanismMessageTail));
+                return RunOutcome::Unstable;
+            }
             pivot = PivotSubstitute;
-            WarnZeroPivot(r, k, sink);
         }
+        if (k == n) break;
         const double piv = pivot;
         const int last = std::min(k + 1 + hb, n);
         const int count = last - k;  // columns k+1 .. last
         const double* rowK = K.RowPointer(k, k + 1);
         for (int i = k + 1; i <= last; ++i) {
             const double mult = K.At(i, k) / piv;
+            // A zero multiplier leaves row i as it is (the band of a frame whose joint
+            // numbers lie far apart is mostly such rows).
+            if (mult == 0) continue;
             double* rowI = K.RowPointer(i, k + 1);
             for (int j = 0; j < count; ++j) rowI[j] = rowI[j] - rowK[j] * mult;
         }
     }
+    return RunOutcome::Completed;
 }
 
 void ReduceLoads(const model::FrameModel& m, AnalysisResults& r) {
@@ -312,11 +353,9 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
         FiniteGuard g;
         if (n >= 1) {
             double& lastPivot = K.At(n, n);
-            if (lastPivot == 0) {
-                // The last degree of freedom is as unstable as any other with a zero pivot.
-                lastPivot = PivotSubstitute;
-                WarnZeroPivot(r, n, sink);
-            }
+            // ReduceStiffness has judged the last pivot as well; an exact 0 can only come
+            // from a matrix that was not reduced.
+            if (lastPivot == 0) lastPivot = PivotSubstitute;
             r.Disp(n, c) = g(r.LoadVector(n, c) / K.Get(n, n));
             for (int row = n - 1; row >= 1; --row) {
                 double sum = r.LoadVector(row, c);
@@ -483,6 +522,61 @@ RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisRe
         w.Line(Repeat('-', 70));
     }
     report.Append(w);
+    return RunOutcome::Completed;
+}
+
+// ---- Equilibrium -------------------------------------------------------------------------------
+
+namespace {
+
+// Sums of forces and moments about the origin, with the sums of their magnitudes.
+struct ForceSum {
+    double Fx = 0, Fy = 0, M = 0;
+    double ForceScale = 0, MomentScale = 0;
+    void Add(double x, double y, double fx, double fy, double moment = 0) {
+        Fx += fx;
+        Fy += fy;
+        M += moment + x * fy - y * fx;
+        ForceScale += std::fabs(fx) + std::fabs(fy);
+        MomentScale += std::fabs(moment) + std::fabs(x * fy) + std::fabs(y * fx);
+    }
+};
+
+}  // namespace
+
+RunOutcome CheckEquilibrium(const model::FrameModel& m, const AnalysisResults& r, core::MessageSink& sink) {
+    const int nJoints = JointCount(m), nMembers = MemberCount(m), nCases = LoadCaseCount(m);
+    std::vector<char> isSupport(static_cast<std::size_t>(JointRows), 0);
+    for (int s = 1; s <= SupportCount(m); ++s) isSupport[static_cast<std::size_t>(JointIndex(m.SupportJoint[s], m.NJoints))] = 1;
+    for (int c = 1; c <= nCases; ++c) {
+        ForceSum sum;
+        for (int j = 1; j <= nJoints; ++j) {
+            sum.Add(m.JointX[j], m.JointY[j], m.JointLoad[model::Dof(j, 1)][c], m.JointLoad[model::Dof(j, 2)][c],
+                    m.JointLoad[model::Dof(j, 3)][c]);
+            if (isSupport[static_cast<std::size_t>(j)])
+                sum.Add(m.JointX[j], m.JointY[j], r.Reaction(j, 1, c), r.Reaction(j, 2, c), r.Reaction(j, 3, c));
+        }
+        for (int i = 1; i <= nMembers; ++i) {
+            int j1 = 0, j2 = 0;
+            if (!ValidJoints(m, i, j1, j2) || !MemberIsLoaded(m, i, c)) continue;
+            const double L = m.MemberLength[i];
+            const double u = m.UorT[i][c];
+            // The distributed load's total and where it acts, as a share of the span from J1.
+            const double total = u == model::Shape::Uniform ? L : L / 2;
+            const double at = u == model::Shape::Uniform ? 0.5 : u == model::Shape::FullAtJ2 ? 2.0 / 3 : 1.0 / 3;
+            const double x1 = m.JointX[j1], y1 = m.JointY[j1];
+            const double dx = m.JointX[j2] - x1, dy = m.JointY[j2] - y1;
+            sum.Add(x1 + at * dx, y1 + at * dy, m.Wx[i][c] * total, m.WyTotal[i][c] * total);
+            sum.Add(x1 + dx / 2, y1 + dy / 2, 0, m.Py[i][c]);
+        }
+        const bool balanced = std::fabs(sum.Fx) <= EquilibriumTolerance * sum.ForceScale &&
+                              std::fabs(sum.Fy) <= EquilibriumTolerance * sum.ForceScale &&
+                              std::fabs(sum.M) <= EquilibriumTolerance * sum.MomentScale;
+        if (!balanced) {
+            sink.Message(UnbalancedFrameMessage);
+            return RunOutcome::Unstable;
+        }
+    }
     return RunOutcome::Completed;
 }
 

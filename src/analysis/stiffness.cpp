@@ -130,13 +130,28 @@ FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int 
 
     const double L = m.MemberLength[member];
     const double DX = m.MemberDX[member], DY = m.MemberDY[member];
+    // The member's axis from DX and DY (a vertical member's cosine is exactly 0 here).
+    const double c = DX / L, s = DY / L;
+    const double along = wx * c + wy * s;    // the load along the axis, J1 to J2
+    const double across = wy * c - wx * s;   // the load across it, to its left
+    const double Palong = P * s, Pacross = P * c;
+
+    // Across the axis the end condition and the shape give the shares; along it a bar held
+    // at both ends shares its load as a bar hinged at both ends does (1/2 : 1/2 uniform,
+    // 1/3 : 2/3 of a triangle towards its full end), whatever its bending releases.
+    const FixedEndCoefficients* axial = Coefficients(model::Ends::HingedHinged, m.UorT[member][loadCase]);
+    const double V1 = -Share(k->a1, across * L) - Share(k->p1, Pacross);
+    const double V2 = -Share(k->a2, across * L) - Share(k->p2, Pacross);
+    const double N1 = -Share(axial->a1, along * L) - Share(axial->p1, Palong);
+    const double N2 = -Share(axial->a2, along * L) - Share(axial->p2, Palong);
+
     const double S = L * (DY * wx - DX * wy);
     const double Q = DX * P;
-    f[0] = -Share(k->a1, wx * L);
-    f[1] = -Share(k->a1, wy * L) - Share(k->p1, P);
+    f[0] = N1 * c - V1 * s;
+    f[1] = N1 * s + V1 * c;
     f[2] = Share(k->m1, S) - Share(k->q1, Q);
-    f[3] = -Share(k->a2, wx * L);
-    f[4] = -Share(k->a2, wy * L) - Share(k->p2, P);
+    f[3] = N2 * c - V2 * s;
+    f[4] = N2 * s + V2 * c;
     f[5] = -Share(k->m2, S) + Share(k->q2, Q);
     return FixedEndStatus::Formed;
 }

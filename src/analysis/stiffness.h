@@ -28,7 +28,10 @@ bool MemberStiffness(const model::FrameModel& m, int member, Matrix6& k);
 enum class FixedEndStatus { Formed, Unloaded, NotHandled, UndefinedShape };
 
 // The fixed-end forces of `member` in load case c from Wx, WyTotal, Py and the shape code,
-// with L = MemberLength and DX, DY the member's projections. Zero unless Formed.
+// with L = MemberLength and DX, DY the member's projections. The loads are resolved along
+// and across the member's axis: the part across takes the shares and moments of the end
+// code and shape, the part along the shares of a bar held at both ends; the end forces are
+// turned back to global axes. Zero unless Formed.
 FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int loadCase, Vector6& f);
 
 }  // namespace analysis

@@ -256,16 +256,22 @@ void Form1::RunCommand() {
     const double modulus = *ToNumber(Text1->Text());
     Command34->show();
     Frame2->hide();
+    analysis::ReportsWritten written;
     const auto outcome = analysis::RunAnalysis(
         *model_, *results_, modulus, platform_.Today(), platform_, ".",
-        [this](model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); });
-    if (outcome != analysis::RunOutcome::Completed) {
+        [this](model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); }, &written);
+    // A report entry offers only a file that this Run wrote: one left by an earlier Run
+    // belongs to other results.
+    VorelOut->setEnabled(written.Output);
+    VorelMQN->setEnabled(written.Mqn);
+    VorelDef->setEnabled(written.Deform);
+    VorMMQN->setEnabled(written.MaxMqn);
+    if (outcome != analysis::RunOutcome::Completed && outcome != analysis::RunOutcome::ReportNotWritten) {
         // The user is never left without the input table.
         ShowInputTable();
         return;
     }
     Command7->show();
-    for (QAction* a : {VorelMQN, VorelDef, VorMMQN, VorelOut}) a->setEnabled(true);
     model_->LoadCase = 1;
     view_.ViewMode = "Deflection";
     openout->menuAction()->setVisible(true);

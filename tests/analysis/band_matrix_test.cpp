@@ -95,9 +95,11 @@ TEST(BandMatrix, EliminationEqualsTheSquareEliminationExactly) {
         dense[unit][unit] = 1;
         load[unit] = 0;
     }
-    // A row and column of zeros at 20 and at the last degree of freedom: zero pivots.
-    for (int z : {20, n}) {
+    // A row and column of zeros at the rotations 21 and n (the last degree of freedom): the
+    // rotations that no member end holds, which take the substitute pivot.
+    for (int z : {21, n}) {
         for (int j = 1; j <= n; ++j) dense[z][j] = dense[j][z] = 0;
+        load[z] = 0;
     }
 
     model::FrameModel m;
@@ -113,16 +115,15 @@ TEST(BandMatrix, EliminationEqualsTheSquareEliminationExactly) {
 
     core::MessageRecorder sink;
     analysis::AnalysisReport report;
-    analysis::ReduceStiffness(*r, sink);
+    ASSERT_EQ(analysis::ReduceStiffness(*r, sink), analysis::RunOutcome::Completed);
     analysis::ReduceLoads(m, *r);
     ASSERT_EQ(analysis::SolveDisplacements(m, *r, report, sink), analysis::RunOutcome::Completed);
 
     std::vector<int> zeroPivots;
     const std::vector<double> expected = DenseSolve(dense, load, hb, zeroPivots);
     for (int i = 1; i <= n; ++i) EXPECT_EQ(r->Disp(i, 1), expected[i]) << i;
-    EXPECT_EQ(zeroPivots, (std::vector<int>{20, n}));
-    EXPECT_EQ(sink.messages, (std::vector<std::string>{"Perhaps Unstability in Vertical Dir. will occur at Joint 7",
-                                                       "Perhaps Unstability in Rotation will occur at Joint 12"}));
+    EXPECT_EQ(zeroPivots, (std::vector<int>{21, n}));
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 // The half band is 3 x the largest joint-number difference + 3, whatever the end code.

@@ -221,7 +221,7 @@ std::vector<ClosedFormCase> Cases() {
           {"Rx right", Reaction(2, 1), -5},
           {"apex dy = -N L / (EA sin 45)", Disp(3, 2), -(10 / sqrt2) * (2 * sqrt2) / EA * sqrt2},
           {"no moment along the bar", Moment(1, 11), 0}},
-         3},
+         0},
         {"InclinedMemberWithMidSpanLoad",  // (0,0) to (3,4), Py = -10 t at mid-span
          [](Frame& f) {
              f.Joint(0, 0);
@@ -314,72 +314,9 @@ TEST(ClosedForm, MemberEnteredRightToLeftGivesMirrorForces) {
     EXPECT_NEAR(a->r->Reaction(1, 2, 1) + a->r->Reaction(2, 2, 1), 2 * 6 / 2.0 + 3, 1e-9);
 }
 
-// ---- Zero pivots ---------------------------------------------------------------------------
+// ---- Hinged joints ---------------------------------------------------------------------------
 
-struct ZeroPivotCase {
-    std::string name;
-    std::function<void(Frame&)> build;
-    std::vector<std::string> warnings;
-};
-
-// Test names and failure messages show the case's name.
-void PrintTo(const ZeroPivotCase& c, std::ostream* os) { *os << c.name; }
-
-class ZeroPivot : public ::testing::TestWithParam<ZeroPivotCase> {};
-
-// Every zero pivot, the last degree of freedom included, is warned of once, by joint and
-// direction, and the Run still completes.
-TEST_P(ZeroPivot, WarnsOncePerZeroPivot) {
-    const ZeroPivotCase& c = GetParam();
-    Frame f;
-    c.build(f);
-    auto run = testing_frames::Run(f);
-    EXPECT_EQ(run->outcome, RunOutcome::Completed);
-    EXPECT_EQ(run->sink.messages, c.warnings);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Frames, ZeroPivot,
-    ::testing::Values(
-        ZeroPivotCase{"UnsupportedBeam",
-                      [](Frame& f) { Beam(f, 1, 4); },
-                      {"Perhaps Unstability in Horizontal Dir. will occur at Joint 2",
-                       "Perhaps Unstability in Vertical Dir. will occur at Joint 2",
-                       "Perhaps Unstability in Rotation will occur at Joint 2"}},
-        ZeroPivotCase{"HingeChainMechanism",
-                      [](Frame& f) {
-                          Beam(f, 2, 4, 0);
-                          f.Support(1, 110);
-                          f.Support(3, 110);
-                          f.Force(2, 0, 0);
-                      },
-                      {"Perhaps Unstability in Rotation will occur at Joint 1",
-                       "Perhaps Unstability in Vertical Dir. will occur at Joint 2",
-                       "Perhaps Unstability in Rotation will occur at Joint 2",
-                       "Perhaps Unstability in Rotation will occur at Joint 3"}},
-        ZeroPivotCase{"BarOnHingeAndRoller",
-                      [](Frame& f) {
-                          Beam(f, 1, 4, 0);
-                          f.Support(1, 110);
-                          f.Support(2, 10);
-                      },
-                      {"Perhaps Unstability in Rotation will occur at Joint 1",
-                       "Perhaps Unstability in Rotation will occur at Joint 2"}},
-        ZeroPivotCase{"HingedMemberEndsMeetingAtFreeJoint",
-                      [](Frame& f) {
-                          f.Joint(0, 0);
-                          f.Joint(4, 0);
-                          f.Joint(8, 0);
-                          f.Member(1, 2, 10);
-                          f.Member(2, 3, 1);
-                          f.Support(1, 111);
-                          f.Support(3, 111);
-                          f.Force(2, 0, -1);
-                      },
-                      {"Perhaps Unstability in Rotation will occur at Joint 2"}}),
-    [](const ::testing::TestParamInfo<ZeroPivotCase>& info) { return info.param.name; });
-
-// The hinged joint of the last case still carries its load by the two propped members:
+// A joint where two hinged member ends meet still carries its load by the two propped members:
 // dy = -P L^3 / (6 E I).
 TEST(ZeroPivot, HingedJointDeflectsAsTwoProppedCantilevers) {
     Frame f;

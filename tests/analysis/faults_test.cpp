@@ -150,11 +150,12 @@ TEST(Faults, AcceptsSoundModel) {
     EXPECT_EQ(message, "");
 }
 
-// ---- The last degree of freedom's zero pivot ---------------------------------------------
+// ---- Free rotations ------------------------------------------------------------------------------
 
-// A bar on a hinge and a roller: both free rotations are zero pivots, the last degree of
-// freedom's as well, and both are warned of.
-TEST(Faults, WarnsOfZeroPivotAtLastDegreeOfFreedom) {
+// A bar on a hinge and a roller: both rotations are held by no member end, the last degree
+// of freedom's as well. They take the substitute pivot without a warning (once they warned
+// of an unstability that is not there), and the bar still carries its axial load.
+TEST(Faults, HingedBarOnHingeAndRollerGivesNoUnstabilityWarning) {
     Frame f;
     f.Joint(0, 0);
     f.Joint(4, 0);
@@ -164,30 +165,28 @@ TEST(Faults, WarnsOfZeroPivotAtLastDegreeOfFreedom) {
     f.Force(2, 3, 0);
     auto run = testing_frames::Run(f);
     ASSERT_EQ(run->outcome, RunOutcome::Completed);
-    EXPECT_EQ(run->sink.messages, (std::vector<std::string>{"Perhaps Unstability in Rotation will occur at Joint 1",
-                                                            "Perhaps Unstability in Rotation will occur at Joint 2"}));
-    EXPECT_EQ(run->r->DirText, "Rotation");
-    // The bar still carries its axial load: dx = P L / EA.
+    EXPECT_TRUE(run->sink.messages.empty());
+    // dx = P L / EA; the free rotations stay 0.
     EXPECT_NEAR(run->r->Disp(Dof(2, 1), 1), 3 * 4 / testing_frames::EA, 1e-15);
+    EXPECT_EQ(run->r->Disp(Dof(1, 3), 1), 0.0);
+    EXPECT_EQ(run->r->Disp(Dof(2, 3), 1), 0.0);
 }
 
 // ---- Values that are not finite ----------------------------------------------------------------
 
-// A huge load on a mechanism overflows: the Run stops with the message, writes no result
-// file and no non-finite number into the report, and leaves the previous results alone.
+// A huge load on a frame of almost no stiffness overflows: the Run stops with the message,
+// writes no result file and no non-finite number into the report, and leaves the previous
+// results alone.
 TEST(Faults, StopsRunWhenResultIsNotFinite) {
     Frame f;
     f.Joint(0, 0);
     f.Joint(4, 0);
-    f.Joint(8, 0);
-    f.Member(1, 2, 0);
-    f.Member(2, 3, 0);
-    f.Support(1, 110);
-    f.Support(3, 110);
+    f.Member(1, 2, 11);
+    f.Support(1, 111);
     f.Force(2, 0, -1e300);
     auto run = std::make_unique<testing_frames::RunResult>();
     run->r->Disp(Dof(2, 2), 1) = 0.125;  // a previous result
-    run->outcome = analysis::RunAnalysis(f.m, *run->r, 200, testing_frames::TestDate, run->sink, run->dir.path());
+    run->outcome = analysis::RunAnalysis(f.m, *run->r, 1e-300, testing_frames::TestDate, run->sink, run->dir.path());
     EXPECT_EQ(run->outcome, RunOutcome::Unstable);
     ASSERT_FALSE(run->sink.messages.empty());
     EXPECT_EQ(run->sink.messages.back(),

@@ -9,6 +9,7 @@
 //   so the tip moves -1024/129600 = -0.0079012 m and turns -0.0019753 - 0.00074074 rad.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -275,9 +276,45 @@ TEST(ReportFiles, UnwritableDirectoryGivesMessage) {
     core::MessageRecorder sink;
     const auto outcome =
         analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, "/nonexistent-directory/for/reports");
-    EXPECT_EQ(outcome, RunOutcome::Completed);
+    EXPECT_EQ(outcome, RunOutcome::ReportNotWritten);
     ASSERT_EQ(sink.messages.size(), 4u);
     EXPECT_NE(sink.messages[0].find("vorOutput.txt"), std::string::npos);
+}
+
+// A Run that could not write a report once ended "completed". It keeps its results, but its
+// outcome and the written flags say which reports are its own.
+TEST(ReportFiles, RunThatCannotWriteReportSaysWhichReportFailed) {
+    testing_frames::Frame f;
+    f.Joint(0, 0);
+    f.Joint(4, 0);
+    f.Member(1, 2);
+    f.Support(1, 111);
+    f.Force(2, 0, -1);
+    testing_frames::TempDir dir;
+    std::filesystem::create_directory(dir.File("VorDeform.txt"));  // a directory takes its name
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    core::MessageRecorder sink;
+    analysis::ReportsWritten written;
+    written.Deform = true;  // whatever it held before
+    const auto outcome =
+        analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, dir.path(), {}, &written);
+    EXPECT_EQ(outcome, RunOutcome::ReportNotWritten);
+    EXPECT_TRUE(written.Output);
+    EXPECT_TRUE(written.Mqn);
+    EXPECT_FALSE(written.Deform);
+    EXPECT_TRUE(written.MaxMqn);
+    ASSERT_EQ(sink.messages.size(), 1u);
+    EXPECT_NE(sink.messages[0].find("VorDeform.txt"), std::string::npos);
+    EXPECT_NE(r->Disp(model::Dof(2, 2), 1), 0.0);  // the results are kept
+
+    // A stopped Run wrote its analysis report and nothing else.
+    f.m.SupportRestraint[1] = 110;  // now the cantilever swings about a hinge
+    analysis::ReportsWritten stopped;
+    stopped.Mqn = stopped.Deform = stopped.MaxMqn = true;
+    EXPECT_EQ(analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, dir.path(), {}, &stopped),
+              RunOutcome::Unstable);
+    EXPECT_TRUE(stopped.Output);
+    EXPECT_FALSE(stopped.Mqn || stopped.Deform || stopped.MaxMqn);
 }
 
 // The deformed-shape view runs after the analysis report is complete, and the result files

@@ -570,7 +570,8 @@ TEST_F(Form1Test, StoreRefusesJointOutsideFrame) {
     EXPECT_NE(platform_.messages[0].text.find("Member 1, J1"), std::string::npos);
 }
 
-// An analysis that ends early shows the input table again.
+// An analysis that ends early shows the input table again; of the reports only the
+// analysis report, which this Run wrote up to the failure, is offered.
 TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
@@ -578,7 +579,8 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
     QTest::mouseClick(f.Command15, Qt::LeftButton);
     ASSERT_FALSE(platform_.messages.empty());
     EXPECT_TRUE(Shown(f.Frame2));
-    EXPECT_FALSE(f.VorelOut->isEnabled());
+    EXPECT_TRUE(f.VorelOut->isEnabled());
+    for (QAction* a : {f.VorelMQN, f.VorMMQN, f.VorelDef}) EXPECT_FALSE(a->isEnabled());
 }
 
 // Clearing the results hides the result commands until the next Run.
