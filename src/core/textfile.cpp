@@ -135,15 +135,24 @@ char* PutFiveDecimals(char* out, double a) {
     if (!(a >= 1e-4 && a < 1e10)) return nullptr;
     const auto units = static_cast<std::uint64_t>(a * 1e5 + 0.5);
     if (static_cast<double>(units) / 1e5 != a) return nullptr;
+    static constexpr auto Pairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+            pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
     out = std::to_chars(out, out + 16, units / 100000).ptr;
-    auto fraction = static_cast<unsigned>(units % 100000);
+    const auto fraction = static_cast<unsigned>(units % 100000);
     if (fraction == 0) return out;
-    int places = 5;
-    while (fraction % 10 == 0) fraction /= 10, --places;
     *out++ = '.';
-    char digits[8] = {};
-    for (int i = places - 1; i >= 0; --i, fraction /= 10) digits[i] = static_cast<char>('0' + fraction % 10);
-    std::memcpy(out, digits, 8);
+    out[0] = static_cast<char>('0' + fraction / 10000);
+    const unsigned low = fraction % 10000;
+    std::memcpy(out + 1, Pairs.data() + 2 * (low / 100), 2);
+    std::memcpy(out + 3, Pairs.data() + 2 * (low % 100), 2);
+    int places = 5;
+    while (out[places - 1] == '0') --places;
     return out + places;
 }
 
