@@ -267,7 +267,8 @@ std::optional<double> ToNumber(std::string_view text) {
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    const bool hasExponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
+    if (hasExponent) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         int expDigits = 0;
@@ -275,6 +276,31 @@ std::optional<double> ToNumber(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
+
+    // Most fields are short decimals. When their digits, read as one whole number, are exact
+    // in a double (at most 2^53) and they have at most 22 decimals, the value is that number
+    // divided by an exact power of ten: one correctly rounded division, which gives the
+    // same double as the general conversion.
+    if (!hasExponent) {
+        constexpr std::uint64_t ExactLimit = std::uint64_t{1} << 53;
+        std::uint64_t whole = 0;
+        int significant = 0, decimals = 0;
+        bool afterPoint = false;
+        for (std::size_t k = start; k < s.size() && significant <= 16; ++k) {
+            if (s[k] == '.') {
+                afterPoint = true;
+                continue;
+            }
+            decimals += afterPoint;
+            if (whole == 0 && s[k] == '0') continue;
+            ++significant;
+            whole = whole * 10 + static_cast<std::uint64_t>(s[k] - '0');
+        }
+        if (significant <= 16 && whole <= ExactLimit && decimals <= LargestExactPower) {
+            const double value = static_cast<double>(whole) / ExactPowerOfTen[decimals];
+            return negative ? -value : value;
+        }
+    }
 
     // from_chars takes no '+', and an exponent sign '+' only after the 'e'.
     std::string body(s.substr(start));
@@ -357,9 +383,10 @@ TextLine& TextLine::Zone() {
 }
 
 void TextWriter::Line(std::string_view text) {
-    // A report grows to hundreds of kilobytes: start with room for many lines and double,
-    // so that the content is copied only a few times on its way.
-    constexpr std::size_t InitialCapacity = 64 * 1024;
+    // The largest report of a frame of the program's size holds about a megabyte: room for
+    // that much at once means a report is built in one buffer and never copied while it
+    // grows (the memory is taken from the system only as far as the content reaches).
+    constexpr std::size_t InitialCapacity = 1024 * 1024;
     const std::size_t size = content_.size() + text.size() + LineEnd.size();
     if (size > content_.capacity()) content_.reserve(std::max({size, 2 * content_.capacity(), InitialCapacity}));
     content_.append(text);

@@ -240,6 +240,41 @@ TEST(NumberForms, EveryKindOfReportValue) {
     CheckAll(values);
 }
 
+// Reading a number back: every decimal text gives the double that the C library's strtod
+// (correctly rounded) gives, whether short or long, with leading zeros, a sign or a bare
+// point, and every general form reads back as the value it was written from.
+TEST(NumberForms, ReadingDecimalsGivesTheNearestDouble) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<int> digit(0, 9), length(1, 20), coin(0, 3);
+    std::vector<std::string> texts = {"0", "-0", "0.", ".0", "-.5", "+7", "00012.5000", "9007199254740993",
+                                      "9007199254740992", "0.1", "123456789012345678", "1.0000000000000000000001",
+                                      "0.0000000000000000000001", "0.00000000000000000000001", "4.35", "2.675"};
+    for (int i = 0; i < 200000; ++i) {
+        std::string t = coin(random) == 0 ? "-" : "";
+        const int n = length(random), point = std::uniform_int_distribution<int>(0, n)(random);
+        for (int k = 0; k < n; ++k) {
+            if (k == point && coin(random) != 0) t += '.';
+            t += static_cast<char>('0' + digit(random));
+        }
+        texts.push_back(t);
+    }
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 50000; ++i) {
+        const double v = std::bit_cast<double>(bits(random));
+        if (std::isfinite(v)) texts.push_back(core::GeneralForm(v));
+        texts.push_back(core::GeneralForm(analysis::RoundFive(static_cast<double>(static_cast<std::int64_t>(bits(random) % 2000000000000ULL) - 1000000000000LL) / 1e5)));
+    }
+    int failures = 0;
+    for (const auto& t : texts) {
+        const auto v = core::ToNumber(t);
+        const double expected = std::strtod(t.c_str(), nullptr);
+        if (!v || std::bit_cast<std::uint64_t>(*v) != std::bit_cast<std::uint64_t>(expected)) {
+            ADD_FAILURE() << '"' << t << "\" reads as " << std::hexfloat << (v ? *v : std::nan("")) << ", not " << expected;
+            if (++failures > 20) FAIL();
+        }
+    }
+}
+
 // The values that the reports of a Run write: coordinates, sections, loads, displacements,
 // end forces, reactions, station values, distances, critical sections and millimetres.
 std::vector<double> ReportValues(model::FrameModel& m, const analysis::AnalysisResults& r) {
