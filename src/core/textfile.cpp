@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,8 +52,10 @@ Decimal DecimalByConversion(double a) {
 // side of a half the exact product lies, so the rounding is that of the exact value.
 Decimal ToDecimal(double a) {
     if (!(a >= 1e-8 && a < 1e15)) return DecimalByConversion(a);
-    // floor(log10 a), or one less.
-    int exponent = static_cast<int>(std::floor(std::ilogb(a) * 0.30102999566398120));
+    // floor(log10 a), or one less: floor(e log10 2) for the binary exponent e of a (normal
+    // here), with log10 2 as 78913 / 2^18.
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
     int scale = std::min(14 - exponent, LargestExactPower);
     double p = a * ExactPowerOfTen[scale];
     if (p >= 1e15) p = a * ExactPowerOfTen[--scale];
