@@ -33,6 +33,33 @@ constexpr double ExactPowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int LargestExactPower = 22;
 
+// "00", "01", ... "99".
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The two digits of v < 100.
+void PutPair(char* out, unsigned v) { std::memcpy(out, DigitPairs.data() + 2 * v, 2); }
+
+// The 15 digits of 10^14 <= v < 10^15: two halves of 7 and 8 digits, converted side by side.
+void PutFifteenDigits(char* out, std::uint64_t v) {
+    const auto high = static_cast<unsigned>(v / 100000000), low = static_cast<unsigned>(v % 100000000);
+    out[0] = static_cast<char>('0' + high / 1000000);
+    const unsigned h = high % 1000000, l1 = low / 10000, l2 = low % 10000;
+    PutPair(out + 1, h / 10000);
+    PutPair(out + 3, h / 100 % 100);
+    PutPair(out + 5, h % 100);
+    PutPair(out + 7, l1 / 100);
+    PutPair(out + 9, l1 % 100);
+    PutPair(out + 11, l2 / 100);
+    PutPair(out + 13, l2 % 100);
+}
+
 // The 15 digits as the standard conversion gives them, for any finite a > 0.
 Decimal DecimalByConversion(double a) {
     char buf[40];
@@ -74,7 +101,7 @@ Decimal ToDecimal(double a) {
         ++exponent;
     }
     Decimal d;
-    std::to_chars(d.digits, d.digits + 15, whole);
+    PutFifteenDigits(d.digits, whole);
     d.exponent = exponent;
     return d;
 }
@@ -138,22 +165,14 @@ char* PutFiveDecimals(char* out, double a) {
     if (!(a >= 1e-4 && a < 1e10)) return nullptr;
     const auto units = static_cast<std::uint64_t>(a * 1e5 + 0.5);
     if (static_cast<double>(units) / 1e5 != a) return nullptr;
-    static constexpr auto Pairs = [] {
-        std::array<char, 200> pairs{};
-        for (int i = 0; i < 100; ++i) {
-            pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-            pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
-        }
-        return pairs;
-    }();
     out = std::to_chars(out, out + 16, units / 100000).ptr;
     const auto fraction = static_cast<unsigned>(units % 100000);
     if (fraction == 0) return out;
     *out++ = '.';
     out[0] = static_cast<char>('0' + fraction / 10000);
     const unsigned low = fraction % 10000;
-    std::memcpy(out + 1, Pairs.data() + 2 * (low / 100), 2);
-    std::memcpy(out + 3, Pairs.data() + 2 * (low % 100), 2);
+    PutPair(out + 1, low / 100);
+    PutPair(out + 3, low % 100);
     int places = 5;
     while (out[places - 1] == '0') --places;
     return out + places;
