@@ -22,8 +22,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // |value| rounded to 15 significant digits (ties to even on the exact binary value):
 // d.dddddddddddddd x 10^exponent.
 struct Decimal {
-    // The first is not '0'. The characters after the 15th are '0' and let the writers below
-    // copy a fixed 16 characters from any digit on.
+    // The first is not '0'. The room after the 15th lets the writers below copy a fixed 16
+    // characters from any digit on.
     char digits[32] = {};
     int exponent = 0;
 };
@@ -157,8 +157,9 @@ char* PutGeneralForm(char* out, const Decimal& d) {
     return Put16(out, d.digits + intDigits, n - intDigits);
 }
 
-// A value that is a whole number of 10^-5 below 1e10, from 1e-4 on, in general form: its
-// digits are those of that whole number (fewer than 16, so they are also its 15-digit form).
+// A value that is the double nearest to a whole number of 10^-5, from 1e-4 to below 1e10,
+// in general form: its digits are those of that whole number (fewer than 16, so they are
+// also its 15-digit form).
 // Reports write mostly such values (rounded to five decimals) and whole numbers. Returns
 // nullptr for any other value; it writes up to 20 characters.
 char* PutFiveDecimals(char* out, double a) {
