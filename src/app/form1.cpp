@@ -122,10 +122,13 @@ void Form1::BuildControls() {
         {&Command14, "Command14", "Print N, Q, M", 5300, 7400},
         {&Command6, "Command6", "Draw Moment to AutoCad File", 7900, 7400},
         {&Command51, "Command51", "Design Method", 11000, 6950},
-        {&Command58, "Command58", "Draw Foundations", 11000, 7400},
+        // Shown with the design frame, which covers the window from 6300 twips to its right
+        // edge: the row above the result commands, at the left, stays in sight.
+        {&Command58, "Command58", "Draw Foundations", 100, 6500},
     };
     for (const auto& c : commands) {
-        *c.button = Button(w, c.name, c.caption, c.left, c.top, c.button == &Command6 ? 2600 : 1250, 400);
+        const double width = c.button == &Command6 ? 2600 : c.button == &Command58 ? 1700 : 1250;
+        *c.button = Button(w, c.name, c.caption, c.left, c.top, width, 400);
         (*c.button)->hide();
     }
     Label19 = Label(w, "Label19", "Show Member No.", 7300, 5300, 1400, 285);
