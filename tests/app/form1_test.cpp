@@ -71,14 +71,6 @@ protected:
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
     }
-    // A click as the user makes it: sent to the shown top-level window at the place of `w`.
-    void UserClick(QWidget* w, QPoint p) {
-        form_->show();
-        const QPoint at = w->mapTo(form_.get(), p);
-        QTest::mouseMove(form_->windowHandle(), at);
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
 
     static std::string Read(const fs::path& p) {
         std::string content, error;
