@@ -132,25 +132,25 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         faults.insert(faults.end(), more.begin(), more.end());
     };
     screen("start");
-    QTest::mouseClick(f.Command24, Qt::LeftButton);
+    UserClick(f.Command24);
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
     screen("editor");
-    QTest::mouseClick(f.Command33, Qt::LeftButton);
+    UserClick(f.Command33);
     screen("input-table");
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("deformation");
     for (auto [button, name] : {std::pair{f.Command1, "moment-diagram"}, {f.Command2, "shear-diagram"},
                                 {f.Command3, "normal-diagram"}, {f.Command7, "combined-diagram"}}) {
-        QTest::mouseClick(button, Qt::LeftButton);
+        UserClick(button);
         screen(name);
     }
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    UserClick(f.Command1);
+    UserClick(f.Command20);
     screen("maximized-view");
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
-    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    UserClick(f.Command20);
+    UserClick(f.Command9);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
@@ -163,13 +163,13 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     for (auto [button, name] : {std::pair{f.Command35, "editor-member-loads"}, {f.Command38, "editor-joint-loads"},
                                 {f.Command46, "editor-supports"}, {f.Command53, "editor-hinges"},
                                 {f.Command31, "editor-grid"}}) {
-        QTest::mouseClick(button, Qt::LeftButton);
+        UserClick(button);
         screen(name);
         for (QGroupBox* panel : {f.Frame3, f.Frame4, f.Frame5, f.Frame7, f.Frame9, f.Frame11}) panel->hide();
     }
-    QTest::mouseClick(f.Command45, Qt::LeftButton);
+    UserClick(f.Command45);
     screen("editor-maximized");
-    QTest::mouseClick(f.Command55, Qt::LeftButton);
+    UserClick(f.Command55);
     screen("editor-maximized-properties");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
 }
@@ -208,11 +208,11 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
     Form1& f = *form_;
     f.show();
-    QTest::mouseClick(f.Command24, Qt::LeftButton);
+    UserClick(f.Command24);
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
-    QTest::mouseClick(f.Command33, Qt::LeftButton);
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command33);
+    UserClick(f.Command15);
     ASSERT_TRUE(platform_.messages.empty());
     {
         // The whole window's surface in red.
@@ -222,7 +222,7 @@ TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
         c->SetFillColor(platform::Color{255, 0, 0});
         c->Box(0, 0, 20000, 20000, platform::Color{255, 0, 0}, platform::BoxStyle::Filled);
     }
-    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    UserClick(f.Command16);
     ASSERT_TRUE(f.Frame2->isVisible());
     QApplication::processEvents();
     const QImage shot = f.grab().toImage();
