@@ -32,14 +32,34 @@ protected:
         WindowTest::SetUp();
         form_->show();
     }
-    QPoint Pixel(double x, double y) const {
-        const auto& ed = form_->Editor();
-        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
-    }
     void Band(double x1, double y1, double x2, double y2) {
         UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
     void Press(QWidget* w) { UserClick(w); }
+    // A fixed-ended beam of 5 m under 2 t/m read from a project file, run, designed, and its
+    // detail sheet drawn: the design frame stays open with "Draw Foundations".
+    void DrawSheetOfBeam() {
+        Form1& f = *form_;
+        {
+            auto m = std::make_unique<model::FrameModel>();
+            model::ResetModel(*m);
+            m->NJoints = 2;
+            m->JointX[2] = 5;
+            m->NMembers = 1;
+            m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
+            m->Wy[1][1] = -2;
+            m->NSupports = 2;
+            m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
+            ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
+        }
+        Press(f.Command24);
+        platform_.dialogAnswers.push_back("beam.Vor");
+        f.mOpen->trigger();
+        Press(f.Command33);
+        Press(f.Command15);
+        Press(f.Command9);
+        Press(f.Command23);
+    }
     void Shot(QWidget* w, const char* file) {
         QApplication::processEvents();
         const QPixmap picture = w->grab();
@@ -333,25 +353,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
 // A soil pressure box without a number refuses the footings instead of dividing by zero.
 TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
     Form1& f = *form_;
-    {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        m->NJoints = 2;
-        m->JointX[2] = 5;
-        m->NMembers = 1;
-        m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
-        m->Wy[1][1] = -2;
-        m->NSupports = 2;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
-        ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
-    }
-    Press(f.Command24);
-    platform_.dialogAnswers.push_back("beam.Vor");
-    f.mOpen->trigger();
-    Press(f.Command33);
-    Press(f.Command15);
-    Press(f.Command9);
-    Press(f.Command23);
+    DrawSheetOfBeam();
     platform_.messages.clear();
     const std::size_t before = f.Cad().drawing->EntityCount();
     f.Text27->SetText("");
@@ -366,25 +368,7 @@ TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
 // at the window's right edge, cut off there and under the design frame).
 TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
     Form1& f = *form_;
-    {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        m->NJoints = 2;
-        m->JointX[2] = 5;
-        m->NMembers = 1;
-        m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
-        m->Wy[1][1] = -2;
-        m->NSupports = 2;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
-        ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
-    }
-    Press(f.Command24);
-    platform_.dialogAnswers.push_back("beam.Vor");
-    f.mOpen->trigger();
-    Press(f.Command33);
-    Press(f.Command15);
-    Press(f.Command9);
-    Press(f.Command23);
+    DrawSheetOfBeam();
     ASSERT_TRUE(f.Frame1->isVisible());
     ASSERT_TRUE(f.Command58->isVisible());
     EXPECT_TRUE(f.rect().contains(f.Command58->geometry())) << "the window ends at x " << f.width();

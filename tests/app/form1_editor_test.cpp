@@ -32,10 +32,6 @@ protected:
         form_->show();
     }
 
-    QPoint Pixel(double x, double y) const {
-        const auto& ed = form_->Editor();
-        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
-    }
     // A click at the world point (x, y) of the canvas; a band dragged from (x1, y1) to
     // (x2, y2); a click on a control.
     void Click(double x, double y) { CanvasClick(x, y); }

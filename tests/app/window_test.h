@@ -2,6 +2,7 @@
 // its own, since the window reads and writes its files in the current directory.
 #pragma once
 
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/form1.h"
+#include "model/project_file.h"
 #include "platform/fake_platform.h"
 
 class WindowTest : public ::testing::Test {
@@ -32,6 +34,12 @@ protected:
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
     }
+    // The editor canvas's pixel of the world point (x, y) in metres.
+    QPoint Pixel(double x, double y) const {
+        const auto& ed = form_->Editor();
+        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
+    }
+
     // Events as the user makes them: sent to the top-level window at the place of `w` (its
     // centre when no point is given), so the toolkit delivers them to the control under the
     // mouse and passes on what that control does not take. A press where `w` is hidden or
@@ -69,6 +77,40 @@ protected:
         UserMove(w, (p1 + p2) / 2);
         UserMove(w, p2);
         UserRelease(w, p2);
+    }
+
+    // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
+    // right end; a fixed, a hinged and a roller support; loads of every kind. Members 30 cm
+    // wide, the odd ones tOdd deep and the even ones tEven; opened through the editor and run.
+    void OpenAndRunTwoBays(double tOdd, double tEven) {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
+        m->NJoints = 6;
+        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
+        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
+        m->NMembers = 5;
+        for (int i = 1; i <= 5; ++i) {
+            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
+            m->MemberB[i] = 30, m->MemberT[i] = i % 2 ? tOdd : tEven;
+        }
+        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
+        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
+        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
+        m->JointLoad[model::Dof(2, 1)][1] = 2;
+        m->JointLoad[model::Dof(3, 3)][1] = 3;
+        m->JointLoad[model::Dof(5, 2)][1] = -1;
+        m->NSupports = 3;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
+        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
+        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
+        UserClick(form_->Command24);
+        platform_.dialogAnswers.push_back("bays.Vor");
+        form_->mOpen->trigger();
+        UserClick(form_->Command33);
+        UserClick(form_->Command15);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
 
     void TearDown() override {

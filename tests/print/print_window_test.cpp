@@ -35,36 +35,7 @@ bool SameModel(const model::FrameModel& a, const model::FrameModel& b) {
 class PrintWindowTest : public WindowTest {
 protected:
     // Two bays with loads of every kind, opened through the editor and analysed.
-    void OpenAndRun() {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
-        m->NJoints = 6;
-        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
-        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
-        m->NMembers = 5;
-        for (int i = 1; i <= 5; ++i) {
-            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
-            m->MemberB[i] = 30, m->MemberT[i] = 60;
-        }
-        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
-        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
-        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
-        m->JointLoad[model::Dof(2, 1)][1] = 2;
-        m->JointLoad[model::Dof(3, 3)][1] = 3;
-        m->JointLoad[model::Dof(5, 2)][1] = -1;
-        m->NSupports = 3;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
-        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
-        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
-        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
-        UserClick(form_->Command24);
-        platform_.dialogAnswers.push_back("bays.Vor");
-        form_->mOpen->trigger();
-        UserClick(form_->Command33);
-        UserClick(form_->Command15);
-        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
-    }
+    void OpenAndRun() { OpenAndRunTwoBays(60, 60); }
 
     // What a failed or cancelled print must leave as it was.
     struct State {
