@@ -2,6 +2,7 @@
 // its own, since the window reads and writes its files in the current directory.
 #pragma once
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -71,6 +72,13 @@ protected:
         UserRelease(w, p);
     }
     static void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
+    static void UserDoubleClick(QWidget* w, QPoint p) {
+        UserClick(w, p);
+        QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
+    }
+    // The design frame, which covers the result view's commands, slid aside by the user's
+    // double-click on its bare corner (and back again by the next one).
+    void SlideDesignFrame() { UserDoubleClick(form_->Frame1, QPoint(5, 5)); }
     // A band dragged on `w` from p1 to p2, through a point half way.
     static void UserBand(QWidget* w, QPoint p1, QPoint p2) {
         UserPress(w, p1);
