@@ -256,7 +256,7 @@ TEST_F(Form1DesignTest, DoubleClickSlidesTheFrame) {
     } cases[] = {{6300, 0}, {0, 6300}, {3000, 6300}};
     for (const auto& c : cases) {
         f.DesignTable().FrameLeft = c.from;
-        QTest::mouseDClick(f.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
+        UserDoubleClick(f.Frame1, QPoint(5, 5));
         EXPECT_EQ(f.DesignTable().FrameLeft, c.to) << c.from;
         EXPECT_EQ(f.Frame1->x(), app::Twips(&f, c.to)) << c.from;
         EXPECT_EQ(f.Frame1->y(), app::Twips(&f, 50));
@@ -528,7 +528,7 @@ TEST_F(Form1DesignTest, WindowPictureOfPortalDesign) {
             fs::copy_file(dir_ / report, fs::path(shots) / report, fs::copy_options::overwrite_existing);
     }
     // Slid to the left edge, the table uncovers the frame view.
-    QTest::mouseDClick(f.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
+    UserDoubleClick(f.Frame1, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(f.Frame1->x(), 0);
     if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
