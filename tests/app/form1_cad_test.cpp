@@ -388,6 +388,25 @@ TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
     EXPECT_GT(f.Cad().drawing->EntityCount(), before);
 }
 
+// "Draw Foundations" goes with the design it draws: Modify Input Data clears the design and
+// hides the command, which no longer stays on the result screen only to refuse.
+TEST_F(Form1CadTest, DrawFoundationsShownWithoutDesign) {
+    Form1& f = *form_;
+    DrawSheetOfBeam();
+    ASSERT_TRUE(f.Command58->isVisible());
+    platform_.messages.clear();
+    SlideDesignFrame();
+    Press(f.Command16);
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command15);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command9);
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command23);
+    EXPECT_TRUE(f.Command58->isVisible());
+}
+
 // The moment diagram without analysis results (before a Run, or after the editor cleared
 // them) is refused with a message and draws nothing.
 TEST_F(Form1CadTest, MomentDiagramRefusedWithoutResults) {
