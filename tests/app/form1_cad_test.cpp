@@ -67,19 +67,23 @@ protected:
         if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
             picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     }
-    // A portal 6 m wide and 4 m high on the layer "Frame", and a line on another layer.
-    void WritePortal(const std::string& name) {
+    // A drawing file `name` with the lines (x1, y1, x2, y2) on the layer "Frame", and a line
+    // on another layer.
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    void WriteFrameLines(const std::string& name, std::initializer_list<Line> lines) {
         cad::CadDrawing d;
         d.AddLayer("Frame");
         d.SetActiveLayer("Frame");
-        d.AddLine({0, 0, 0}, {0, 4, 0});
-        d.AddLine({0, 4, 0}, {6, 4, 0});
-        d.AddLine({6, 4, 0}, {6, 0, 0});
+        for (const Line& l : lines) d.AddLine({l.x1, l.y1, 0}, {l.x2, l.y2, 0});
         d.AddLayer("Walls");
         d.SetActiveLayer("Walls");
         d.AddLine({-1, -1, 0}, {7, -1, 0});
         ASSERT_EQ(cad::WriteDxf(d, name), "");
     }
+    // A portal 6 m wide and 4 m high.
+    void WritePortal(const std::string& name) { WriteFrameLines(name, {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}}); }
 };
 
 // Start from AutoCad on a portal drawing, supports and a load by bands, OK, Run, Draw Moment:
@@ -189,17 +193,7 @@ TEST_F(Form1CadTest, RefusedImportKeepsTheWayIn) {
 // clean audit.
 TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     Form1& f = *form_;
-    {
-        cad::CadDrawing d;
-        d.AddLayer("Frame");
-        d.SetActiveLayer("Frame");
-        d.AddLine({0, 0, 0}, {0, 4, 0});
-        d.AddLine({0, 4, 0}, {6, 4, 0});
-        d.AddLine({6, 4, 0}, {6, 0, 0});
-        d.AddLine({6, 4, 0}, {12, 4, 0});
-        d.AddLine({12, 0, 0}, {12, 4, 0});
-        ASSERT_EQ(cad::WriteDxf(d, "bays.dxf"), "");
-    }
+    WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
     platform_.dialogAnswers.push_back("bays.dxf");
     Press(f.Command5);
     auto& m = f.Model();
