@@ -54,7 +54,8 @@ void Form1::BuildControls() {
 
     Label13 = Label(w, "Label13", "O S T R A V E L I N", 200, 1200, 7600, 700);
     Label14 = Label(w, "Label14", "Design and Drawing", 200, 2000, 7600, 500);
-    Label15 = Label(w, "Label15", "  Version:  2.0.1", 200, 2600, 7600, 400);
+    // Below the start-up picture, which spans 2100 to 3830 twips down the window.
+    Label15 = Label(w, "Label15", "  Version:  2.0.1", 200, 3950, 7600, 400);
     Label16 = Label(w, "Label16", "  Warning: The User is Completly Responsible to the Results of This Program.", 200,
                     6900, 7600, 400);
     for (auto [label, points] : {std::pair{Label13, 22}, {Label14, 14}, {Label15, 10}, {Label16, 8}}) {

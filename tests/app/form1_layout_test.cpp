@@ -3,6 +3,7 @@
 // OSTRAVELIN_SHOTS set to a directory, every screen is kept there as a picture.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -172,6 +173,34 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     UserClick(f.Command55);
     screen("editor-maximized-properties");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
+}
+
+// The start-up picture is drawn clear of the title labels: no line of the sample frame,
+// at any moment of its animation, crosses the text of "Design and Drawing" or of the
+// version (once the version label stood across the frame's columns).
+TEST_F(Form1LayoutTest, VersionLabelCrossedByStartPicture) {
+    Form1& f = *form_;
+    f.show();
+    f.Load(true);
+    auto textRect = [](const QLabel* l) {
+        const QFontMetrics fm(l->font());
+        QRect r(0, 0, fm.horizontalAdvance(l->text()), fm.height());
+        r.moveCenter(l->geometry().center());
+        return r;
+    };
+    const QRect titles[] = {textRect(f.Label14), textRect(f.Label15)};
+    int lines = 0;
+    for (const auto& p : f.Surface->Drawn()) {
+        if (p.kind != platform::Primitive::Kind::Line) continue;
+        ++lines;
+        const QPoint a(app::Twips(f.Surface, p.x1), app::Twips(f.Surface, p.y1));
+        const QPoint b(app::Twips(f.Surface, p.x2), app::Twips(f.Surface, p.y2));
+        const QRect segment = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        for (const QRect& t : titles)
+            EXPECT_FALSE(segment.intersects(t)) << "line (" << p.x1 << ", " << p.y1 << ") - (" << p.x2 << ", "
+                                                << p.y2 << ") twips crosses a title at y " << t.top() << " px";
+    }
+    EXPECT_GT(lines, 100);
 }
 
 // The window and the pictures on it use the program's own interface font.
