@@ -52,10 +52,7 @@ protected:
             m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
             ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
         }
-        Press(f.Command24);
-        platform_.dialogAnswers.push_back("beam.Vor");
-        f.mOpen->trigger();
-        Press(f.Command33);
+        OpenThroughEditor("beam.Vor");
         Press(f.Command15);
         Press(f.Command9);
         Press(f.Command23);
@@ -302,10 +299,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
         for (int k = 1; k <= 3; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : 110;
         ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
     }
-    Press(f.Command24);
-    platform_.dialogAnswers.push_back("frame.Vor");
-    f.mOpen->trigger();
-    Press(f.Command33);
+    OpenThroughEditor("frame.Vor");
     Press(f.Command15);
     Press(f.Command9);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;

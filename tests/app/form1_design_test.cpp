@@ -35,10 +35,7 @@ protected:
         model::ResetModel(*m);
         build(*m);
         ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
-        UserClick(form_->Command24);
-        platform_.dialogAnswers.push_back("frame.Vor");
-        form_->mOpen->trigger();
-        UserClick(form_->Command33);
+        OpenThroughEditor("frame.Vor");
         UserClick(form_->Command15);
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }

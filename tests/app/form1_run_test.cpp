@@ -47,10 +47,7 @@ protected:
         ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
-        Click(form_->Command24);
-        platform_.dialogAnswers.push_back("beam.Vor");
-        form_->mOpen->trigger();
-        Click(form_->Command33);
+        OpenThroughEditor("beam.Vor");
         ASSERT_TRUE(Shown(form_->Frame2));
     }
 

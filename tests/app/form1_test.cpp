@@ -53,17 +53,6 @@ protected:
         return name;
     }
 
-    // Into the editor (Start from Velmisket at the title screen, else Back to Velmisket),
-    // Open `name`, OK: the first input page is shown.
-    void OpenThroughEditor(const std::string& name) {
-        if (!form_->Command24->isHidden())
-            UserClick(form_->Command24);
-        else if (form_->Picture2->isHidden())
-            form_->mVelmisket->trigger();
-        platform_.dialogAnswers.push_back(name);
-        form_->mOpen->trigger();
-        UserClick(form_->Command33);
-    }
 
     // Open `name` with the editor hidden: the table path.
     void OpenOnTablePath(const std::string& name) {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/form1.h"
+#include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
 
@@ -87,6 +88,17 @@ protected:
         UserRelease(w, p2);
     }
 
+    // Into the editor (Start from Velmisket at the title screen, else Back to Velmisket),
+    // Open `name`, OK: the first input page is shown.
+    void OpenThroughEditor(const std::string& name) {
+        if (!form_->Command24->isHidden())
+            UserClick(form_->Command24);
+        else if (form_->Picture2->isHidden())
+            form_->mVelmisket->trigger();
+        platform_.dialogAnswers.push_back(name);
+        form_->mOpen->trigger();
+        UserClick(form_->Command33);
+    }
     // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
     // right end; a fixed, a hinged and a roller support; loads of every kind. Members 30 cm
     // wide, the odd ones tOdd deep and the even ones tEven; opened through the editor and run.
@@ -113,10 +125,7 @@ protected:
         m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
         m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
         ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
-        UserClick(form_->Command24);
-        platform_.dialogAnswers.push_back("bays.Vor");
-        form_->mOpen->trigger();
-        UserClick(form_->Command33);
+        OpenThroughEditor("bays.Vor");
         UserClick(form_->Command15);
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
