@@ -54,7 +54,8 @@ void Form1::BuildControls() {
 
     Label13 = Label(w, "Label13", "O S T R A V E L I N", 200, 1200, 7600, 700);
     Label14 = Label(w, "Label14", "Design and Drawing", 200, 2000, 7600, 500);
-    Label15 = Label(w, "Label15", "  Version:  2.0.1", 200, 2600, 7600, 400);
+    // Below the start-up picture, which spans 2100 to 3830 twips down the window.
+    Label15 = Label(w, "Label15", "  Version:  2.0.1", 200, 3950, 7600, 400);
     Label16 = Label(w, "Label16", "  Warning: The User is Completly Responsible to the Results of This Program.", 200,
                     6900, 7600, 400);
     for (auto [label, points] : {std::pair{Label13, 22}, {Label14, 14}, {Label15, 10}, {Label16, 8}}) {
@@ -122,10 +123,13 @@ void Form1::BuildControls() {
         {&Command14, "Command14", "Print N, Q, M", 5300, 7400},
         {&Command6, "Command6", "Draw Moment to AutoCad File", 7900, 7400},
         {&Command51, "Command51", "Design Method", 11000, 6950},
-        {&Command58, "Command58", "Draw Foundations", 11000, 7400},
+        // Shown with the design frame, which covers the window from 6300 twips to its right
+        // edge: the row above the result commands, at the left, stays in sight.
+        {&Command58, "Command58", "Draw Foundations", 100, 6500},
     };
     for (const auto& c : commands) {
-        *c.button = Button(w, c.name, c.caption, c.left, c.top, c.button == &Command6 ? 2600 : 1250, 400);
+        const double width = c.button == &Command6 ? 2600 : c.button == &Command58 ? 1700 : 1250;
+        *c.button = Button(w, c.name, c.caption, c.left, c.top, width, 400);
         (*c.button)->hide();
     }
     Label19 = Label(w, "Label19", "Show Member No.", 7300, 5300, 1400, 285);

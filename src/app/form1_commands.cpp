@@ -51,6 +51,8 @@ void Form1::ClearResults() {
     m.DesignDone = 0;
     // Diagrams of cleared results would show nothing true: their commands wait for the next Run.
     ShowResultCommands(false);
+    // The footings need the design just cleared: the command comes back with the next sheet.
+    Command58->hide();
 }
 
 void Form1::ShowInputTable() {

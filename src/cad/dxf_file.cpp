@@ -8,8 +8,12 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "cad/dimension.h"
+#include "core/textfile.h"
 
 namespace cad {
 
@@ -282,13 +286,41 @@ bool LooksLikeDxf(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// A scratch file for dxflib, which writes only to a named file: in the system's folder of
+// temporary files, else beside the drawing.
+std::unique_ptr<DL_WriterA> OpenScratch(DL_Dxf& dxf, const std::string& path, std::string& scratch) {
+    namespace fs = std::filesystem;
+    static int count = 0;
+    std::error_code ec;
+    const fs::path folder = fs::temp_directory_path(ec);
+    std::vector<std::string> places;
+    if (!ec)
+        places.push_back((folder / ("ostravelin-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".dxf"))
+                             .string());
+    places.push_back(path + ".tmp");
+    for (const std::string& place : places) {
+        std::unique_ptr<DL_WriterA> dw(dxf.out(place.c_str(), DL_Codes::AC1015));
+        if (dw && !dw->openFailed()) {
+            scratch = place;
+            return dw;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The drawing is composed in a scratch file and then saved as every file of the program is
+// (core::WriteTextFile): a read-only drawing is not replaced, the new file keeps the old
+// one's permissions, and a folder that takes no new file gets the file written in place.
 std::string WriteDxf(const CadDrawing& drawing, const std::string& path) {
     namespace fs = std::filesystem;
-    const std::string temp = path + ".tmp";
+    std::string temp;
     DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw(dxf.out(temp.c_str(), DL_Codes::AC1015));
-    if (!dw || dw->openFailed())
-        return "The drawing file \"" + path + "\" cannot be written: its folder cannot take a new file.";
+    std::unique_ptr<DL_WriterA> dw = OpenScratch(dxf, path, temp);
+    if (!dw) return "The drawing file \"" + path + "\" cannot be written: no scratch file can be made for it.";
 
     // The dimensions' blocks, in the order of the dimensions.
     std::vector<std::string> blockNames(drawing.EntityCount());
@@ -374,18 +406,12 @@ std::string WriteDxf(const CadDrawing& drawing, const std::string& path) {
     dw->close();
     dw.reset();
 
+    std::string content, error;
+    const bool composed = core::ReadTextFile(temp, content, error) && !content.empty();
     std::error_code ec;
-    if (!fs::exists(temp, ec) || fs::file_size(temp, ec) == 0) {
-        fs::remove(temp, ec);
-        return "The drawing file \"" + path + "\" cannot be written.";
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return "The drawing file \"" + path + "\" cannot be written: " + ec.message() + ".";
-    }
-    return "";
+    fs::remove(temp, ec);
+    if (!composed) return "The drawing file \"" + path + "\" cannot be written: the disk may be full.";
+    return core::WriteTextFile(path, content);
 }
 
 std::string ReadDxf(const std::string& path, CadDrawing& drawing, int* skipped) {

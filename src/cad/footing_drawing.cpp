@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
@@ -11,6 +12,15 @@ namespace cad {
 namespace {
 
 std::string Whole(double v) { return core::GeneralForm(RoundHalfEven(v)); }
+
+// The x extent in metres of a block `length` cm long about the column's centre xc: centred
+// when the footing is concentric, else starting at `placeLength`/2 cm left of the centre
+// (and 2·|e| further left for a negative eccentricity e), so it grows towards e's side.
+std::pair<double, double> PlanExtent(double xc, double length, double placeLength, double e) {
+    if (!(e < 0) && !(e > 0)) return {xc - length / 200, xc + length / 200};
+    const double x1 = xc - placeLength / 200 - (e < 0 ? 2 * std::fabs(e) : 0);
+    return {x1, x1 + length / 100};
+}
 
 void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, double xc, double yc) {
     const double B = f.ColumnB, T = f.ColumnT, W = f.PcWidth, L = f.PcLength, e = f.Ecc;
@@ -31,14 +41,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     // PC block: the plan grows towards the side of the eccentricity.
     pen.Layer("FoundationP");
     {
-        double x1 = xc - L / 200, x2 = xc + L / 200;
-        if (e < 0) {
-            x1 = xc - f.BaseLength / 200 - 2 * std::fabs(e);
-            x2 = x1 + L / 100;
-        } else if (e > 0) {
-            x1 = xc - f.BaseLength / 200;
-            x2 = x1 + L / 100;
-        }
+        const auto [x1, x2] = PlanExtent(xc, L, f.BaseLength, e);
         const double y1 = yc - W / 200, y2 = yc + W / 200;
         pen.Box(x1, y1, x2, y2);
         pen.Text(FootingLabel(code, joint), (x1 + x2) / 2 - 1, y1 - 1.2, 0.15);
@@ -49,14 +52,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
 
     // RC footing.
     pen.Layer("FoundationR");
-    double x1 = xc - Lr / 200, x2 = xc + Lr / 200;
-    if (e < 0) {
-        x1 = xc - f.RcPlaceLength / 200 - 2 * std::fabs(e);
-        x2 = x1 + Lr / 100;
-    } else if (e > 0) {
-        x1 = xc - f.RcPlaceLength / 200;
-        x2 = x1 + Lr / 100;
-    }
+    const auto [x1, x2] = PlanExtent(xc, Lr, f.RcPlaceLength, e);
     pen.Box(x1, yc - Wr / 200, x2, yc + Wr / 200);
 
     const double y1 = yc + 5, y2 = yc + 5 + t / 100;

@@ -2,9 +2,9 @@
 // moment diagram drawn back into that file after a Run.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -32,22 +32,31 @@ protected:
         WindowTest::SetUp();
         form_->show();
     }
-    QPoint Pixel(double x, double y) const {
-        const auto& ed = form_->Editor();
-        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
-    }
-    void Send(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent e(type, QPointF(at), form_->Picture2->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(form_->Picture2, &e);
-    }
     void Band(double x1, double y1, double x2, double y2) {
-        Send(QEvent::MouseButtonPress, Pixel(x1, y1), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel((x1 + x2) / 2, (y1 + y2) / 2), Qt::LeftButton);
-        Send(QEvent::MouseMove, Pixel(x2, y2), Qt::LeftButton);
-        Send(QEvent::MouseButtonRelease, Pixel(x2, y2), Qt::NoButton);
+        UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
-    void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    void Press(QWidget* w) { UserClick(w); }
+    // A fixed-ended beam of 5 m under 2 t/m read from a project file, run, designed, and its
+    // detail sheet drawn: the design frame stays open with "Draw Foundations".
+    void DrawSheetOfBeam() {
+        Form1& f = *form_;
+        {
+            auto m = std::make_unique<model::FrameModel>();
+            model::ResetModel(*m);
+            m->NJoints = 2;
+            m->JointX[2] = 5;
+            m->NMembers = 1;
+            m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
+            m->Wy[1][1] = -2;
+            m->NSupports = 2;
+            m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
+            ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
+        }
+        OpenThroughEditor("beam.Vor");
+        Press(f.Command15);
+        Press(f.Command9);
+        Press(f.Command23);
+    }
     void Shot(QWidget* w, const char* file) {
         QApplication::processEvents();
         const QPixmap picture = w->grab();
@@ -55,19 +64,23 @@ protected:
         if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
             picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     }
-    // A portal 6 m wide and 4 m high on the layer "Frame", and a line on another layer.
-    void WritePortal(const std::string& name) {
+    // A drawing file `name` with the lines (x1, y1, x2, y2) on the layer "Frame", and a line
+    // on another layer.
+    struct Line {
+        double x1, y1, x2, y2;
+    };
+    void WriteFrameLines(const std::string& name, std::initializer_list<Line> lines) {
         cad::CadDrawing d;
         d.AddLayer("Frame");
         d.SetActiveLayer("Frame");
-        d.AddLine({0, 0, 0}, {0, 4, 0});
-        d.AddLine({0, 4, 0}, {6, 4, 0});
-        d.AddLine({6, 4, 0}, {6, 0, 0});
+        for (const Line& l : lines) d.AddLine({l.x1, l.y1, 0}, {l.x2, l.y2, 0});
         d.AddLayer("Walls");
         d.SetActiveLayer("Walls");
         d.AddLine({-1, -1, 0}, {7, -1, 0});
         ASSERT_EQ(cad::WriteDxf(d, name), "");
     }
+    // A portal 6 m wide and 4 m high.
+    void WritePortal(const std::string& name) { WriteFrameLines(name, {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}}); }
 };
 
 // Start from AutoCad on a portal drawing, supports and a load by bands, OK, Run, Draw Moment:
@@ -95,12 +108,12 @@ TEST_F(Form1CadTest, PortalFromDrawingToMomentDiagram) {
     Shot(f.DrawingWindow(), "cad-1-drawing.png");
 
     Press(f.Command46);
-    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Frame6[8]);
     Press(f.Command47);
     Band(-1, -1, 7, 1);
     ASSERT_EQ(m.NSupports, 2);
     Press(f.Command35);
-    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Frame6[0]);
     Press(f.Command36);
     Band(-1, 3, 7, 5);
     EXPECT_EQ(m.Wy[2][1], -2);
@@ -177,36 +190,27 @@ TEST_F(Form1CadTest, RefusedImportKeepsTheWayIn) {
 // clean audit.
 TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     Form1& f = *form_;
-    {
-        cad::CadDrawing d;
-        d.AddLayer("Frame");
-        d.SetActiveLayer("Frame");
-        d.AddLine({0, 0, 0}, {0, 4, 0});
-        d.AddLine({0, 4, 0}, {6, 4, 0});
-        d.AddLine({6, 4, 0}, {6, 0, 0});
-        d.AddLine({6, 4, 0}, {12, 4, 0});
-        d.AddLine({12, 0, 0}, {12, 4, 0});
-        ASSERT_EQ(cad::WriteDxf(d, "bays.dxf"), "");
-    }
+    WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
     platform_.dialogAnswers.push_back("bays.dxf");
     Press(f.Command5);
     auto& m = f.Model();
     ASSERT_EQ(m.NMembers, 5);
     Press(f.Command46);
-    QTest::mouseClick(f.Frame6[8], Qt::LeftButton);
+    Press(f.Frame6[8]);
     Press(f.Command47);
     Band(-1, -1, 13, 1);
     ASSERT_EQ(m.NSupports, 3);
     Press(f.Command35);
-    QTest::mouseClick(f.Frame6[0], Qt::LeftButton);
+    Press(f.Frame6[0]);
     Press(f.Command36);
     Band(-1, 3, 13, 5);
     Press(f.Command33);
     Press(f.Command15);
     // The editor's OK builds a new model: the reference above is stale from here on.
     platform_.messages.clear();
-    // No drawing without a design.
-    Press(f.Command58);
+    // No drawing without a design (the command itself: its button is not shown yet).
+    ASSERT_TRUE(f.Command58->isHidden());
+    f.DrawFoundationsCommand();
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("no design"), std::string::npos);
     platform_.messages.clear();
@@ -295,10 +299,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
         for (int k = 1; k <= 3; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : 110;
         ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
     }
-    Press(f.Command24);
-    platform_.dialogAnswers.push_back("frame.Vor");
-    f.mOpen->trigger();
-    Press(f.Command33);
+    OpenThroughEditor("frame.Vor");
     Press(f.Command15);
     Press(f.Command9);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
@@ -340,25 +341,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
 // A soil pressure box without a number refuses the footings instead of dividing by zero.
 TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
     Form1& f = *form_;
-    {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        m->NJoints = 2;
-        m->JointX[2] = 5;
-        m->NMembers = 1;
-        m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
-        m->Wy[1][1] = -2;
-        m->NSupports = 2;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
-        ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
-    }
-    Press(f.Command24);
-    platform_.dialogAnswers.push_back("beam.Vor");
-    f.mOpen->trigger();
-    Press(f.Command33);
-    Press(f.Command15);
-    Press(f.Command9);
-    Press(f.Command23);
+    DrawSheetOfBeam();
     platform_.messages.clear();
     const std::size_t before = f.Cad().drawing->EntityCount();
     f.Text27->SetText("");
@@ -366,6 +349,50 @@ TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
     ASSERT_FALSE(platform_.messages.empty());
     EXPECT_NE(platform_.messages.back().text.find("soil pressure"), std::string::npos) << platform_.messages.back().text;
     EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
+}
+
+// "Draw Foundations" appears beside the design frame that stays open after the detail
+// sheet: inside the window, and under no other control, so the user can click it (it stood
+// at the window's right edge, cut off there and under the design frame).
+TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
+    Form1& f = *form_;
+    DrawSheetOfBeam();
+    ASSERT_TRUE(f.Frame1->isVisible());
+    ASSERT_TRUE(f.Command58->isVisible());
+    EXPECT_TRUE(f.rect().contains(f.Command58->geometry())) << "the window ends at x " << f.width();
+    for (QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // The window's own drawing surface lies below every control.
+        if (w == f.Command58 || w == f.Surface || w->isWindow() || !w->isVisible() ||
+            w->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        EXPECT_FALSE(w->geometry().intersects(f.Command58->geometry()))
+            << w->objectName().toStdString() << " " << w->metaObject()->className();
+    }
+    EXPECT_LE(QFontMetrics(f.Command58->font()).horizontalAdvance(f.Command58->text()), f.Command58->width() - 6);
+    platform_.messages.clear();
+    const std::size_t before = f.Cad().drawing->EntityCount();
+    Press(f.Command58);
+    EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_GT(f.Cad().drawing->EntityCount(), before);
+}
+
+// "Draw Foundations" goes with the design it draws: Modify Input Data clears the design and
+// hides the command, which no longer stays on the result screen only to refuse.
+TEST_F(Form1CadTest, DrawFoundationsShownWithoutDesign) {
+    Form1& f = *form_;
+    DrawSheetOfBeam();
+    ASSERT_TRUE(f.Command58->isVisible());
+    platform_.messages.clear();
+    SlideDesignFrame();
+    Press(f.Command16);
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command15);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command9);
+    EXPECT_TRUE(f.Command58->isHidden());
+    Press(f.Command23);
+    EXPECT_TRUE(f.Command58->isVisible());
 }
 
 // The moment diagram without analysis results (before a Run, or after the editor cleared

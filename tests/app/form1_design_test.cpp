@@ -35,11 +35,8 @@ protected:
         model::ResetModel(*m);
         build(*m);
         ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
-        QTest::mouseClick(form_->Command24, Qt::LeftButton);
-        platform_.dialogAnswers.push_back("frame.Vor");
-        form_->mOpen->trigger();
-        QTest::mouseClick(form_->Command33, Qt::LeftButton);
-        QTest::mouseClick(form_->Command15, Qt::LeftButton);
+        OpenThroughEditor("frame.Vor");
+        UserClick(form_->Command15);
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
 
@@ -77,7 +74,12 @@ protected:
         m.SupportJoint[2] = 2, m.SupportRestraint[2] = 111;
     }
 
-    void Design() { QTest::mouseClick(form_->Command9, Qt::LeftButton); }
+    // "Design" as the user reaches it: an open design frame that covers it is slid aside first.
+    void Design() {
+        if (form_->Frame1->isVisible() && form_->Frame1->geometry().intersects(form_->Command9->geometry()))
+            SlideDesignFrame();
+        UserClick(form_->Command9);
+    }
 
     // The rows of the design table that are shown.
     int ShownRows() const {
@@ -121,7 +123,7 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
 
     f.Text28[3]->setText("33");
     f.Text31[3]->setText("18");
-    QTest::mouseClick(f.Command29, Qt::LeftButton);
+    UserClick(f.Command29);
     EXPECT_EQ(f.Model().MemberB[3], 33);
     EXPECT_EQ(d.DiaMaxT[3], 18);
     EXPECT_EQ(ShownRows(), 5);
@@ -134,7 +136,7 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
     EXPECT_EQ(f.DesignTable().DesignPageLast, 40);
 
     f.Text29[5]->setText("75");  // member 25
-    QTest::mouseClick(f.Command30, Qt::LeftButton);
+    UserClick(f.Command30);
     EXPECT_EQ(f.Model().MemberT[25], 75);
     EXPECT_EQ(ShownRows(), 20);
     EXPECT_EQ(f.Text28[3]->Text(), "33");
@@ -146,10 +148,10 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
     // and hides the table; the next Design shows page 1 again.
     f.Text28[4]->setText("x");
     const double b4 = f.Model().MemberB[4];
-    QTest::mouseClick(f.Command29, Qt::LeftButton);
+    UserClick(f.Command29);
     EXPECT_EQ(f.Model().MemberB[4], b4);
     f.Text28[2]->setText("44");  // member 22
-    QTest::mouseClick(f.Command21, Qt::LeftButton);
+    UserClick(f.Command21);
     EXPECT_EQ(f.Model().MemberB[22], 44);
     EXPECT_FALSE(Shown(f.Frame1));
     Design();
@@ -193,10 +195,10 @@ TEST_F(Form1DesignTest, RestoreThenRedesignFromSecondPage) {
     for (int i = 1; i <= 25; ++i) f.Model().MemberB[i] = 35, f.Model().MemberT[i] = 70;
     Design();
     ASSERT_EQ(f.Model().MemberT[1], 70);  // a deeper start stays
-    QTest::mouseClick(f.Command29, Qt::LeftButton);
+    UserClick(f.Command29);
     const std::string bars = f.Text30[2]->Text();
     f.Text30[2]->setText("9");  // member 22, typed but not stored
-    QTest::mouseClick(f.Command49, Qt::LeftButton);
+    UserClick(f.Command49);
     for (int i = 1; i <= 25; ++i) {
         EXPECT_EQ(f.Model().MemberB[i], 25) << i;
         EXPECT_EQ(f.Model().MemberT[i], 40) << i;
@@ -212,7 +214,7 @@ TEST_F(Form1DesignTest, RestoreThenRedesignFromSecondPage) {
     f.Text29[1]->setText("90");
     f.Text5->setText("0.2");
     f.Text8->setText("2.5");
-    QTest::mouseClick(f.Command22, Qt::LeftButton);
+    UserClick(f.Command22);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_DOUBLE_EQ(f.Model().MinSteelRatio, 0.002);
     EXPECT_DOUBLE_EQ(f.Model().MaxSteelRatio, 0.025);
@@ -251,7 +253,7 @@ TEST_F(Form1DesignTest, DoubleClickSlidesTheFrame) {
     } cases[] = {{6300, 0}, {0, 6300}, {3000, 6300}};
     for (const auto& c : cases) {
         f.DesignTable().FrameLeft = c.from;
-        QTest::mouseDClick(f.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
+        UserDoubleClick(f.Frame1, QPoint(5, 5));
         EXPECT_EQ(f.DesignTable().FrameLeft, c.to) << c.from;
         EXPECT_EQ(f.Frame1->x(), app::Twips(&f, c.to)) << c.from;
         EXPECT_EQ(f.Frame1->y(), app::Twips(&f, 50));
@@ -263,11 +265,12 @@ TEST_F(Form1DesignTest, ModifyInputDataAfterDesignStoresShownPage) {
     OpenAndRun([](model::FrameModel& m) { Chain(m, 25); });
     Form1& f = *form_;
     Design();
-    QTest::mouseClick(f.Command29, Qt::LeftButton);
+    UserClick(f.Command29);
     f.Text28[1]->setText("31");  // member 21
     f.Text29[5]->setText("85");  // member 25
     f.Text36[5]->setText("4");
-    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    SlideDesignFrame();
+    UserClick(f.Command16);
     EXPECT_EQ(f.Model().MemberB[21], 31);
     EXPECT_EQ(f.Model().MemberT[25], 85);
     EXPECT_EQ(f.DesignArrays().NBarMinC[25], 4);
@@ -522,7 +525,7 @@ TEST_F(Form1DesignTest, WindowPictureOfPortalDesign) {
             fs::copy_file(dir_ / report, fs::path(shots) / report, fs::copy_options::overwrite_existing);
     }
     // Slid to the left edge, the table uncovers the frame view.
-    QTest::mouseDClick(f.Frame1, Qt::LeftButton, {}, QPoint(5, 5));
+    UserDoubleClick(f.Frame1, QPoint(5, 5));
     QApplication::processEvents();
     EXPECT_EQ(f.Frame1->x(), 0);
     if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))

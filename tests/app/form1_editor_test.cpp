@@ -32,38 +32,16 @@ protected:
         form_->show();
     }
 
-    QPoint Pixel(double x, double y) const {
-        const auto& ed = form_->Editor();
-        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
-    }
     // A click at the world point (x, y) of the canvas; a band dragged from (x1, y1) to
     // (x2, y2); a click on a control.
     void Click(double x, double y) { CanvasClick(x, y); }
     void Band(double x1, double y1, double x2, double y2) { CanvasBand(x1, y1, x2, y2); }
     void Press(QWidget* w) { UserClick(w); }
 
-    // Events as the user makes them: sent to the top-level window at the place of a widget,
-    // so the toolkit finds the widget under the mouse and passes on what it does not take.
-    QWindow* Window() const { return form_->windowHandle(); }
-    QPoint At(QWidget* w, QPoint p) const { return w->mapTo(form_.get(), p); }
-    void UserPress(QWidget* w, QPoint p) {
-        QTest::mouseMove(Window(), At(w, p));
-        QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, At(w, p));
-    }
-    void UserMove(QWidget* w, QPoint p) { QTest::mouseMove(Window(), At(w, p)); }
-    void UserRelease(QWidget* w, QPoint p) { QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, At(w, p)); }
-    void UserClick(QWidget* w, QPoint p) {
-        UserPress(w, p);
-        UserRelease(w, p);
-    }
-    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
     // A click at the world point (x, y) of the canvas, and a band from (x1, y1) to (x2, y2).
     void CanvasClick(double x, double y) { UserClick(form_->Picture2, Pixel(x, y)); }
     void CanvasBand(double x1, double y1, double x2, double y2) {
-        UserPress(form_->Picture2, Pixel(x1, y1));
-        UserMove(form_->Picture2, Pixel((x1 + x2) / 2, (y1 + y2) / 2));
-        UserMove(form_->Picture2, Pixel(x2, y2));
-        UserRelease(form_->Picture2, Pixel(x2, y2));
+        UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
     // A point of `w` where no child control lies: its bare background.
     static QPoint Bare(QWidget* w) {
@@ -399,6 +377,7 @@ TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
     ASSERT_EQ(f.Editor().EdNMembers, 1);
     UserClick(f.Command46);
     UserClick(f.Frame6[8]);
+    UserClick(f.Command47);  // the panel's OK uncovers the hinge tool's button
     UserClick(f.Command53);
     UserClick(f.Frame6[14]);
     EXPECT_EQ(f.Model().MemberEnds[2], 11);

@@ -3,6 +3,7 @@
 // OSTRAVELIN_SHOTS set to a directory, every screen is kept there as a picture.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -132,25 +133,25 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         faults.insert(faults.end(), more.begin(), more.end());
     };
     screen("start");
-    QTest::mouseClick(f.Command24, Qt::LeftButton);
+    UserClick(f.Command24);
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
     screen("editor");
-    QTest::mouseClick(f.Command33, Qt::LeftButton);
+    UserClick(f.Command33);
     screen("input-table");
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("deformation");
     for (auto [button, name] : {std::pair{f.Command1, "moment-diagram"}, {f.Command2, "shear-diagram"},
                                 {f.Command3, "normal-diagram"}, {f.Command7, "combined-diagram"}}) {
-        QTest::mouseClick(button, Qt::LeftButton);
+        UserClick(button);
         screen(name);
     }
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    UserClick(f.Command1);
+    UserClick(f.Command20);
     screen("maximized-view");
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
-    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    UserClick(f.Command20);
+    UserClick(f.Command9);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
@@ -163,15 +164,43 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     for (auto [button, name] : {std::pair{f.Command35, "editor-member-loads"}, {f.Command38, "editor-joint-loads"},
                                 {f.Command46, "editor-supports"}, {f.Command53, "editor-hinges"},
                                 {f.Command31, "editor-grid"}}) {
-        QTest::mouseClick(button, Qt::LeftButton);
+        UserClick(button);
         screen(name);
         for (QGroupBox* panel : {f.Frame3, f.Frame4, f.Frame5, f.Frame7, f.Frame9, f.Frame11}) panel->hide();
     }
-    QTest::mouseClick(f.Command45, Qt::LeftButton);
+    UserClick(f.Command45);
     screen("editor-maximized");
-    QTest::mouseClick(f.Command55, Qt::LeftButton);
+    UserClick(f.Command55);
     screen("editor-maximized-properties");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
+}
+
+// The start-up picture is drawn clear of the title labels: no line of the sample frame,
+// at any moment of its animation, crosses the text of "Design and Drawing" or of the
+// version (once the version label stood across the frame's columns).
+TEST_F(Form1LayoutTest, VersionLabelCrossedByStartPicture) {
+    Form1& f = *form_;
+    f.show();
+    f.Load(true);
+    auto textRect = [](const QLabel* l) {
+        const QFontMetrics fm(l->font());
+        QRect r(0, 0, fm.horizontalAdvance(l->text()), fm.height());
+        r.moveCenter(l->geometry().center());
+        return r;
+    };
+    const QRect titles[] = {textRect(f.Label14), textRect(f.Label15)};
+    int lines = 0;
+    for (const auto& p : f.Surface->Drawn()) {
+        if (p.kind != platform::Primitive::Kind::Line) continue;
+        ++lines;
+        const QPoint a(app::Twips(f.Surface, p.x1), app::Twips(f.Surface, p.y1));
+        const QPoint b(app::Twips(f.Surface, p.x2), app::Twips(f.Surface, p.y2));
+        const QRect segment = QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+        for (const QRect& t : titles)
+            EXPECT_FALSE(segment.intersects(t)) << "line (" << p.x1 << ", " << p.y1 << ") - (" << p.x2 << ", "
+                                                << p.y2 << ") twips crosses a title at y " << t.top() << " px";
+    }
+    EXPECT_GT(lines, 100);
 }
 
 // The window and the pictures on it use the program's own interface font.
@@ -208,11 +237,11 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
     Form1& f = *form_;
     f.show();
-    QTest::mouseClick(f.Command24, Qt::LeftButton);
+    UserClick(f.Command24);
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
-    QTest::mouseClick(f.Command33, Qt::LeftButton);
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command33);
+    UserClick(f.Command15);
     ASSERT_TRUE(platform_.messages.empty());
     {
         // The whole window's surface in red.
@@ -222,7 +251,7 @@ TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
         c->SetFillColor(platform::Color{255, 0, 0});
         c->Box(0, 0, 20000, 20000, platform::Color{255, 0, 0}, platform::BoxStyle::Filled);
     }
-    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    UserClick(f.Command16);
     ASSERT_TRUE(f.Frame2->isVisible());
     QApplication::processEvents();
     const QImage shot = f.grab().toImage();

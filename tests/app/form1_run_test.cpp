@@ -47,19 +47,11 @@ protected:
         ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
         form_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form_->windowHandle()));
-        Click(form_->Command24);
-        platform_.dialogAnswers.push_back("beam.Vor");
-        form_->mOpen->trigger();
-        Click(form_->Command33);
+        OpenThroughEditor("beam.Vor");
         ASSERT_TRUE(Shown(form_->Frame2));
     }
 
-    // A click as the user gives it: through the top-level window at the widget's centre.
-    void Click(QWidget* w) {
-        ASSERT_TRUE(w->isVisible()) << w->objectName().toStdString();
-        const QPoint at = w->mapTo(form_.get(), w->rect().center());
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void Click(QWidget* w) { UserClick(w); }
 
     void Run() { Click(form_->Command15); }
 

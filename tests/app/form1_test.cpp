@@ -53,13 +53,6 @@ protected:
         return name;
     }
 
-    // Start from Velmisket, Open `name`, OK: the first input page is shown.
-    void OpenThroughEditor(const std::string& name) {
-        QTest::mouseClick(form_->Command24, Qt::LeftButton);
-        platform_.dialogAnswers.push_back(name);
-        form_->mOpen->trigger();
-        QTest::mouseClick(form_->Command33, Qt::LeftButton);
-    }
 
     // Open `name` with the editor hidden: the table path.
     void OpenOnTablePath(const std::string& name) {
@@ -71,14 +64,6 @@ protected:
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
     }
-    // A click as the user makes it: sent to the shown top-level window at the place of `w`.
-    void UserClick(QWidget* w, QPoint p) {
-        form_->show();
-        const QPoint at = w->mapTo(form_.get(), p);
-        QTest::mouseMove(form_->windowHandle(), at);
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
 
     static std::string Read(const fs::path& p) {
         std::string content, error;
@@ -159,7 +144,7 @@ TEST_F(Form1Test, StartUpAnimationDrawsTwentyFiveFrames) {
 
 // Exit ends the event loop.
 TEST_F(Form1Test, ExitEndsTheProgram) {
-    QTimer::singleShot(0, form_->Command4, [this] { QTest::mouseClick(form_->Command4, Qt::LeftButton); });
+    QTimer::singleShot(0, form_->Command4, [this] { UserClick(form_->Command4); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -170,7 +155,7 @@ TEST_F(Form1Test, ExitEndsTheProgram) {
 // Start from Velmisket -> Open -> OK -> Run leaves the four reports and shows the results.
 TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     const std::string name = WriteFrame("frame.Vor", 3, 4);
-    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    UserClick(form_->Command24);
     EXPECT_TRUE(form_->mOpen->isEnabled());
     EXPECT_TRUE(Shown(form_->Picture2));
     platform_.dialogAnswers.push_back(name);
@@ -179,13 +164,13 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_EQ(form_->Model().NMembers, 3);
     EXPECT_EQ(form_->Model().ModelFromFile, 1);
     EXPECT_EQ(form_->Editor().EdNMembers, 3);
-    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    UserClick(form_->Command33);
     EXPECT_TRUE(Shown(form_->Frame2));
     EXPECT_TRUE(form_->mSave->isVisible());
     EXPECT_FALSE(form_->mOpen->isVisible());
     EXPECT_EQ(form_->Text16[2]->Text(), "2");
     EXPECT_FALSE(Shown(form_->Text15[4]));
-    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    UserClick(form_->Command15);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
         EXPECT_TRUE(fs::exists(dir_ / report)) << report;
@@ -304,7 +289,7 @@ TEST_F(Form1Test, OpenOnEditorPathSetsModulus) {
     model::ProjectBoxes boxes;
     boxes.Text1 = "250";
     ASSERT_EQ(model::WriteProjectFile("e.Vor", *m, boxes, {}), "");
-    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    UserClick(form_->Command24);
     platform_.dialogAnswers.push_back("e.Vor");
     form_->mOpen->trigger();
     EXPECT_EQ(form_->Text1->Text(), "250");
@@ -319,7 +304,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_TRUE(Shown(f.Text13[0]));
     EXPECT_EQ(f.Text38[20]->Text(), "20");
     EXPECT_EQ(f.Text39[20]->Text(), "20");
-    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    UserClick(f.Command27);
     EXPECT_EQ(f.Text38[1]->Text(), "21");
     EXPECT_TRUE(Shown(f.Text15[1]));
     EXPECT_FALSE(Shown(f.Text15[2]));
@@ -328,7 +313,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_FALSE(Shown(f.Text7[6]));
     EXPECT_FALSE(Shown(f.Command27));
     EXPECT_TRUE(Shown(f.Command28));
-    QTest::mouseClick(f.Command28, Qt::LeftButton);
+    UserClick(f.Command28);
     EXPECT_EQ(f.View().MemberPageFirst, 1);
     EXPECT_EQ(f.View().MemberPageLast, 20);
     EXPECT_TRUE(Shown(f.Text15[20]));
@@ -341,8 +326,8 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
 TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
     Form1& f = *form_;
-    QTest::mouseClick(f.Command27, Qt::LeftButton);
-    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    UserClick(f.Command27);
+    UserClick(f.Command27);
     EXPECT_EQ(f.View().MemberPageFirst, 41);
     EXPECT_TRUE(Shown(f.Text15[5]));
     EXPECT_FALSE(Shown(f.Text15[6]));
@@ -350,7 +335,7 @@ TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     EXPECT_FALSE(Shown(f.Command27));
 
     OpenThroughEditor(WriteFrame("big.Vor", 501, 200));
-    for (int page = 1; page < 26; ++page) QTest::mouseClick(f.Command27, Qt::LeftButton);
+    for (int page = 1; page < 26; ++page) UserClick(f.Command27);
     EXPECT_EQ(f.View().MemberPageFirst, 501);
     EXPECT_EQ(f.View().MemberPageLast, 520);
     EXPECT_EQ(f.Text38[1]->Text(), "501");
@@ -372,10 +357,10 @@ TEST_F(Form1Test, StoresRaiseOrKeepSections) {
     EXPECT_EQ(f.Model().MemberB[1], 20);
     f.Model().DesignDone = 0;
     f.Text18[1]->setText("20");
-    QTest::mouseClick(f.Command27, Qt::LeftButton);
+    UserClick(f.Command27);
     EXPECT_EQ(f.Model().MemberB[1], 25);
     EXPECT_DOUBLE_EQ(f.Model().MemberOwnWeight[1], f.Model().MemberT[1] * 25 * 0.25 / 1000);
-    QTest::mouseClick(f.Command28, Qt::LeftButton);
+    UserClick(f.Command28);
     EXPECT_EQ(f.Text18[1]->Text(), "25");
 }
 
@@ -535,20 +520,20 @@ TEST_F(Form1Test, RunRefusesCellWithoutNumber) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text21[2]->setText("abc");
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Member 2, column Wy: the cell holds no number. Nothing was analysed.");
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
     f.Text21[2]->setText("-1");
     f.Text7[3]->setText("");
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_EQ(platform_.messages.size(), 2u);
     EXPECT_EQ(platform_.messages[1].text, "Joint 2, column Fx: the cell holds no number. Nothing was analysed.");
     // A joint number outside the frame is refused by the model check before anything runs.
     f.Text7[3]->setText("0");
     f.Text17[1]->setText("9");
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_EQ(platform_.messages.size(), 3u);
     EXPECT_NE(platform_.messages[2].text.find("9"), std::string::npos);
     EXPECT_TRUE(Shown(f.Frame2));
@@ -576,7 +561,7 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text22[1]->setText("5");  // a loaded member with an undefined load shape
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_FALSE(platform_.messages.empty());
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_TRUE(f.VorelOut->isEnabled());
@@ -587,10 +572,10 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
 TEST_F(Form1Test, ClearedResultsHideResultCommands) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
+    UserClick(f.Command15);
     ASSERT_TRUE(Shown(f.Command1));
     EXPECT_NE(f.Results().MemberEndForce(1, 3, 1), 0);
-    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    UserClick(f.Command16);
     for (QPushButton* b : {f.Command1, f.Command2, f.Command3, f.Command7, f.Command8, f.Command9, f.Command10,
                            f.Command14, f.Command16})
         EXPECT_FALSE(Shown(b)) << b->objectName().toStdString();
@@ -604,10 +589,11 @@ TEST_F(Form1Test, ClearedResultsHideResultCommands) {
 TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    QTest::mouseClick(f.Command15, Qt::LeftButton);
-    QTest::mouseClick(f.Command9, Qt::LeftButton);
+    UserClick(f.Command15);
+    UserClick(f.Command9);
     for (int k = 1; k <= 3; ++k) f.Text28[k]->setText("30"), f.Text29[k]->setText("60");
-    QTest::mouseClick(f.Command16, Qt::LeftButton);
+    SlideDesignFrame();
+    UserClick(f.Command16);
     EXPECT_EQ(f.Model().MemberB[2], 30);
     EXPECT_EQ(f.Model().MemberT[3], 60);
     EXPECT_EQ(f.Text18[2]->Text(), "30");
@@ -689,13 +675,13 @@ TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
         if (shots) picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     };
     shot("start.png");
-    QTest::mouseClick(form_->Command24, Qt::LeftButton);
+    UserClick(form_->Command24);
     platform_.dialogAnswers.push_back(name);
     form_->mOpen->trigger();
     shot("editor.png");
-    QTest::mouseClick(form_->Command33, Qt::LeftButton);
+    UserClick(form_->Command33);
     shot("input-table.png");
-    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    UserClick(form_->Command15);
     shot("run.png");
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -740,7 +726,7 @@ namespace {
 // CAD menu entry with its file dialog cancelled says that there is no drawing.
 TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
-    QTest::mouseClick(form_->Command15, Qt::LeftButton);
+    UserClick(form_->Command15);
     platform_.messages.clear();
     form_->mAutoCad->trigger();
     ASSERT_EQ(platform_.messages.size(), 1u);

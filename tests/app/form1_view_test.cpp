@@ -23,38 +23,7 @@ namespace {
 class Form1ViewTest : public WindowTest {
 protected:
 
-    // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
-    // right end; a fixed, a hinged and a roller support; loads of every kind.
-    void OpenAndRun() {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
-        m->NJoints = 6;
-        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
-        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
-        m->NMembers = 5;
-        for (int i = 1; i <= 5; ++i) {
-            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
-            m->MemberB[i] = 30, m->MemberT[i] = i % 2 ? 40 : 60;
-        }
-        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
-        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
-        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
-        m->JointLoad[model::Dof(2, 1)][1] = 2;
-        m->JointLoad[model::Dof(3, 3)][1] = 3;
-        m->JointLoad[model::Dof(5, 2)][1] = -1;
-        m->NSupports = 3;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
-        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
-        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
-        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
-        QTest::mouseClick(form_->Command24, Qt::LeftButton);
-        platform_.dialogAnswers.push_back("bays.Vor");
-        form_->mOpen->trigger();
-        QTest::mouseClick(form_->Command33, Qt::LeftButton);
-        QTest::mouseClick(form_->Command15, Qt::LeftButton);
-        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text << "|" << platform_.messages.size();
-    }
+    void OpenAndRun() { OpenAndRunTwoBays(40, 60); }
 
     bool SurfaceHasText(const std::string& text) const {
         for (const auto& p : form_->Surface->Drawn())
@@ -94,7 +63,7 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
         {f.Command8, "Deflection", view::DeformHeading1, 3, "view-deformation-again.png"},
     };
     for (const auto& s : steps) {
-        QTest::mouseClick(s.button, Qt::LeftButton);
+        UserClick(s.button);
         EXPECT_EQ(f.View().ViewMode, s.mode);
         EXPECT_GT(f.Surface->Drawn().size(), 100u) << s.mode;
         if (s.text) {
@@ -103,14 +72,14 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(f.HScroll1[k]->isVisible(), k == s.slider) << s.mode << k;
         shot(s.file);
     }
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    UserClick(f.Command20);
     shot("view-frame-maximized.png");
     EXPECT_EQ(f.Command20->text(), "Minimize");
     EXPECT_TRUE(f.Command16->isHidden());
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    UserClick(f.Command20);
     EXPECT_EQ(f.Command20->text(), "Maximize");
     EXPECT_FALSE(f.Command16->isHidden());
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    UserClick(f.Command1);
     shot("view-frame.png");
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -119,9 +88,9 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
 TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     OpenAndRun();
     Form1& f = *form_;
-    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    UserClick(f.Command2);
     const double scale = f.View().ViewScale;
-    QTest::mouseClick(f.Command17, Qt::LeftButton);
+    UserClick(f.Command17);
     EXPECT_DOUBLE_EQ(f.View().ViewScale, scale * 0.8);
     EXPECT_EQ(f.View().ViewMode, "Shear");
     f.HScroll1[1]->setValue(400);
@@ -146,17 +115,13 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
 TEST_F(Form1ViewTest, RubberBandReportsEnclosedMember) {
     OpenAndRun();
     Form1& f = *form_;
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    UserClick(f.Command1);
     const auto& v = f.View();
     auto px = [&](double twips) { return app::Twips(f.Surface, twips); };
     // Member 2 runs from (0, 4) to (6, 4) m.
     const QPoint from(px(view::ScreenX(v, -0.5)), px(view::ScreenY(v, 4.5)));
     const QPoint to(px(view::ScreenX(v, 6.5)), px(view::ScreenY(v, 3.5)));
-    QTest::mousePress(f.Surface, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), f.Surface->mapToGlobal(QPointF(to)), Qt::NoButton,
-                     Qt::LeftButton, {});
-    QApplication::sendEvent(f.Surface, &move);
-    QTest::mouseRelease(f.Surface, Qt::LeftButton, {}, to);
+    UserBand(f.Surface, from, to);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].title, "Member No. 2");
     EXPECT_EQ(platform_.messages[0].text.rfind("@@@@@@@   Moment on Member No. 2   @@@@@@@\r", 0), 0u);
@@ -171,10 +136,10 @@ TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
     Form1& f = *form_;
     int tries = 0;
     platform_.onYield = [&] {
-        if (tries++ == 0) QTest::mouseClick(f.Command1, Qt::LeftButton);
+        if (tries++ == 0) UserClick(f.Command1);
     };
     const int before = f.DeformFramesDrawn();
-    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    UserClick(f.Command8);
     platform_.onYield = nullptr;
     EXPECT_GT(tries, 0);
     EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
@@ -188,7 +153,7 @@ TEST_F(Form1ViewTest, AnimationTakesAboutSixTenthsOfASecond) {
     OpenAndRun();
     platform_.clockStep = 0.001;
     const double start = platform_.now;
-    QTest::mouseClick(form_->Command8, Qt::LeftButton);
+    UserClick(form_->Command8);
     const double took = platform_.now - start;
     EXPECT_GE(took, view::DeformAnimationSeconds);
     EXPECT_LT(took, view::DeformAnimationSeconds + 0.01);
@@ -206,7 +171,7 @@ TEST_F(Form1ViewTest, ViewCommandsDuringAnimationShowInFinalPicture) {
         if (yield == 6) f.Text14->SetText("2");
         if (yield == 9) f.HScroll2->setValue(f.HScroll2->value() + 500);
     };
-    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    UserClick(f.Command8);
     platform_.onYield = nullptr;
     ASSERT_GE(yield, 9);
     EXPECT_EQ(f.View().ViewMode, "Deflection");
@@ -229,7 +194,7 @@ TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;
-    QTest::mouseClick(f.Command20, Qt::LeftButton);
+    UserClick(f.Command20);
     ASSERT_EQ(f.Command20->text(), "Minimize");
     ASSERT_TRUE(f.Command34->isVisible());
     const QPoint centre = f.Command34->geometry().center();
@@ -243,7 +208,7 @@ TEST_F(Form1ViewTest, ResultControlsLeftOverInEditor) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    UserClick(f.Command1);
     ASSERT_TRUE(f.Command34->isVisible());
     ASSERT_TRUE(f.mVelmisket->isEnabled());
     f.mVelmisket->trigger();

@@ -2,6 +2,11 @@
 // its own, since the window reads and writes its files in the current directory.
 #pragma once
 
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +16,8 @@
 #include <unistd.h>
 
 #include "app/form1.h"
+#include "app/widgets.h"
+#include "model/project_file.h"
 #include "platform/fake_platform.h"
 
 class WindowTest : public ::testing::Test {
@@ -29,6 +36,100 @@ protected:
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
     }
+    // The editor canvas's pixel of the world point (x, y) in metres.
+    QPoint Pixel(double x, double y) const {
+        const auto& ed = form_->Editor();
+        return form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint();
+    }
+
+    // Events as the user makes them: sent to the top-level window at the place of `w` (its
+    // centre when no point is given), so the toolkit delivers them to the control under the
+    // mouse and passes on what that control does not take. A press where `w` is hidden or
+    // covered by another control is a fault of the test's path: a user could not make it.
+    static QPoint At(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+    static QWindow* WindowOf(QWidget* w) {
+        QWidget* top = w->window();
+        if (!top->isVisible()) top->show();
+        return top->windowHandle();
+    }
+    static void UserPress(QWidget* w, QPoint p) {
+        QWindow* window = WindowOf(w);
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString() << " is not shown";
+        QWidget* top = w->window();
+        const QPoint at = At(w, p);
+        QWidget* hit = top->childAt(at);
+        EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+            << w->objectName().toStdString() << " is covered at (" << at.x() << ", " << at.y() << ") by "
+            << (hit ? hit->objectName().toStdString() : std::string("nothing"));
+        QTest::mouseMove(window, at);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    static void UserMove(QWidget* w, QPoint p) { QTest::mouseMove(WindowOf(w), At(w, p)); }
+    static void UserRelease(QWidget* w, QPoint p) {
+        QTest::mouseRelease(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
+    }
+    static void UserClick(QWidget* w, QPoint p) {
+        UserPress(w, p);
+        UserRelease(w, p);
+    }
+    static void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
+    static void UserDoubleClick(QWidget* w, QPoint p) {
+        UserClick(w, p);
+        QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
+    }
+    // The design frame, which covers the result view's commands, slid aside by the user's
+    // double-click on its bare corner (and back again by the next one).
+    void SlideDesignFrame() { UserDoubleClick(form_->Frame1, QPoint(5, 5)); }
+    // A band dragged on `w` from p1 to p2, through a point half way.
+    static void UserBand(QWidget* w, QPoint p1, QPoint p2) {
+        UserPress(w, p1);
+        UserMove(w, (p1 + p2) / 2);
+        UserMove(w, p2);
+        UserRelease(w, p2);
+    }
+
+    // Into the editor (Start from Velmisket at the title screen, else Back to Velmisket),
+    // Open `name`, OK: the first input page is shown.
+    void OpenThroughEditor(const std::string& name) {
+        if (!form_->Command24->isHidden())
+            UserClick(form_->Command24);
+        else if (form_->Picture2->isHidden())
+            form_->mVelmisket->trigger();
+        platform_.dialogAnswers.push_back(name);
+        form_->mOpen->trigger();
+        UserClick(form_->Command33);
+    }
+    // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
+    // right end; a fixed, a hinged and a roller support; loads of every kind. Members 30 cm
+    // wide, the odd ones tOdd deep and the even ones tEven; opened through the editor and run.
+    void OpenAndRunTwoBays(double tOdd, double tEven) {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
+        m->NJoints = 6;
+        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
+        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
+        m->NMembers = 5;
+        for (int i = 1; i <= 5; ++i) {
+            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
+            m->MemberB[i] = 30, m->MemberT[i] = i % 2 ? tOdd : tEven;
+        }
+        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
+        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
+        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
+        m->JointLoad[model::Dof(2, 1)][1] = 2;
+        m->JointLoad[model::Dof(3, 3)][1] = 3;
+        m->JointLoad[model::Dof(5, 2)][1] = -1;
+        m->NSupports = 3;
+        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
+        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
+        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
+        OpenThroughEditor("bays.Vor");
+        UserClick(form_->Command15);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    }
+
     void TearDown() override {
         form_.reset();
         std::filesystem::current_path(old_);

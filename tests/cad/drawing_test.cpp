@@ -185,6 +185,41 @@ TEST_F(DxfFile, WriteIntoMissingFolderNamesTheFile) {
     EXPECT_NE(message.find(path), std::string::npos) << message;
 }
 
+// A drawing file nobody may write is not replaced (the message says so and the file keeps
+// its content and mode), and a private one stays private when it is saved (once the drawing
+// was renamed over the old file: a read-only drawing was replaced and a private one came
+// back readable by everyone).
+TEST_F(DxfFile, ReadOnlyDrawingIsReplaced) {
+    const CadDrawing d = SampleDrawing();
+    const fs::path file = TempFile("kept.dxf");
+    std::ofstream(file) << "the user's drawing\n";
+    const struct {
+        fs::perms mode;
+        bool replaced;
+    } cases[] = {{fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false},
+                 {fs::perms::owner_read | fs::perms::owner_write, true}};
+    for (const auto& c : cases) {
+        fs::permissions(file, c.mode, fs::perm_options::replace);
+        const std::string message = cad::WriteDxf(d, file.string());
+        EXPECT_EQ(fs::status(file).permissions(), c.mode);
+        std::ifstream in(file);
+        std::string first;
+        std::getline(in, first);
+        if (c.replaced) {
+            EXPECT_EQ(message, "");
+            EXPECT_NE(first, "the user's drawing");
+            CadDrawing back;
+            EXPECT_EQ(cad::ReadDxf(file.string(), back), "");
+            EXPECT_EQ(back.EntityCount(), d.EntityCount());
+        } else {
+            EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+            EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+            EXPECT_EQ(first, "the user's drawing");
+        }
+    }
+    fs::permissions(file, fs::perms::owner_all);
+}
+
 // ezdxf opens our file, its audit finds no error, every entity stays, and the dimension's
 // measurement times its scale factor is the true length.
 TEST_F(DxfFile, SecondReaderAuditIsCleanAndKeepsEveryEntity) {

@@ -35,36 +35,7 @@ bool SameModel(const model::FrameModel& a, const model::FrameModel& b) {
 class PrintWindowTest : public WindowTest {
 protected:
     // Two bays with loads of every kind, opened through the editor and analysed.
-    void OpenAndRun() {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        const double xy[][2] = {{0, 0}, {0, 0}, {0, 4}, {6, 4}, {6, 0}, {12, 4}, {12, 0}};
-        m->NJoints = 6;
-        for (int j = 1; j <= 6; ++j) m->JointX[j] = xy[j][0], m->JointY[j] = xy[j][1];
-        const double members[][3] = {{1, 2, 11}, {2, 3, 11}, {4, 3, 11}, {3, 5, 10}, {6, 5, 11}};
-        m->NMembers = 5;
-        for (int i = 1; i <= 5; ++i) {
-            m->MemberJ1[i] = members[i - 1][0], m->MemberJ2[i] = members[i - 1][1], m->MemberEnds[i] = members[i - 1][2];
-            m->MemberB[i] = 30, m->MemberT[i] = 60;
-        }
-        m->Wy[2][1] = -2, m->UorT[2][1] = 11, m->Py[2][1] = -5;
-        m->Wy[4][1] = -3, m->UorT[4][1] = 1;
-        m->Wx[5][1] = 1, m->UorT[5][1] = 11;
-        m->JointLoad[model::Dof(2, 1)][1] = 2;
-        m->JointLoad[model::Dof(3, 3)][1] = 3;
-        m->JointLoad[model::Dof(5, 2)][1] = -1;
-        m->NSupports = 3;
-        m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
-        m->SupportJoint[2] = 4, m->SupportRestraint[2] = 110;
-        m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
-        ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
-        QTest::mouseClick(form_->Command24, Qt::LeftButton);
-        platform_.dialogAnswers.push_back("bays.Vor");
-        form_->mOpen->trigger();
-        QTest::mouseClick(form_->Command33, Qt::LeftButton);
-        QTest::mouseClick(form_->Command15, Qt::LeftButton);
-        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
-    }
+    void OpenAndRun() { OpenAndRunTwoBays(60, 60); }
 
     // What a failed or cancelled print must leave as it was.
     struct State {
@@ -106,7 +77,7 @@ TEST_F(PrintWindowTest, EveryPrintButtonPrintsOnePage) {
         EXPECT_FALSE(b->isHidden());
         const fs::path file = dir_ / ("page" + std::to_string(k) + ".pdf");
         platform_.printAnswers.push_back(file.string());
-        QTest::mouseClick(b, Qt::LeftButton);
+        UserClick(b);
         ASSERT_TRUE(fs::exists(file));
         EXPECT_EQ(PdfPages(file), 1);
         const std::string text = PdfText(file);
@@ -123,7 +94,7 @@ TEST_F(PrintWindowTest, CancelledDialogPrintsNothingAndChangesNothing) {
     OpenAndRun();
     Disturb();
     const State before = Keep();
-    for (QPushButton* b : PrintButtons()) QTest::mouseClick(b, Qt::LeftButton);
+    for (QPushButton* b : PrintButtons()) UserClick(b);
     EXPECT_EQ(platform_.printRequests.size(), 6u);
     ExpectUnchanged(before);
     EXPECT_TRUE(platform_.messages.empty());
@@ -137,7 +108,7 @@ TEST_F(PrintWindowTest, NoPrinterSaysSoAndChangesNothing) {
     platform_.noPrinter = true;
     for (QPushButton* b : PrintButtons()) {
         platform_.messages.clear();
-        QTest::mouseClick(b, Qt::LeftButton);
+        UserClick(b);
         ASSERT_EQ(platform_.messages.size(), 1u);
         EXPECT_NE(platform_.messages[0].text.find("no printer"), std::string::npos);
         EXPECT_NE(platform_.messages[0].text.find("No printer is installed."), std::string::npos);
@@ -156,7 +127,7 @@ TEST_F(PrintWindowTest, PrinterErrorRestoresModelResultsAndView) {
         platform_.messages.clear();
         const fs::path file = dir_ / ("failed" + std::to_string(k++) + ".pdf");
         platform_.printAnswers.push_back(file.string());
-        QTest::mouseClick(b, Qt::LeftButton);
+        UserClick(b);
         ASSERT_EQ(platform_.messages.size(), 1u);
         EXPECT_NE(platform_.messages[0].text.find(file.string()), std::string::npos) << platform_.messages[0].text;
         EXPECT_NE(platform_.messages[0].text.find("out of paper"), std::string::npos);
@@ -171,7 +142,7 @@ TEST_F(PrintWindowTest, ZeroViewScaleIsRefused) {
     const State before = Keep();
     for (QPushButton* b : PrintButtons()) {
         platform_.messages.clear();
-        QTest::mouseClick(b, Qt::LeftButton);
+        UserClick(b);
         ASSERT_EQ(platform_.messages.size(), 1u);
         EXPECT_NE(platform_.messages[0].text.find("no scale"), std::string::npos);
     }
@@ -189,7 +160,7 @@ TEST_F(PrintWindowTest, FramePageStoresTheShownRows) {
     const double j1 = form_->Model().MemberJ1[2];
     const fs::path file = dir_ / "frame.pdf";
     platform_.printAnswers.push_back(file.string());
-    QTest::mouseClick(form_->Command19, Qt::LeftButton);
+    UserClick(form_->Command19);
     EXPECT_EQ(form_->Model().Wy[1][1], -7);
     EXPECT_EQ(form_->Model().WyTotal[1][1], -7);
     EXPECT_EQ(form_->Model().MemberJ1[2], j1);
@@ -204,7 +175,7 @@ TEST_F(PrintWindowTest, CombinedPageKeepsThePannedView) {
     OpenAndRun();
     form_->View().ViewOriginY = 3000;
     platform_.printAnswers.push_back((dir_ / "mqn.pdf").string());
-    QTest::mouseClick(form_->Command14, Qt::LeftButton);
+    UserClick(form_->Command14);
     EXPECT_EQ(form_->View().ViewOriginY, 3000);
     EXPECT_TRUE(fs::exists(dir_ / "mqn.pdf"));
 }
@@ -218,10 +189,10 @@ TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
     int yields = 0;
     bool printedWhilePlaying = false;
     platform_.onYield = [&] {
-        if (yields++ == 0) QTest::mouseClick(f.Command11, Qt::LeftButton);
+        if (yields++ == 0) UserClick(f.Command11);
         if (f.AnimationPlaying() && !platform_.printRequests.empty()) printedWhilePlaying = true;
     };
-    QTest::mouseClick(f.Command8, Qt::LeftButton);
+    UserClick(f.Command8);
     platform_.onYield = nullptr;
     EXPECT_GT(yields, 0);
     EXPECT_FALSE(printedWhilePlaying);
@@ -242,9 +213,9 @@ TEST_F(PrintWindowTest, PageDiagramsMatchTheScreen) {
         return lengths;
     };
     f.HScroll1[0]->setValue(350);
-    QTest::mouseClick(f.Command1, Qt::LeftButton);
+    UserClick(f.Command1);
     const auto screenMoment = hatch(f.Surface->Drawn());
-    QTest::mouseClick(f.Command3, Qt::LeftButton);
+    UserClick(f.Command3);
     const auto screenNormal = hatch(f.Surface->Drawn());
     print::Sliders s;
     s.Moment = f.HScroll1[0]->value(), s.Shear = f.HScroll1[1]->value(), s.Normal = f.HScroll1[2]->value();
@@ -266,14 +237,14 @@ TEST_F(PrintWindowTest, ShearPageDoesNotDependOnTheShearDisplay) {
     auto printShear = [&](const std::string& name) {
         const fs::path file = dir_ / (name + ".pdf");
         platform_.printAnswers.push_back(file.string());
-        QTest::mouseClick(form_->Command10, Qt::LeftButton);
+        UserClick(form_->Command10);
         const std::string png = (dir_ / name).string();
         printtest::CommandOutput("pdftoppm -png -r 40 -singlefile '" + file.string() + "' '" + png + "'");
         std::ifstream in(png + ".png", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string before = printShear("before");
-    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    UserClick(form_->Command2);
     const std::string after = printShear("after");
     ASSERT_FALSE(before.empty());
     EXPECT_TRUE(before == after);
