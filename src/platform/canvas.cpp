@@ -132,6 +132,20 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colo
     SetCurrentPosition(x2, y2);
 }
 
+void Canvas::Lines(std::span<const LineSegment> lines, std::optional<Color> color) {
+    if (lines.empty()) return;
+    DrawLines(Stroke(Primitive::Kind::Line, color), lines);
+    SetCurrentPosition(lines.back().x2, lines.back().y2);
+}
+
+void Canvas::DrawLines(const Primitive& pen, std::span<const LineSegment> lines) {
+    Primitive p = pen;
+    for (const LineSegment& l : lines) {
+        p.x1 = l.x1, p.y1 = l.y1, p.x2 = l.x2, p.y2 = l.y2;
+        Draw(p);
+    }
+}
+
 void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color> color, BoxStyle style) {
     Primitive p = Stroke(Primitive::Kind::Box, color);
     p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
