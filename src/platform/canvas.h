@@ -195,11 +195,20 @@ protected:
     // Line width of the primitive in device pixels.
     double DevicePenWidth(int drawWidth) const;
 
+    // User units to device pixels on a surface of `d`, the numbers of ToDevice() read once.
+    struct Mapping {
+        double left = 0, top = 0, pixelsX = 1, pixelsY = 1;
+        Point Map(double x, double y) const { return Point{(x - left) * pixelsX, (y - top) * pixelsY}; }
+    };
+    Mapping DeviceMapping(const DeviceInfo& d) const;
+    double DevicePenWidth(int drawWidth, const DeviceInfo& d) const;
+
 private:
     Primitive Stroke(Primitive::Kind kind, std::optional<Color> color) const;
     std::optional<Color> Interior() const;
 
     CanvasState state_;
+    Primitive line_;  // the primitive of Line(), kept to be filled in again
 };
 
 }  // namespace platform

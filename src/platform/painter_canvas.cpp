@@ -1,8 +1,12 @@
 #include "platform/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 
 #include <algorithm>
@@ -25,6 +29,12 @@ bool Usable(Point p) { return Usable(p.x) && Usable(p.y); }
 }  // namespace
 
 std::optional<std::pair<Point, Point>> ClipSegment(Point a, Point b, const DeviceRect& rect) {
+    // Most segments lie inside: the cut below gives back a segment whose ends lie a pixel
+    // or more inside the rectangle as it is, to the bit.
+    auto inside = [&](Point p) {
+        return p.x > rect.left + 1 && p.x < rect.right - 1 && p.y > rect.top + 1 && p.y < rect.bottom - 1;
+    };
+    if (inside(a) && inside(b) && Usable(a) && Usable(b)) return std::pair{a, b};
     if (!Usable(a) || !Usable(b)) return std::nullopt;
     // Liang-Barsky: the segment a + t (b - a), 0 <= t <= 1, against the four edges.
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -141,6 +151,64 @@ const QFontMetricsF* PainterCanvas::Metrics() const {
     return &*metrics_;
 }
 
+namespace {
+
+// The glyphs of a text in one font, as laid out once: glyph numbers and their positions from
+// the start of the baseline. Plain numbers, so they outlive any font object.
+struct LaidOutText {
+    bool oneFont = false;  // every glyph is of the font itself (no fallback font)
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+};
+
+struct LaidOutTexts {
+    QString font;  // the font's key and the resolution
+    std::unordered_map<std::string, LaidOutText> texts;
+};
+
+}  // namespace
+
+bool PainterCanvas::DrawLaidOut(std::string_view text, const QFont& font, QPointF baseline) {
+    constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
+    thread_local std::deque<LaidOutTexts> cache;
+    if (!rawFont_ || rawFontKey_ != metricsKey_) {
+        rawFont_ = QRawFont::fromFont(font);
+        rawFontKey_ = metricsKey_;
+    }
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const LaidOutTexts& t) { return t.font == metricsKey_; });
+    if (it == cache.end()) {
+        if (cache.size() == Fonts) cache.pop_back();
+        cache.push_front(LaidOutTexts{metricsKey_, {}});
+        it = cache.begin();
+    }
+    auto& texts = it->texts;
+    auto found = texts.find(std::string(text));
+    if (found == texts.end()) {
+        if (texts.size() >= TextsPerFont) texts.clear();
+        QTextLayout layout(FromText(text), font, painter_->device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        LaidOutText laid;
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        laid.oneFont = line.isValid() && runs.size() == 1 && runs[0].rawFont() == *rawFont_;
+        if (laid.oneFont) {
+            laid.indexes = runs[0].glyphIndexes();
+            laid.positions = runs[0].positions();
+            const double ascent = line.ascent();
+            for (QPointF& p : laid.positions) p.ry() -= ascent;
+        }
+        found = texts.emplace(std::string(text), std::move(laid)).first;
+    }
+    if (!found->second.oneFont) return false;
+    QGlyphRun run;
+    run.setRawFont(*rawFont_);
+    run.setGlyphIndexes(found->second.indexes);
+    run.setPositions(found->second.positions);
+    painter_->drawGlyphRun(baseline, run);
+    return true;
+}
+
 double PainterCanvas::DeviceTextWidth(std::string_view text) const {
     const QFontMetricsF* metrics = Metrics();
     return CachedWidth(metricsKey_, text, *metrics);
@@ -188,10 +256,9 @@ void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment>
     if (batchActive_) {
         // The numbers of ToDevice() and of the clipping area of Draw(), once for the batch.
         const DeviceInfo d = Device();
-        const double margin = 16 + DevicePenWidth(pen.drawWidth);
+        const double margin = 16 + DevicePenWidth(pen.drawWidth, d);
         batchArea_ = DeviceRect{-margin, -margin, d.width + margin, d.height + margin};
-        batchLeft_ = ScaleLeft(), batchTop_ = ScaleTop();
-        batchPixelsX_ = PixelsPerUnitX(), batchPixelsY_ = PixelsPerUnitY();
+        batchMap_ = DeviceMapping(d);
     }
     batch_.clear();
     batching_ = true;
@@ -206,15 +273,13 @@ void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment>
 void PainterCanvas::Draw(const Primitive& p) {
     if (batching_ && p.kind == Primitive::Kind::Line) {
         if (!batchActive_) return;
-        const Point a{(p.x1 - batchLeft_) * batchPixelsX_, (p.y1 - batchTop_) * batchPixelsY_};
-        const Point b{(p.x2 - batchLeft_) * batchPixelsX_, (p.y2 - batchTop_) * batchPixelsY_};
-        const auto seg = ClipSegment(a, b, batchArea_);
+        const auto seg = ClipSegment(batchMap_.Map(p.x1, p.y1), batchMap_.Map(p.x2, p.y2), batchArea_);
         if (seg) batch_.emplace_back(seg->first.x, seg->first.y, seg->second.x, seg->second.y);
         return;
     }
     if (!IsActive()) return;
     const DeviceInfo d = Device();
-    const double pen = DevicePenWidth(p.drawWidth);
+    const double pen = DevicePenWidth(p.drawWidth, d);
     const double margin = 16 + pen;
     const DeviceRect area{-margin, -margin, d.width + margin, d.height + margin};
     if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -228,7 +293,8 @@ void PainterCanvas::Draw(const Primitive& p) {
         return;
 
     case Primitive::Kind::Line: {
-        const auto seg = ClipSegment(ToDevice(p.x1, p.y1), ToDevice(p.x2, p.y2), area);
+        const Mapping map = DeviceMapping(d);
+        const auto seg = ClipSegment(map.Map(p.x1, p.y1), map.Map(p.x2, p.y2), area);
         if (!seg) return;
         SetPen(p);
         painter_->drawLine(QLineF(seg->first.x, seg->first.y, seg->second.x, seg->second.y));
@@ -294,7 +360,12 @@ void PainterCanvas::Draw(const Primitive& p) {
             textColor_ = p.color;
         }
         painter_->setPen(*textPen_);
-        painter_->drawText(QPointF(c.x, c.y + metrics.ascent()), FromText(p.text));
+        const QPointF baseline(c.x, c.y + metrics.ascent());
+        // On an image (or a widget) a text that was written before is put down from its
+        // glyphs as laid out then, which gives the pixels of writing it afresh; a printer
+        // writes it as text.
+        const bool raster = painter_->paintEngine() != nullptr && painter_->paintEngine()->type() == QPaintEngine::Raster;
+        if (!raster || !DrawLaidOut(p.text, font, baseline)) painter_->drawText(baseline, FromText(p.text));
         return;
     }
     }

@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QRawFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
@@ -13,6 +14,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -61,7 +64,7 @@ private:
     // The batch of lines that DrawLines gathers, in device pixels.
     bool batching_ = false;
     bool batchActive_ = false;
-    double batchLeft_ = 0, batchTop_ = 0, batchPixelsX_ = 1, batchPixelsY_ = 1;
+    Mapping batchMap_;
     DeviceRect batchArea_;
     std::vector<QLineF> batch_;
 
@@ -89,6 +92,12 @@ private:
     mutable std::optional<QFontMetricsF> metrics_;
     mutable const QPaintDevice* metricsDevice_ = nullptr;
     mutable QString metricsKey_;
+    // Puts a text down from its glyphs as laid out the first time it was written in the
+    // font at this resolution (by any canvas); false when it cannot (glyphs of a fallback
+    // font), and nothing is drawn.
+    bool DrawLaidOut(std::string_view text, const QFont& font, QPointF baseline);
+    std::optional<QRawFont> rawFont_;
+    QString rawFontKey_;
     std::optional<QPen> textPen_;
     Color textColor_;
 };

@@ -2,6 +2,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -174,6 +175,53 @@ TEST(CanvasTextWidths, FollowTheFontAndTheResolution) {
     font.setPointSizeF(8.25);
     font.setBold(true);
     EXPECT_DOUBLE_EQ(bold, QFontMetricsF(font, &im).horizontalAdvance(QString::fromLatin1(text.c_str())));
+}
+
+// A text written again is put down from the glyphs laid out the first time; it has the
+// pixels of the painter writing it afresh, at any place (fractions of a pixel included), in
+// any size and weight, on a screen's and a printer's resolution.
+TEST(CanvasTexts, WrittenAgainGiveThePixelsOfWritingThemAfresh) {
+    const std::vector<std::string> texts{" 1 ", " 483 ", "-12.75", "Mem. Moment at Ends, m.t", "... and 39 more members",
+                                         " <----- Decrease     Deformation Shape      Increase -----> ", "0."};
+    for (double dpi : {96.0, 200.0})
+        for (double size : {8.25, 10.0, 13.5})
+            for (bool bold : {false, true}) {
+                auto image = [&](bool canvas) {
+                    QImage im(int(900 * dpi / 96), int(300 * dpi / 96), QImage::Format_RGB32);
+                    im.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+                    im.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+                    im.fill(Qt::white);
+                    QFont font = QGuiApplication::font();
+                    font.setPointSizeF(size);
+                    font.setBold(bold);
+                    QPainter painter(&im);
+                    platform::PainterCanvas c(painter);
+                    c.SetFontSize(size);
+                    c.SetFontBold(bold);
+                    c.SetForeColor(QBColor(1));
+                    painter.setFont(font);
+                    painter.setPen(QColor(0, 0, 128));
+                    const QFontMetricsF metrics(QFont(font, &im), &im);
+                    for (int round = 0; round < 3; ++round)
+                        for (std::size_t k = 0; k < texts.size(); ++k) {
+                            const double x = 37 + 1.7 * round + 11.3 * k, y = 150 + 523.4 * round + 200.1 * k;  // twips
+                            if (canvas) {
+                                c.SetCurrentPosition(x, y);
+                                c.Print(texts[k]);
+                            } else {
+                                const platform::Point at = c.ToDevice(x, y);
+                                painter.drawText(QPointF(at.x, at.y + metrics.ascent()), QString::fromLatin1(texts[k].c_str()));
+                            }
+                        }
+                    return im;
+                };
+                const QImage afresh = image(false), canvas = image(true);
+                EXPECT_TRUE(afresh == canvas) << "dpi " << dpi << " size " << size << " bold " << bold;
+                int drawn = 0;
+                for (int y = 0; y < afresh.height(); ++y)
+                    for (int x = 0; x < afresh.width(); ++x) drawn += afresh.pixel(x, y) != qRgb(255, 255, 255);
+                EXPECT_GT(drawn, 1000);
+            }
 }
 
 }  // namespace
