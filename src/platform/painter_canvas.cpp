@@ -2,12 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -221,7 +221,7 @@ void PainterCanvas::SetPen(const Primitive& p) {
     // The pens of a picture are few (two or three colours and widths), and a diagram goes
     // from one to the other line by line: they are made once and handed to the painter again.
     const QPen* pen = nullptr;
-    for (std::size_t k = 0; k < pensUsed_; ++k)
+    for (std::size_t k = 0; k < pensUsed_ && pen == nullptr; ++k)
         if (pens_[k].color == p.color && pens_[k].width == width) pen = &pens_[k].pen;
     if (pen == nullptr) {
         QPen made(ToQColor(p.color));

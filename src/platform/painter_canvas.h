@@ -6,16 +6,14 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QRawFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
 
 #include <array>
 #include <memory>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
