@@ -1,4 +1,6 @@
-// Time of one Run, end to end with its four report files, on three large frames.
+// Time of one Run, end to end with its four report files, on three large frames; of the
+// three result files alone; of the equations alone; and of opening the project file of the
+// 483-member frame.
 //
 //   build-analysis/bench/analysis_bench
 //
@@ -14,6 +16,7 @@
 #include "analysis/analysis.h"
 #include "core/messages.h"
 #include "model/frame_model.h"
+#include "model/project_file.h"
 
 namespace {
 
@@ -128,12 +131,59 @@ void SolveOnly(benchmark::State& state, model::FrameModel (*make)()) {
     state.counters["HalfBand"] = results->HalfBand;
 }
 
+// The three result files alone ("VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"), on the
+// store of a completed Run.
+void ResultFilesOnly(benchmark::State& state, model::FrameModel (*make)()) {
+    model::FrameModel m = make();
+    auto results = std::make_unique<analysis::AnalysisResults>();
+    NullSink sink;
+    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    if (analysis::RunAnalysis(m, *results, 200, {2026, 12, 30}, sink, dir.string()) != analysis::RunOutcome::Completed)
+        state.SkipWithError("the Run did not complete");
+    for (auto _ : state) {
+        const auto outcome = analysis::WriteResultFiles(m, *results, {2026, 12, 30}, dir.string(), sink);
+        if (outcome != analysis::RunOutcome::Completed) state.SkipWithError("the result files were not written");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Open: reading the project file, its fields and the values derived from them.
+void OpenProjectFile(benchmark::State& state, model::FrameModel (*make)()) {
+    model::FrameModel m = make();
+    std::string content, error;
+    if (!model::ComposeProjectFile(m, model::ProjectBoxes{}, model::EditorGrid{}, "Frame.Vor", content, error))
+        state.SkipWithError("the project file was not composed");
+    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "Frame.Vor").string();
+    if (!core::WriteTextFile(path, content).empty()) state.SkipWithError("the project file was not written");
+    auto current = std::make_unique<model::FrameModel>();
+    model::ResetModel(*current);
+    for (auto _ : state) {
+        std::string text;
+        model::ProjectFileContents file;
+        if (!core::ReadTextFile(path, text, error) || !model::ReadProjectFile(text, *current, file, error)) {
+            state.SkipWithError("the project file was not read");
+            break;
+        }
+        model::DeriveOpenedModel(*file.Model);
+        benchmark::DoNotOptimize(file.Model->MemberLength[3]);
+    }
+    state.counters["Members"] = m.NMembers;
+    state.counters["FileKB"] = static_cast<double>(content.size()) / 1024;
+    std::filesystem::remove_all(dir);
+}
+
 model::FrameModel FrameByFloors() { return MultiStoreyFrame(false); }
 model::FrameModel FrameByColumns() { return MultiStoreyFrame(true); }
 
 BENCHMARK_CAPTURE(RunEndToEnd, a_ContinuousBeam500Spans, ContinuousBeam)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunEndToEnd, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunEndToEnd, c_Frame10x23NumberedByColumns, FrameByColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultFilesOnly, a_ContinuousBeam500Spans, ContinuousBeam)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultFilesOnly, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenProjectFile, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveOnly, a_ContinuousBeam500Spans, ContinuousBeam)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveOnly, b_Frame10x23NumberedByFloors, FrameByFloors)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveOnly, c_Frame10x23NumberedByColumns, FrameByColumns)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,13 @@
 #include "core/textfile.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -15,83 +19,188 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The 15 significant digits of |value| and the power of ten of the first of them.
+// |value| rounded to 15 significant digits (ties to even on the exact binary value):
+// d.dddddddddddddd x 10^exponent.
 struct Decimal {
-    std::string digits;  // exactly 15 characters, first one non-zero
-    int exponent = 0;    // value = d.ddd... x 10^exponent
+    // The first is not '0'. The room after the 15th lets the writers below copy a fixed 16
+    // characters from any digit on.
+    char digits[32] = {};
+    int exponent = 0;
 };
 
-Decimal ToDecimal(double value) {
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                             std::chars_format::scientific, 14);
-    std::string_view s(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
+// The powers of ten that a double holds exactly.
+constexpr double ExactPowerOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int LargestExactPower = 22;
+
+// "00", "01", ... "99".
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The two digits of v < 100.
+void PutPair(char* out, unsigned v) { std::memcpy(out, DigitPairs.data() + 2 * v, 2); }
+
+// The 15 digits of 10^14 <= v < 10^15: two halves of 7 and 8 digits, converted side by side.
+void PutFifteenDigits(char* out, std::uint64_t v) {
+    const auto high = static_cast<unsigned>(v / 100000000), low = static_cast<unsigned>(v % 100000000);
+    out[0] = static_cast<char>('0' + high / 1000000);
+    const unsigned h = high % 1000000, l1 = low / 10000, l2 = low % 10000;
+    PutPair(out + 1, h / 10000);
+    PutPair(out + 3, h / 100 % 100);
+    PutPair(out + 5, h % 100);
+    PutPair(out + 7, l1 / 100);
+    PutPair(out + 9, l1 % 100);
+    PutPair(out + 11, l2 / 100);
+    PutPair(out + 13, l2 % 100);
+}
+
+// The 15 digits as the standard conversion gives them, for any finite a > 0.
+Decimal DecimalByConversion(double a) {
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    // "d.dddddddddddddde+XX"
     Decimal d;
-    const auto e = s.find('e');
-    for (std::size_t i = 0; i < e; ++i)
-        if (s[i] != '.') d.digits.push_back(s[i]);
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), d.exponent);
+    d.digits[0] = buf[0];
+    std::memcpy(d.digits + 1, buf + 2, 14);
+    int exponent = 0;
+    for (const char* p = buf + 18; p < res.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = buf[17] == '-' ? -exponent : exponent;
     return d;
+}
+
+// The 15 digits of a finite a > 0. From 1e-8 to 1e15 they are a x 10^(14 - exponent) rounded
+// to a whole number: the product p and its exact error (a fused multiply-add) tell on which
+// side of a half the exact product lies, so the rounding is that of the exact value.
+Decimal ToDecimal(double a) {
+    if (!(a >= 1e-8 && a < 1e15)) return DecimalByConversion(a);
+    // floor(log10 a), or one less: floor(e log10 2) for the binary exponent e of a (normal
+    // here), with log10 2 as 78913 / 2^18.
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1023;
+    int exponent = (binaryExponent * 78913) >> 18;
+    int scale = std::min(14 - exponent, LargestExactPower);
+    double p = a * ExactPowerOfTen[scale];
+    if (p >= 1e15) p = a * ExactPowerOfTen[--scale];
+    if (p < 1e14) {
+        if (scale == LargestExactPower) return DecimalByConversion(a);
+        p = a * ExactPowerOfTen[++scale];
+    }
+    if (!(p >= 1e14 && p < 1e15)) return DecimalByConversion(a);
+    const double error = std::fma(a, ExactPowerOfTen[scale], -p);  // a x 10^scale = p + error
+    auto whole = static_cast<std::uint64_t>(p);
+    const double fraction = p - static_cast<double>(whole);  // exact, a multiple of 2^-6
+    if (fraction > 0.5 || (fraction == 0.5 && (error > 0 || (error == 0 && (whole & 1) != 0)))) ++whole;
+    exponent = 14 - scale;
+    if (whole == 1000000000000000ULL) {
+        whole = 100000000000000ULL;
+        ++exponent;
+    }
+    Decimal d;
+    PutFifteenDigits(d.digits, whole);
+    d.exponent = exponent;
+    return d;
+}
+
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* PutZeros(char* out, int count) {
+    if (count <= 0) return out;
+    std::memset(out, '0', static_cast<std::size_t>(count));
+    return out + count;
+}
+
+// Copies `count` (at most 16) characters, writing 16.
+char* Put16(char* out, const char* from, int count) {
+    std::memcpy(out, from, 16);
+    return out + count;
+}
+
+// The general form of a decimal, without sign; it writes up to 32 characters.
+char* PutGeneralForm(char* out, const Decimal& d) {
+    static constexpr char Zeros[16] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    int n = 15;
+    while (n > 1 && d.digits[n - 1] == '0') --n;
+    const int e = d.exponent;
+    if (e < -4 || e >= 15) {
+        *out++ = d.digits[0];
+        if (n > 1) {
+            *out++ = '.';
+            out = Put16(out, d.digits + 1, n - 1);
+        }
+        *out++ = 'E';
+        *out++ = e < 0 ? '-' : '+';
+        const int magnitude = e < 0 ? -e : e;
+        if (magnitude < 10) *out++ = '0';
+        return std::to_chars(out, out + 3, magnitude).ptr;
+    }
+    if (e < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = Put16(out, Zeros, -e - 1);
+        return Put16(out, d.digits, n);
+    }
+    const int intDigits = e + 1;
+    if (n <= intDigits) {
+        out = Put16(out, d.digits, n);
+        return Put16(out, Zeros, intDigits - n);
+    }
+    out = Put16(out, d.digits, intDigits);
+    *out++ = '.';
+    return Put16(out, d.digits + intDigits, n - intDigits);
+}
+
+// A value that is the double nearest to a whole number of 10^-5, from 1e-4 to below 1e10,
+// in general form: its digits are those of that whole number (fewer than 16, so they are
+// also its 15-digit form).
+// Reports write mostly such values (rounded to five decimals) and whole numbers. Returns
+// nullptr for any other value; it writes up to 20 characters.
+char* PutFiveDecimals(char* out, double a) {
+    if (!(a >= 1e-4 && a < 1e10)) return nullptr;
+    const auto units = static_cast<std::uint64_t>(a * 1e5 + 0.5);
+    if (static_cast<double>(units) / 1e5 != a) return nullptr;
+    out = std::to_chars(out, out + 16, units / 100000).ptr;
+    const auto fraction = static_cast<unsigned>(units % 100000);
+    if (fraction == 0) return out;
+    *out++ = '.';
+    out[0] = static_cast<char>('0' + fraction / 10000);
+    const unsigned low = fraction % 10000;
+    PutPair(out + 1, low / 100);
+    PutPair(out + 3, low % 100);
+    int places = 5;
+    while (out[places - 1] == '0') --places;
+    return out + places;
 }
 
 }  // namespace
 
-std::string GeneralForm(double value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    if (value == 0) return "0";
-    // The shortest digits that read back as the value; when they are more than 15, the
-    // value rounded to 15 significant digits. Reports write many numbers, and the shortest
-    // form is much cheaper to find than a fixed precision.
-    std::array<char, 64> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific);
-    std::string_view s(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-    auto split = [](std::string_view sci, std::string& digits, int& exponent) {
-        digits.clear();
-        const auto e = sci.find('e');
-        for (std::size_t i = 0; i < e; ++i)
-            if (sci[i] >= '0' && sci[i] <= '9') digits.push_back(sci[i]);
-        std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
-    };
-    std::string digits;
-    int exponent = 0;
-    split(s, digits, exponent);
-    // Subnormal values carry fewer significant bits than 15 digits suggest: take them at 15.
-    if (digits.size() > 15 || std::fabs(value) < std::numeric_limits<double>::min()) {
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::scientific, 14);
-        split(std::string_view(buf.data(), static_cast<std::size_t>(res.ptr - buf.data())), digits, exponent);
+char* WriteGeneralForm(char* out, double value) {
+    if (std::isnan(value)) return Put(out, "NaN");
+    if (std::isinf(value)) return Put(out, value > 0 ? "Infinity" : "-Infinity");
+    if (value == 0) {
+        *out++ = '0';
+        return out;
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    if (value < 0) *out++ = '-';
+    const double a = std::fabs(value);
+    if (a >= 1 && a < 1e15) {
+        const auto whole = static_cast<std::uint64_t>(a);
+        if (static_cast<double>(whole) == a) return std::to_chars(out, out + 16, whole).ptr;
+    }
+    if (char* end = PutFiveDecimals(out, a)) return end;
+    return PutGeneralForm(out, ToDecimal(a));
+}
 
-    std::string out;
-    if (value < 0) out.push_back('-');
-    if (exponent < -4 || exponent >= 15) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
-        }
-        out.push_back('E');
-        out.push_back(exponent < 0 ? '-' : '+');
-        const int a = exponent < 0 ? -exponent : exponent;
-        if (a < 10) out.push_back('0');
-        out += std::to_string(a);
-    } else if (exponent < 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out += digits;
-    } else {
-        const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-        if (digits.size() <= intDigits) {
-            out += digits;
-            out.append(intDigits - digits.size(), '0');
-        } else {
-            out.append(digits, 0, intDigits);
-            out.push_back('.');
-            out.append(digits, intDigits);
-        }
-    }
-    return out;
+std::string GeneralForm(double value) {
+    char buf[GeneralFormRoom];
+    return std::string(buf, WriteGeneralForm(buf, value));
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
@@ -110,59 +219,52 @@ std::string FormatNumber(double value, std::string_view pattern) {
 
     if (!std::isfinite(value)) return GeneralForm(value);
 
-    // Digits of the rounded value: integer digits and `decimals` fraction digits.
-    std::string intDigits, fracDigits(static_cast<std::size_t>(decimals), '0');
-    bool negative = value < 0;
+    // The value rounded to a whole number of 10^-decimals: its digits in `units`, rounded
+    // half away from zero on the 15-digit form.
+    char small[64];
+    std::string large;
+    char* units = small;
+    int count = 0;
     if (value != 0) {
-        const Decimal d = ToDecimal(value);
-        // Position of the 10^0 digit within d.digits is d.exponent; digits kept up to 10^-decimals.
-        const int kept = d.exponent + 1 + decimals;
-        std::string all;  // digits from 10^max(exponent,0) down to 10^-decimals
+        const Decimal d = ToDecimal(std::fabs(value));
+        const int kept = d.exponent + 1 + decimals;  // digits of d at or above 10^-decimals
         if (kept >= 0) {
-            std::string digits = d.digits;
-            bool roundUp = false;
-            if (kept < static_cast<int>(digits.size())) {
-                roundUp = digits[static_cast<std::size_t>(kept)] >= '5';
-                digits.resize(static_cast<std::size_t>(kept));
-            } else {
-                digits.append(static_cast<std::size_t>(kept) - digits.size(), '0');
+            if (kept + 1 > static_cast<int>(sizeof small)) {
+                large.resize(static_cast<std::size_t>(kept) + 1);
+                units = large.data();
             }
-            if (roundUp) {
-                int i = static_cast<int>(digits.size()) - 1;
-                for (; i >= 0; --i) {
-                    if (digits[static_cast<std::size_t>(i)] == '9') {
-                        digits[static_cast<std::size_t>(i)] = '0';
-                    } else {
-                        ++digits[static_cast<std::size_t>(i)];
-                        break;
-                    }
-                }
-                if (i < 0) digits.insert(digits.begin(), '1');
+            units[0] = '0';  // room for a carry
+            const int fromDigits = std::min(kept, 15);
+            std::memcpy(units + 1, d.digits, static_cast<std::size_t>(fromDigits));
+            PutZeros(units + 1 + fromDigits, kept - fromDigits);
+            count = kept + 1;
+            if (kept < 15 && d.digits[kept] >= '5') {
+                int i = count - 1;
+                while (units[i] == '9') units[i--] = '0';
+                ++units[i];
             }
-            all = digits;
         }
-        // `all` holds the digits down to 10^-decimals; pad on the left to at least decimals+1.
-        if (static_cast<int>(all.size()) < decimals + 1)
-            all.insert(0, static_cast<std::size_t>(decimals + 1) - all.size(), '0');
-        intDigits = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
-        fracDigits = all.substr(all.size() - static_cast<std::size_t>(decimals));
-        const auto nz = intDigits.find_first_not_of('0');
-        intDigits = nz == std::string::npos ? std::string{} : intDigits.substr(nz);
-        if (intDigits.empty() && fracDigits.find_first_not_of('0') == std::string::npos) negative = false;
-    } else {
-        negative = false;
     }
-
-    while (static_cast<int>(intDigits.size()) < minIntDigits) intDigits.insert(intDigits.begin(), '0');
-    while (static_cast<int>(fracDigits.size()) > minDecimals && !fracDigits.empty() && fracDigits.back() == '0')
-        fracDigits.pop_back();
+    // Integer digits without leading zeros, and the `decimals` fraction digits.
+    const int intCount = std::max(count - decimals, 0);
+    int intStart = 0;
+    while (intStart < intCount && units[intStart] == '0') ++intStart;
+    const int intDigits = intCount - intStart;
+    const int fracAvailable = count - intCount;  // the rest are leading zeros of the fraction
+    auto fracDigit = [&](int i) { return i < decimals - fracAvailable ? '0' : units[intCount + i - (decimals - fracAvailable)]; };
+    int fracDigits = decimals;
+    while (fracDigits > minDecimals && fracDigit(fracDigits - 1) == '0') --fracDigits;
+    bool nonZero = intDigits > 0;
+    for (int i = 0; i < decimals && !nonZero; ++i) nonZero = fracDigit(i) != '0';
 
     std::string out;
-    if (negative) out.push_back('-');
-    out += intDigits;
+    out.reserve(static_cast<std::size_t>(2 + std::max(intDigits, minIntDigits) + fracDigits));
+    if (value < 0 && nonZero) out.push_back('-');
+    if (intDigits < minIntDigits) out.append(static_cast<std::size_t>(minIntDigits - intDigits), '0');
+    out.append(units + intStart, static_cast<std::size_t>(intDigits));
     if (hasPoint) {
         out.push_back('.');
-        out += fracDigits;
+        for (int i = 0; i < fracDigits; ++i) out.push_back(fracDigit(i));
     }
     return out;
 }
@@ -188,7 +290,8 @@ std::optional<double> ToNumber(std::string_view text) {
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i, ++mantissaDigits;
     }
     if (mantissaDigits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    const bool hasExponent = i < s.size() && (s[i] == 'e' || s[i] == 'E');
+    if (hasExponent) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         int expDigits = 0;
@@ -196,6 +299,31 @@ std::optional<double> ToNumber(std::string_view text) {
         if (expDigits == 0) return std::nullopt;
     }
     if (i != s.size()) return std::nullopt;
+
+    // Most fields are short decimals. When their digits, read as one whole number, are exact
+    // in a double (at most 2^53) and they have at most 22 decimals, the value is that number
+    // divided by an exact power of ten: one correctly rounded division, which gives the
+    // same double as the general conversion.
+    if (!hasExponent) {
+        constexpr std::uint64_t ExactLimit = std::uint64_t{1} << 53;
+        std::uint64_t whole = 0;
+        int significant = 0, decimals = 0;
+        bool afterPoint = false;
+        for (std::size_t k = start; k < s.size() && significant <= 16; ++k) {
+            if (s[k] == '.') {
+                afterPoint = true;
+                continue;
+            }
+            decimals += afterPoint;
+            if (whole == 0 && s[k] == '0') continue;
+            ++significant;
+            whole = whole * 10 + static_cast<std::uint64_t>(s[k] - '0');
+        }
+        if (significant <= 16 && whole <= ExactLimit && decimals <= LargestExactPower) {
+            const double value = static_cast<double>(whole) / ExactPowerOfTen[decimals];
+            return negative ? -value : value;
+        }
+    }
 
     // from_chars takes no '+', and an exponent sign '+' only after the 'e'.
     std::string body(s.substr(start));
@@ -217,27 +345,73 @@ std::optional<double> ToNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
+TextLine& TextLine::operator=(const TextLine& other) {
+    if (this != &other) {
+        size_ = 0;
+        spilled_ = false;
+        spill_.clear();
+        Text(other.view());
+    }
+    return *this;
+}
+
+void TextLine::Append(const char* text, std::size_t count) {
+    if (char* room = Room(count)) {
+        std::memcpy(room, text, count);
+        size_ += count;
+        return;
+    }
+    if (!spilled_) {
+        spill_.reserve(2 * InlineCapacity + count);
+        spill_.assign(inline_, size_);
+        spilled_ = true;
+    }
+    spill_.append(text, count);
+    size_ = spill_.size();
+}
+
 TextLine& TextLine::Text(std::string_view text) {
-    text_.append(text);
+    Append(text.data(), text.size());
     return *this;
 }
 
 TextLine& TextLine::Number(double value) {
-    text_.push_back(value < 0 ? '-' : ' ');
-    std::string digits = GeneralForm(std::fabs(value));
-    text_ += digits;
-    text_.push_back(' ');
+    // Written in place where there is room, else through a buffer of its own.
+    char buffer[GeneralFormRoom + 2];
+    char* room = Room(GeneralFormRoom + 2);
+    char* item = room != nullptr ? room : buffer;
+    item[0] = value < 0 ? '-' : ' ';
+    char* end = WriteGeneralForm(item + 1, std::fabs(value));
+    *end++ = ' ';
+    const auto count = static_cast<std::size_t>(end - item);
+    if (room != nullptr)
+        size_ += count;
+    else
+        Append(buffer, count);
     return *this;
 }
 
 TextLine& TextLine::Zone() {
-    const std::size_t column = text_.size();
-    const std::size_t next = (column / PrintZoneWidth + 1) * PrintZoneWidth;
-    text_.append(next - column, ' ');
+    static constexpr char Blanks[] = "                ";  // 16, more than a zone
+    static_assert(sizeof Blanks - 1 >= PrintZoneWidth);
+    const std::size_t column = size_;
+    const std::size_t count = (column / PrintZoneWidth + 1) * PrintZoneWidth - column;  // 1 to 14
+    if (char* room = Room(sizeof Blanks - 1)) {
+        std::memcpy(room, Blanks, sizeof Blanks - 1);
+        size_ += count;
+    } else {
+        Append(Blanks, count);
+    }
     return *this;
 }
 
 void TextWriter::Line(std::string_view text) {
+    // The largest report of a frame of the program's size holds about a megabyte: room for
+    // that much at once means a report is built in one buffer and never copied while it
+    // grows (the memory is taken from the system only as far as the content reaches).
+    constexpr std::size_t InitialCapacity = 1024 * 1024;
+    const std::size_t size = content_.size() + text.size() + LineEnd.size();
+    if (size > content_.capacity()) content_.reserve(std::max({size, 2 * content_.capacity(), InitialCapacity}));
     content_.append(text);
     content_.append(LineEnd);
 }

@@ -21,7 +21,19 @@ inline constexpr std::string_view LineEnd = "\r\n";
 // General form of a number: up to 15 significant digits, no trailing zeros, the point as
 // decimal separator, a 0 before the point of a value below 1 ("0.25"), the exponent form
 // ("1E-07", "1E+15") only for very small and very large magnitudes. Negative zero is "0".
+// The digits are the value rounded to 15 significant digits (ties to even on the exact
+// binary value), which are also the shortest digits that read back as the value whenever
+// 15 or fewer of them do.
 std::string GeneralForm(double value);
+
+// The room that WriteGeneralForm needs at its output. The form itself is at most 22
+// characters long (a sign, 15 digits, a point and "E-308"); the rest is working space.
+inline constexpr std::size_t GeneralFormRoom = 40;
+
+// Writes the general form of `value` at `out`, which has room for GeneralFormRoom
+// characters, and returns the end of the form (with no terminating zero). Characters after
+// the end may have been overwritten.
+char* WriteGeneralForm(char* out, double value);
 
 // Formats a value by a pattern of "#" and "0" digit places with an optional point, e.g.
 // "#####0.##". The value is rounded (half away from zero, on its 15-digit decimal form) to
@@ -43,6 +55,8 @@ class TextLine {
 public:
     TextLine() = default;
     explicit TextLine(std::string_view text) { Text(text); }
+    TextLine(const TextLine& other) { Text(other.view()); }
+    TextLine& operator=(const TextLine& other);
 
     // A text item, written unchanged.
     TextLine& Text(std::string_view text);
@@ -51,16 +65,29 @@ public:
     // The next item starts at the next print zone.
     TextLine& Zone();
 
-    const std::string& str() const { return text_; }
+    std::string_view view() const { return spilled_ ? std::string_view(spill_) : std::string_view(inline_, size_); }
+    std::string str() const { return std::string(view()); }
 
 private:
-    std::string text_;
+    // A line is built in place while it fits (report lines are at most about 100
+    // characters), and in `spill_` once it grows longer.
+    static constexpr std::size_t InlineCapacity = 160;
+    // Room at the end for `count` more characters written in place; nullptr if there is none.
+    char* Room(std::size_t count) {
+        return !spilled_ && size_ + count <= InlineCapacity ? inline_ + size_ : nullptr;
+    }
+    void Append(const char* text, std::size_t count);
+
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    char inline_[InlineCapacity];
+    std::string spill_;
 };
 
 // The content of a text file being written: lines ended by CR LF.
 class TextWriter {
 public:
-    void Line(const TextLine& line) { Line(line.str()); }
+    void Line(const TextLine& line) { Line(line.view()); }
     void Line(std::string_view text);
     void EmptyLine() { Line(std::string_view{}); }
     const std::string& content() const { return content_; }

@@ -145,6 +145,20 @@ std::string WriteProjectFile(const std::string& path, FrameModel& model, const P
 
 namespace {
 
+// What a field holds, named in the message when it fails: "the X-coordinate of joint " and
+// the joint's number. The text is put together only then, as reading a file asks for
+// thousands of fields.
+struct Field {
+    Field(const char* what, int index = -1) : what(what), index(index) {}
+    const char* what;
+    int index;  // -1: none
+    std::string Text() const {
+        std::string text(what);
+        if (index >= 0) text += std::to_string(index);
+        return text;
+    }
+};
+
 // Reads the fields of a project file in layout order and turns the first failure into a
 // message that names the line and what was expected there.
 class ProjectReader {
@@ -156,7 +170,7 @@ public:
         const int line = in_.LineNumber();
         auto t = in_.Text();
         if (!t) return Fail(line, "the file ends early");
-        label = *t;
+        label = std::move(*t);
         return true;
     }
     bool SkipLine() {
@@ -165,20 +179,21 @@ public:
         if (!in_.SkipLine()) return Fail(line, "the file ends early");
         return true;
     }
-    bool Number(double& v, const std::string& what) {
+    bool Number(double& v, Field what) {
         if (failed_) return false;
         const int line = in_.LineNumber();
-        if (in_.AtEnd()) return Fail(line, "the file ends early, before " + what);
+        if (in_.AtEnd()) return Fail(line, "the file ends early, before " + what.Text());
         auto n = in_.Number();
-        if (!n) return Fail(line, "there is no number for " + what);
+        if (!n) return Fail(line, "there is no number for " + what.Text());
         v = *n;
         return true;
     }
-    bool Count(int& n, int capacity, const std::string& what) {
+    // `what` is "the number of joints" and the like.
+    bool Count(int& n, int capacity, const char* what) {
         double v = 0;
         const int line = in_.LineNumber();
-        if (!Number(v, "the " + what)) return false;
-        if (v < 0 || !IsWhole(v)) return Fail(line, "the " + what + " is not a whole number of 0 or more");
+        if (!Number(v, what)) return false;
+        if (v < 0 || !IsWhole(v)) return Fail(line, std::string(what) + " is not a whole number of 0 or more");
         if (v > capacity)
             return Fail(line, "the file announces " + core::GeneralForm(v) + " " + Plural(what) + "; at most " +
                                   std::to_string(capacity) + " can be held");
@@ -196,18 +211,16 @@ public:
     const std::string& Error() const { return error_; }
 
 private:
-    static std::string Plural(const std::string& what) {
-        // "number of joints" -> "joints"
-        const std::string prefix = "number of ";
-        return what.rfind(prefix, 0) == 0 ? what.substr(prefix.size()) : what;
+    static std::string Plural(std::string_view what) {
+        // "the number of joints" -> "joints"
+        constexpr std::string_view prefix = "the number of ";
+        return std::string(what.substr(0, prefix.size()) == prefix ? what.substr(prefix.size()) : what);
     }
 
     core::FieldReader in_;
     bool failed_ = false;
     std::string error_;
 };
-
-std::string Of(const char* what, int index) { return std::string(what) + std::to_string(index); }
 
 }  // namespace
 
@@ -229,14 +242,14 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
     if (!r.Skip(label) || !r.SkipLine() || !r.Skip(label)) return fail();
     // Rows 4 to 6.
     if (!r.Skip(label) || !r.Number(m.EModulus, "the modulus of elasticity")) return fail();
-    if (!r.Skip(label) || !r.Count(m.NMembers, core::MaxMembers, "number of members")) return fail();
-    if (!r.Skip(label) || !r.Count(m.NJoints, core::MaxJoints, "number of joints")) return fail();
+    if (!r.Skip(label) || !r.Count(m.NMembers, core::MaxMembers, "the number of members")) return fail();
+    if (!r.Skip(label) || !r.Count(m.NJoints, core::MaxJoints, "the number of joints")) return fail();
     // Rows 7 to 9.
     if (!r.Skip(label) || !r.Skip(label)) return fail();
     for (int j = 1; j <= m.NJoints; ++j) {
-        if (!r.Number(v, Of("the number of joint row ", j)) ||
-            !r.Number(m.EdJointX[j], Of("the X-coordinate of joint ", j)) ||
-            !r.Number(m.EdJointY[j], Of("the Y-coordinate of joint ", j)))
+        if (!r.Number(v, Field{"the number of joint row ", j}) ||
+            !r.Number(m.EdJointX[j], Field{"the X-coordinate of joint ", j}) ||
+            !r.Number(m.EdJointY[j], Field{"the Y-coordinate of joint ", j}))
             return fail();
     }
     double largest = 0;
@@ -246,13 +259,13 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
         largest = std::max({largest, m.JointX[j], m.JointY[j]});
     }
     // Rows 10 to 13.
-    if (!r.Skip(label) || !r.Skip(label) || !r.Count(m.NSupports, core::MaxSupports, "number of supports") ||
+    if (!r.Skip(label) || !r.Skip(label) || !r.Count(m.NSupports, core::MaxSupports, "the number of supports") ||
         !r.Skip(label))
         return fail();
     for (int k = 1; k <= m.NSupports; ++k) {
         line = r.Line();
-        if (!r.Number(m.SupportJoint[k], Of("the joint of support ", k)) ||
-            !r.Number(m.SupportRestraint[k], Of("the restraint code of support ", k)))
+        if (!r.Number(m.SupportJoint[k], Field{"the joint of support ", k}) ||
+            !r.Number(m.SupportRestraint[k], Field{"the restraint code of support ", k}))
             return fail();
         const double j = m.SupportJoint[k];
         if (JointIndex(j, m.NJoints) == 0) {
@@ -268,12 +281,12 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
     if (!r.Skip(label) || !r.Skip(label)) return fail();
     for (int i = 1; i <= m.NMembers; ++i) {
         line = r.Line();
-        if (!r.Number(v, Of("the number of member row ", i)) ||
-            !r.Number(m.MemberEnds[i], Of("the end condition of member ", i)) ||
-            !r.Number(m.MemberJ1[i], Of("the start joint of member ", i)) ||
-            !r.Number(m.MemberJ2[i], Of("the end joint of member ", i)) ||
-            !r.Number(m.MemberB[i], Of("the width of member ", i)) ||
-            !r.Number(m.MemberT[i], Of("the depth of member ", i)))
+        if (!r.Number(v, Field{"the number of member row ", i}) ||
+            !r.Number(m.MemberEnds[i], Field{"the end condition of member ", i}) ||
+            !r.Number(m.MemberJ1[i], Field{"the start joint of member ", i}) ||
+            !r.Number(m.MemberJ2[i], Field{"the end joint of member ", i}) ||
+            !r.Number(m.MemberB[i], Field{"the width of member ", i}) ||
+            !r.Number(m.MemberT[i], Field{"the depth of member ", i}))
             return fail();
         for (double j : {m.MemberJ1[i], m.MemberJ2[i]}) {
             if (JointIndex(j, m.NJoints) == 0) {
@@ -299,21 +312,21 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
     for (int i = 0; i < 4; ++i)
         if (!r.Skip(label)) return fail();
     for (int i = 1; i <= m.NMembers; ++i) {
-        if (!r.Number(v, Of("the number of load row ", i)) || !r.Number(m.Wx[i][1], Of("Wx of member ", i)) ||
-            !r.Number(m.Wy[i][1], Of("Wy of member ", i)) ||
-            !r.Number(m.UorT[i][1], Of("the load shape of member ", i)) ||
-            !r.Number(m.Py[i][1], Of("Py of member ", i)) ||
-            !r.Number(m.MemberOwnWeight[i], Of("the own weight of member ", i)))
+        if (!r.Number(v, Field{"the number of load row ", i}) || !r.Number(m.Wx[i][1], Field{"Wx of member ", i}) ||
+            !r.Number(m.Wy[i][1], Field{"Wy of member ", i}) ||
+            !r.Number(m.UorT[i][1], Field{"the load shape of member ", i}) ||
+            !r.Number(m.Py[i][1], Field{"Py of member ", i}) ||
+            !r.Number(m.MemberOwnWeight[i], Field{"the own weight of member ", i}))
             return fail();
     }
     // Rows 20 and 21.
     for (int i = 0; i < 5; ++i)
         if (!r.Skip(label)) return fail();
     for (int j = 1; j <= m.NJoints; ++j) {
-        if (!r.Number(v, Of("the number of joint force row ", j)) ||
-            !r.Number(m.JointLoad[Dof(j, 1)][1], Of("Fx at joint ", j)) ||
-            !r.Number(m.JointLoad[Dof(j, 2)][1], Of("Fy at joint ", j)) ||
-            !r.Number(m.JointLoad[Dof(j, 3)][1], Of("the moment at joint ", j)))
+        if (!r.Number(v, Field{"the number of joint force row ", j}) ||
+            !r.Number(m.JointLoad[Dof(j, 1)][1], Field{"Fx at joint ", j}) ||
+            !r.Number(m.JointLoad[Dof(j, 2)][1], Field{"Fy at joint ", j}) ||
+            !r.Number(m.JointLoad[Dof(j, 3)][1], Field{"the moment at joint ", j}))
             return fail();
     }
     // Rows 22 to 25.

@@ -111,6 +111,30 @@ TEST(TextLine, ItemsAndZones) {
     EXPECT_EQ(TextLine().Zone().Text("x").str(), std::string(14, ' ') + "x");
 }
 
+// A line far longer than a report line keeps every item and zone, and copies of it are
+// whole copies.
+TEST(TextLine, LongLinesKeepEveryItem) {
+    TextLine line;
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        line.Number(-1.25 * i).Zone().Text("ab");
+        expected += (i == 0 ? " 0 " : "-" + GeneralForm(1.25 * i) + " ");
+        expected.append(14 - expected.size() % 14, ' ');
+        expected += "ab";
+    }
+    EXPECT_EQ(line.str(), expected);
+    EXPECT_GT(expected.size(), 500u);
+    const TextLine copy = line;
+    TextLine assigned(" short");
+    assigned = copy;
+    line.Text("x");
+    EXPECT_EQ(copy.str(), expected);
+    EXPECT_EQ(assigned.str(), expected);
+    core::TextWriter w;
+    w.Line(assigned);
+    EXPECT_EQ(w.content(), expected + "\r\n");
+}
+
 TEST(TextWriter, EndsEveryLineWithCrLf) {
     core::TextWriter w;
     w.Line("a");
