@@ -14,6 +14,7 @@
 #include <string>
 
 #include "analysis/analysis.h"
+#include "bench_frames.h"
 #include "core/messages.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
@@ -59,32 +60,10 @@ model::FrameModel ContinuousBeam() {
     return m;
 }
 
-// (b), (c) 10 bays of 6 m and 23 storeys of 3.5 m: 264 joints, 253 columns, 230 beams; beams
-// carry -3 t/m, every storey 2 t horizontally at its left joint; fixed feet. Joints are
-// numbered floor by floor (narrow band) or column by column (wide band).
+// (b), (c) the frame of bench_frames.h, numbered floor by floor or column by column.
 model::FrameModel MultiStoreyFrame(bool columnsFirst) {
-    constexpr int Columns = 11, Levels = 24;
-    auto joint = [&](int level, int column) {
-        return columnsFirst ? column * Levels + level + 1 : level * Columns + column + 1;
-    };
     model::FrameModel m;
-    model::ResetModel(m);
-    m.NJoints = Columns * Levels;
-    for (int l = 0; l < Levels; ++l)
-        for (int c = 0; c < Columns; ++c) {
-            m.JointX[joint(l, c)] = 6.0 * c;
-            m.JointY[joint(l, c)] = 3.5 * l;
-        }
-    for (int l = 1; l < Levels; ++l) {
-        for (int c = 0; c < Columns; ++c) AddMember(m, joint(l - 1, c), joint(l, c), 40, 40);
-        for (int c = 0; c + 1 < Columns; ++c) {
-            AddMember(m, joint(l, c), joint(l, c + 1), 30, 60);
-            m.Wy[m.NMembers][1] = -3;
-            m.WyTotal[m.NMembers][1] = -3;
-        }
-        m.JointLoad[model::Dof(joint(l, 0), 1)][1] = 2;
-    }
-    for (int c = 0; c < Columns; ++c) AddSupport(m, joint(0, c), 111);
+    bench::MultiStoreyFrame(m, columnsFirst);
     return m;
 }
 

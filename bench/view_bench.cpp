@@ -1,5 +1,6 @@
-// Time of drawing each result diagram of the 483-member frame (10 bays of 6 m, 23 storeys of
-// 3.5 m) onto a QImage through the painter canvas. Aim: each under 16 ms.
+// Time of drawing each picture of the 483-member frame (bench_frames.h) onto a 1200 x 900
+// QImage through the painter canvas: the result diagrams, one frame of the deformed shape and
+// the frame view. Aim: each under 16 ms.
 //
 //   build/bench/view_bench
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "analysis/analysis.h"
+#include "bench_frames.h"
 #include "core/messages.h"
 #include "platform/painter_canvas.h"
 #include "view/diagrams.h"
@@ -27,27 +29,8 @@ struct Frame {
 Frame& Analysed() {
     static Frame f = [] {
         Frame f;
+        bench::MultiStoreyFrame(*f.m);
         auto& m = *f.m;
-        model::ResetModel(m);
-        constexpr int Columns = 11, Levels = 24;
-        auto joint = [](int level, int column) { return level * Columns + column + 1; };
-        m.NJoints = Columns * Levels;
-        for (int l = 0; l < Levels; ++l)
-            for (int c = 0; c < Columns; ++c) m.JointX[joint(l, c)] = 6.0 * c, m.JointY[joint(l, c)] = 3.5 * l;
-        auto member = [&](int j1, int j2, double b, double t) {
-            const int i = ++m.NMembers;
-            m.MemberJ1[i] = j1, m.MemberJ2[i] = j2, m.MemberEnds[i] = 11, m.MemberB[i] = b, m.MemberT[i] = t;
-            return i;
-        };
-        for (int l = 1; l < Levels; ++l) {
-            for (int c = 0; c < Columns; ++c) member(joint(l - 1, c), joint(l, c), 40, 40);
-            for (int c = 0; c + 1 < Columns; ++c) m.Wy[member(joint(l, c), joint(l, c + 1), 30, 60)][1] = -3;
-            m.JointLoad[model::Dof(joint(l, 0), 1)][1] = 2;
-        }
-        for (int c = 0; c < Columns; ++c) {
-            const int k = ++m.NSupports;
-            m.SupportJoint[k] = joint(0, c), m.SupportRestraint[k] = 111;
-        }
         core::MessageRecorder sink;
         const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-view-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);

@@ -167,16 +167,18 @@ double RoundFive(double v);
 // --- The Run -------------------------------------------------------------------------------
 
 // Step 11, the deformed-shape view. It is called after the analysis report has been closed
-// and leaves SecDeflX and SecDeflY as the result files report them. Without a view, the Run
-// recomputes the station deflections itself, exactly as the view does.
+// and leaves SecDeflX and SecDeflY as the result files report them. Without a view, the
+// deflections of step 10 stand; the view computes them by the same station routine.
 using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults&)>;
 
 // Runs the stages in order on the model and the modulus `modulus` (t/cm2, the number of the
-// modulus box) and writes the four reports into `directory`. The results are computed on a
-// working copy of the store and become the store's content only when the Run completes, so
-// a stopped Run leaves the previous results as they were (the stiffness matrix excepted,
-// which is only working storage). The model keeps what the stages write into it (derived
-// properties, EModulus, WyTotal) and LoadCase is 1 at the end.
+// modulus box) and writes the four reports into `directory`. The results are computed in a
+// store of the Run's own, which starts from zeros and the moment envelope of `results`, and
+// becomes the content of `results` only when the Run completes, so a stopped Run leaves the
+// previous results as they were (the stiffness matrix excepted, which is only working
+// storage). After a completed Run, `results` holds this Run's numbers only. The model keeps
+// what the stages write into it (derived properties, EModulus, WyTotal) and LoadCase is 1 at
+// the end.
 // When every result is computed but a report cannot be written, the results are kept and
 // the outcome is ReportNotWritten. `written` (when given) tells which reports this Run wrote,
 // whatever the outcome.

@@ -37,8 +37,10 @@ public:
     void Add(int r, int c, double v) { At(r, c) += v; }
 
     // Pointer to the stored entry (r, c), followed in memory by (r, c + 1), ... up to the
-    // end of row r's band. For the elimination loops.
-    double* RowPointer(int r, int c) { return &data_[Index(r, c)]; }
+    // end of row r's band. For the elimination loops, which keep (r, c) and the entries they
+    // walk to inside the band; nothing is checked here.
+    double* RowPointer(int r, int c) { return data_.data() + Index(r, c); }
+    const double* RowPointer(int r, int c) const { return data_.data() + Index(r, c); }
 
     std::size_t StoredEntries() const { return data_.size(); }
 

@@ -1,5 +1,6 @@
 // The pre-run check and the Run: the stages in their order.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -112,12 +113,16 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
         return RunOutcome::Refused;
     }
 
-    // The Run works on a copy of the store; the stiffness matrix moves over instead of being
-    // copied, since it is rebuilt anyway.
-    BandMatrix matrix = std::move(results.StiffMatrix);
+    // The Run fills a store of its own, which takes the place of the old one when the Run
+    // completes (a swap of the tables, nothing copied), so a stopped Run leaves the old results
+    // as they were. Of the old store the Run reads only the moment envelope, which lives
+    // across Runs; the stiffness matrix moves over as working storage.
+    auto fresh = std::make_unique<AnalysisResults>();
+    AnalysisResults& work = *fresh;
+    work.StiffMatrix = std::move(results.StiffMatrix);
     results.StiffMatrix = BandMatrix{};
-    AnalysisResults work = results;
-    work.StiffMatrix = std::move(matrix);
+    work.MomentEnvMax = results.MomentEnvMax;
+    work.MomentEnvMin = results.MomentEnvMin;
 
     AnalysisReport report;
     // Closing every open file completes the analysis report.
@@ -154,23 +159,16 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     o = ComputeStationDeflections(m, work, sink);
     if (o != RunOutcome::Completed) return stop(o);
 
-    // Step 11: the deformed-shape view closes the report and leaves the station deflections.
+    // Step 11: the deformed-shape view closes the report and leaves the station deflections
+    // (those just computed, when there is no view).
     closeReport();
     m.LoadCase = 1;
-    if (view) {
-        view(m, work);
-    } else {
-        o = ComputeStationDeflections(m, work, sink);
-        if (o != RunOutcome::Completed) {
-            m.LoadCase = 1;
-            return o;
-        }
-    }
+    if (view) view(m, work);
 
     o = WriteResultFiles(m, work, date, directory, sink, &done);
     m.LoadCase = 1;
     if (o != RunOutcome::Completed && o != RunOutcome::ReportNotWritten) return o;
-    results = std::move(work);
+    std::swap(results, work);
     return done.Output ? o : RunOutcome::ReportNotWritten;
 }
 

@@ -1,6 +1,7 @@
 // The stages of a Run from the model report to the station deflections.
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -265,10 +266,26 @@ std::string ZeroPivotWarning(AnalysisResults& r, int dof) {
 
 }  // namespace
 
+// The elimination loops below reach from pivot k to the rows and columns k + 1 .. k + 1 + hb
+// (cut at n), and the band reaches hb + 1 places from the diagonal: every entry they touch is
+// stored, so they walk the rows through pointers without a check per entry. The one check is
+// that the loops stay inside the matrix and its band, made once before they start.
+namespace {
+
+bool LoopsInsideBand(const BandMatrix& K, int n, int hb) {
+    if (n < 1) return true;
+    const int far = std::max(1, n - 1 - hb);  // the farthest entries from the diagonal they reach
+    return n <= K.Size() && K.InBand(n, n) && K.InBand(n, far) && K.InBand(far, n) &&
+           K.InBand(1, std::min(n, 2 + hb)) && K.InBand(std::min(n, 2 + hb), 1);
+}
+
+}  // namespace
+
 RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
     BandMatrix& K = r.StiffMatrix;
     const int n = std::min(r.NDof, K.Size());
     const int hb = K.HalfBand();
+    if (!LoopsInsideBand(K, n, hb)) throw std::out_of_range("elimination outside the band");
 
     // The diagonal as assembled: the measure against which each pivot is judged. A
     // translation is judged against the larger of its joint's two translations, so that the
@@ -278,10 +295,13 @@ RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
     std::vector<double> assembled(static_cast<std::size_t>(n) + 1, 0.0);
     std::vector<char> unitRow(static_cast<std::size_t>(n) + 1, 0);
     for (int k = 1; k <= n; ++k) {
-        assembled[static_cast<std::size_t>(k)] = std::fabs(K.Get(k, k));
-        bool unit = K.Get(k, k) == 1;
-        for (int j = std::max(1, k - K.Reach()); unit && j <= std::min(n, k + K.Reach()); ++j)
-            if (j != k && K.Get(k, j) != 0) unit = false;
+        const double diagonal = *K.RowPointer(k, k);
+        assembled[static_cast<std::size_t>(k)] = std::fabs(diagonal);
+        bool unit = diagonal == 1;
+        const int lo = std::max(1, k - K.Reach()), hi = std::min(n, k + K.Reach());
+        const double* row = K.RowPointer(k, lo);
+        for (int j = lo; unit && j <= hi; ++j)
+            if (j != k && row[j - lo] != 0) unit = false;
         unitRow[static_cast<std::size_t>(k)] = unit ? 1 : 0;
     }
     auto reference = [&](int k) {
@@ -298,7 +318,8 @@ RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
     };
 
     for (int k = 1; k <= n; ++k) {
-        double& pivot = K.At(k, k);
+        double* rowK = K.RowPointer(k, k);  // the pivot, then (k, k + 1), ...
+        double& pivot = rowK[0];
         if (!unitRow[static_cast<std::size_t>(k)] && std::fabs(pivot) <= ZeroPivotRatio * reference(k)) {
             // A rotation that no member end holds (every end at the joint is hinged) has a
             // row and a column of zeros: it moves nothing, and without a joint moment on it
@@ -314,14 +335,13 @@ RunOutcome ReduceStiffness(AnalysisResults& r, core::MessageSink& sink) {
         const double piv = pivot;
         const int last = std::min(k + 1 + hb, n);
         const int count = last - k;  // columns k+1 .. last
-        const double* rowK = K.RowPointer(k, k + 1);
         for (int i = k + 1; i <= last; ++i) {
-            const double mult = K.At(i, k) / piv;
+            double* rowI = K.RowPointer(i, k);  // (i, k), then (i, k + 1), ...
+            const double mult = rowI[0] / piv;
             // A zero multiplier leaves row i as it is (the band of a frame whose joint
             // numbers lie far apart is mostly such rows).
             if (mult == 0) continue;
-            double* rowI = K.RowPointer(i, k + 1);
-            for (int j = 0; j < count; ++j) rowI[j] = rowI[j] - rowK[j] * mult;
+            for (int j = 1; j <= count; ++j) rowI[j] = rowI[j] - rowK[j] * mult;
         }
     }
     return RunOutcome::Completed;
@@ -331,14 +351,20 @@ void ReduceLoads(const model::FrameModel& m, AnalysisResults& r) {
     const BandMatrix& K = r.StiffMatrix;
     const int n = std::min(r.NDof, K.Size());
     const int hb = K.HalfBand();
+    if (!LoopsInsideBand(K, n, hb)) throw std::out_of_range("elimination outside the band");
+    std::vector<double> f(static_cast<std::size_t>(n) + 1, 0.0);
     for (int c = 1; c <= LoadCaseCount(m); ++c) {
+        for (int d = 1; d <= n; ++d) f[static_cast<std::size_t>(d)] = r.LoadVector(d, c);
         for (int k = 1; k <= n - 1; ++k) {
+            const double pivot = *K.RowPointer(k, k);
+            const double fk = f[static_cast<std::size_t>(k)];
             const int last = std::min(k + 1 + hb, n);
             for (int i = k + 1; i <= last; ++i) {
-                const double mult = K.Get(i, k) / K.Get(k, k);
-                r.LoadVector(i, c) = r.LoadVector(i, c) - r.LoadVector(k, c) * mult;
+                const double mult = *K.RowPointer(i, k) / pivot;
+                f[static_cast<std::size_t>(i)] = f[static_cast<std::size_t>(i)] - fk * mult;
             }
         }
+        for (int d = 1; d <= n; ++d) r.LoadVector(d, c) = f[static_cast<std::size_t>(d)];
     }
 }
 
@@ -347,22 +373,26 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
     BandMatrix& K = r.StiffMatrix;
     const int n = std::min(r.NDof, K.Size());
     const int hb = K.HalfBand();
+    if (!LoopsInsideBand(K, n, hb)) throw std::out_of_range("elimination outside the band");
     const int nJoints = JointCount(m), nCases = LoadCaseCount(m);
     core::TextWriter w;
+    std::vector<double> disp(static_cast<std::size_t>(n) + 1, 0.0);
     for (int c = 1; c <= nCases; ++c) {
         FiniteGuard g;
         if (n >= 1) {
-            double& lastPivot = K.At(n, n);
+            double& lastPivot = *K.RowPointer(n, n);
             // ReduceStiffness has judged the last pivot as well; an exact 0 can only come
             // from a matrix that was not reduced.
             if (lastPivot == 0) lastPivot = PivotSubstitute;
-            r.Disp(n, c) = g(r.LoadVector(n, c) / K.Get(n, n));
+            disp[static_cast<std::size_t>(n)] = g(r.LoadVector(n, c) / lastPivot);
             for (int row = n - 1; row >= 1; --row) {
+                const double* k = K.RowPointer(row, row);  // the pivot, then (row, row + 1), ...
                 double sum = r.LoadVector(row, c);
-                const int last = std::min(row + 1 + hb, n);
-                for (int j = row + 1; j <= last; ++j) sum -= K.Get(row, j) * r.Disp(j, c);
-                r.Disp(row, c) = g(sum / K.Get(row, row));
+                const int count = std::min(row + 1 + hb, n) - row;
+                for (int j = 1; j <= count; ++j) sum -= k[j] * disp[static_cast<std::size_t>(row + j)];
+                disp[static_cast<std::size_t>(row)] = g(sum / k[0]);
             }
+            for (int dof = 1; dof <= n; ++dof) r.Disp(dof, c) = disp[static_cast<std::size_t>(dof)];
         }
         if (!g.ok) {
             for (int d = 1; d <= n; ++d) r.Disp(d, c) = 0;
@@ -608,9 +638,11 @@ RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::
     for (int c = 1; c <= nCases; ++c) {
         m.LoadCase = c;
         FiniteGuard g;
+        MemberStationValues values;
         for (int i = 1; i <= nMembers; ++i) {
+            MemberStations(m, r, i, c, values);
             for (int s = 1; s <= core::Stations; ++s) {
-                const StationValue v = MemberStation(m, r, i, s, c);
+                const StationValue& v = values[static_cast<std::size_t>(s - 1)];
                 r.SecNormal(i, s, c) = g(v.Normal);
                 r.SecShear(i, s, c) = g(v.Shear);
                 r.SecMoment(i, s, c) = g(v.Moment);
@@ -637,9 +669,11 @@ RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, c
     for (int c = 1; c <= nCases; ++c) {
         m.LoadCase = c;
         FiniteGuard g;
+        MemberDeflections deflections;
         for (int i = 1; i <= nMembers; ++i) {
+            MemberStationDeflections(m, r, i, c, deflections);
             for (int s = 1; s <= core::Stations; ++s) {
-                const StationDeflection d = MemberStationDeflection(m, r, i, s, c);
+                const StationDeflection& d = deflections[static_cast<std::size_t>(s - 1)];
                 r.SecDeflX(i, s, c) = g(d.DeflX);
                 r.SecDeflY(i, s, c) = g(d.DeflY);
             }

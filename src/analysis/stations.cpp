@@ -16,88 +16,143 @@ bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase) {
            std::fabs(m.Py[member][loadCase]) > 0;
 }
 
+namespace {
+
+// What the section values of a member need, read once for all its stations.
+struct MemberForces {
+    bool valid = false;
+    double L = 0, s = 0, k = 0;
+    double M1 = 0, M2 = 0, N1 = 0, N2 = 0, V1 = 0;
+    double wx = 0, wy = 0, P = 0, u = 0, q = 0, Pn = 0;
+    bool loaded = false;
+
+    MemberForces(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
+        if (member < 1 || member > core::MaxMembers) return;
+        L = m.MemberLength[member];
+        if (!(L > 0)) return;
+        valid = true;
+        const double a = m.MemberAngle[member];
+        s = std::sin(a), k = std::cos(a);
+        M1 = r.MemberEndForce(member, 3, loadCase);
+        M2 = r.MemberEndForce(member, 6, loadCase);
+        N1 = r.NormalStart(member, loadCase), N2 = r.NormalEnd(member, loadCase);
+        V1 = r.ShearStart(member, loadCase);
+        wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
+        P = m.Py[member][loadCase];
+        u = m.UorT[member][loadCase];
+        q = k * wy - s * wx;  // across the member, positive to its left
+        Pn = k * P;
+        loaded = MemberIsLoaded(m, member, loadCase);
+    }
+
+    StationValue At(int station) const {
+        StationValue out;
+        const double x = StationDistance(L, station);
+        const bool pastMid = station >= MidStation;
+
+        out.X = x;
+        out.Normal = N1 + (N2 - N1) * x / L;
+
+        double D = 0;  // integral of the load across the member from J1 to x
+        double F = 0;  // its moment about x
+        if (u == model::Shape::Uniform) {
+            D = q * x;
+            F = q * x * x / 2;
+        } else if (u == model::Shape::FullAtJ2) {
+            D = q * x * x / (2 * L);
+            F = q * x * x * x / (6 * L);
+        } else if (u == model::Shape::FullAtJ1) {
+            D = q * (x - x * x / (2 * L));
+            F = q * (x * x / 2 - x * x * x / (6 * L));
+        }
+        out.Shear = V1 + D;
+        if (pastMid && std::fabs(P) > 0) out.Shear += Pn;
+
+        if (!loaded) {
+            out.Moment = -M1 + (M2 + M1) * x / L;
+        } else {
+            out.Moment = -M1 + V1 * x + F;
+            if (pastMid) out.Moment += Pn * (x - L / 2);
+        }
+        return out;
+    }
+};
+
+// What the deflections of a member need, read once for all its stations.
+struct MemberBending {
+    bool valid = false;
+    double L = 0, EI = 0, s = 0, k = 0;
+    double M1 = 0, M2 = 0, u = 0, q = 0, Pn = 0;
+
+    MemberBending(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
+        if (member < 1 || member > core::MaxMembers) return;
+        L = m.MemberLength[member];
+        EI = m.EModulus * m.MemberI[member];
+        if (!(L > 0) || !(EI != 0)) return;
+        valid = true;
+        const double a = m.MemberAngle[member];
+        s = std::sin(a), k = std::cos(a);
+        M1 = r.MemberEndForce(member, 3, loadCase);
+        M2 = r.MemberEndForce(member, 6, loadCase);
+        const double wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
+        const double P = m.Py[member][loadCase];
+        u = m.UorT[member][loadCase];
+        q = k * wy - s * wx;
+        Pn = k * P;
+    }
+
+    StationDeflection At(int station) const {
+        StationDeflection out;
+        const double x = StationDistance(L, station);
+        const double vA = M1 * (2 * L * L * x - 3 * L * x * x + x * x * x) / (6 * EI * L);
+        const double vB = -M2 * x * (L - x) * (L + x) / (6 * EI * L);
+        const double e = station < MidStation ? x : L - x;
+        const double vP = Pn * e * (3 * L * L - 4 * e * e) / (48 * EI);
+        double vq = 0;
+        if (u == model::Shape::Uniform) {
+            vq = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI);
+        } else if (u == model::Shape::FullAtJ2) {
+            vq = q * (7 * L * L * L * x - 10 * L * x * x * x + 3 * std::pow(x, 5) / L) / (360 * EI);
+        } else if (u == model::Shape::FullAtJ1) {
+            const double f = L - x;
+            vq = q * (7 * L * L * L * f - 10 * L * f * f * f + 3 * std::pow(f, 5) / L) / (360 * EI);
+        }
+        out.V = vA + vB + vP + vq;
+        out.DeflX = s * out.V;
+        out.DeflY = k * out.V;
+        return out;
+    }
+};
+
+bool IsStation(int station) { return station >= 1 && station <= core::Stations; }
+
+}  // namespace
+
 StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r, int member, int station,
                            int loadCase) {
-    StationValue out;
-    if (member < 1 || member > core::MaxMembers || station < 1 || station > core::Stations) return out;
-    const double L = m.MemberLength[member];
-    if (!(L > 0)) return out;
-    const double a = m.MemberAngle[member];
-    const double s = std::sin(a), k = std::cos(a);
-    const double M1 = r.MemberEndForce(member, 3, loadCase);
-    const double M2 = r.MemberEndForce(member, 6, loadCase);
-    const double N1 = r.NormalStart(member, loadCase), N2 = r.NormalEnd(member, loadCase);
-    const double V1 = r.ShearStart(member, loadCase);
-    const double wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
-    const double P = m.Py[member][loadCase];
-    const double u = m.UorT[member][loadCase];
-    const double q = k * wy - s * wx;  // across the member, positive to its left
-    const double Pn = k * P;
-    const double x = StationDistance(L, station);
-    const bool pastMid = station >= MidStation;
+    if (!IsStation(station)) return {};
+    const MemberForces f(m, r, member, loadCase);
+    return f.valid ? f.At(station) : StationValue{};
+}
 
-    out.X = x;
-    out.Normal = N1 + (N2 - N1) * x / L;
-
-    double D = 0;  // integral of the load across the member from J1 to x
-    double F = 0;  // its moment about x
-    if (u == model::Shape::Uniform) {
-        D = q * x;
-        F = q * x * x / 2;
-    } else if (u == model::Shape::FullAtJ2) {
-        D = q * x * x / (2 * L);
-        F = q * x * x * x / (6 * L);
-    } else if (u == model::Shape::FullAtJ1) {
-        D = q * (x - x * x / (2 * L));
-        F = q * (x * x / 2 - x * x * x / (6 * L));
-    }
-    out.Shear = V1 + D;
-    if (pastMid && std::fabs(P) > 0) out.Shear += Pn;
-
-    if (!MemberIsLoaded(m, member, loadCase)) {
-        out.Moment = -M1 + (M2 + M1) * x / L;
-    } else {
-        out.Moment = -M1 + V1 * x + F;
-        if (pastMid) out.Moment += Pn * (x - L / 2);
-    }
-    return out;
+void MemberStations(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
+                    MemberStationValues& out) {
+    const MemberForces f(m, r, member, loadCase);
+    for (int s = 1; s <= core::Stations; ++s) out[static_cast<std::size_t>(s - 1)] = f.valid ? f.At(s) : StationValue{};
 }
 
 StationDeflection MemberStationDeflection(const model::FrameModel& m, const AnalysisResults& r, int member,
                                           int station, int loadCase) {
-    StationDeflection out;
-    if (member < 1 || member > core::MaxMembers || station < 1 || station > core::Stations) return out;
-    const double L = m.MemberLength[member];
-    const double EI = m.EModulus * m.MemberI[member];
-    if (!(L > 0) || !(EI != 0)) return out;
-    const double a = m.MemberAngle[member];
-    const double s = std::sin(a), k = std::cos(a);
-    const double M1 = r.MemberEndForce(member, 3, loadCase);
-    const double M2 = r.MemberEndForce(member, 6, loadCase);
-    const double wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
-    const double P = m.Py[member][loadCase];
-    const double u = m.UorT[member][loadCase];
-    const double q = k * wy - s * wx;
-    const double Pn = k * P;
-    const double x = StationDistance(L, station);
+    if (!IsStation(station)) return {};
+    const MemberBending b(m, r, member, loadCase);
+    return b.valid ? b.At(station) : StationDeflection{};
+}
 
-    const double vA = M1 * (2 * L * L * x - 3 * L * x * x + x * x * x) / (6 * EI * L);
-    const double vB = -M2 * x * (L - x) * (L + x) / (6 * EI * L);
-    const double e = station < MidStation ? x : L - x;
-    const double vP = Pn * e * (3 * L * L - 4 * e * e) / (48 * EI);
-    double vq = 0;
-    if (u == model::Shape::Uniform) {
-        vq = q * x * (L * L * L - 2 * L * x * x + x * x * x) / (24 * EI);
-    } else if (u == model::Shape::FullAtJ2) {
-        vq = q * (7 * L * L * L * x - 10 * L * x * x * x + 3 * std::pow(x, 5) / L) / (360 * EI);
-    } else if (u == model::Shape::FullAtJ1) {
-        const double f = L - x;
-        vq = q * (7 * L * L * L * f - 10 * L * f * f * f + 3 * std::pow(f, 5) / L) / (360 * EI);
-    }
-    out.V = vA + vB + vP + vq;
-    out.DeflX = s * out.V;
-    out.DeflY = k * out.V;
-    return out;
+void MemberStationDeflections(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
+                              MemberDeflections& out) {
+    const MemberBending b(m, r, member, loadCase);
+    for (int s = 1; s <= core::Stations; ++s)
+        out[static_cast<std::size_t>(s - 1)] = b.valid ? b.At(s) : StationDeflection{};
 }
 
 void UpdateMomentEnvelope(AnalysisResults& r, int member, int station, double moment) {

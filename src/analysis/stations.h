@@ -5,6 +5,8 @@
 // pages and the drawing output all call it and never compute their own variant.
 #pragma once
 
+#include <array>
+
 #include "analysis/results.h"
 #include "model/frame_model.h"
 
@@ -35,11 +37,22 @@ bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase);
 StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r, int member, int station,
                            int loadCase);
 
+// The values of all 21 stations of a member at once, out[s - 1] for station s: the numbers
+// of MemberStation, with the member read once.
+using MemberStationValues = std::array<StationValue, core::Stations>;
+void MemberStations(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
+                    MemberStationValues& out);
+
 // The deflection of member `member` at station `station` from the chord between its
 // displaced end joints, with E = m.EModulus. A member of length 0, or with E I = 0, gives
 // zeros.
 StationDeflection MemberStationDeflection(const model::FrameModel& m, const AnalysisResults& r, int member,
                                           int station, int loadCase);
+
+// The deflections of all 21 stations of a member at once, out[s - 1] for station s.
+using MemberDeflections = std::array<StationDeflection, core::Stations>;
+void MemberStationDeflections(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
+                              MemberDeflections& out);
 
 // Raises MomentEnvMax and lowers MomentEnvMin of the member's station to `moment`.
 void UpdateMomentEnvelope(AnalysisResults& r, int member, int station, double moment);

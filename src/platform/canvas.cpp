@@ -66,28 +66,38 @@ double Dpi(double dpi) { return (std::isfinite(dpi) && dpi > 0) ? dpi : 96.0; }
 double Extent(double pixels) { return (std::isfinite(pixels) && pixels >= 1) ? pixels : 1.0; }
 }  // namespace
 
+namespace {
+double PixelsPerUnit(bool userScale, double dpi, double pixels, double scale) {
+    if (!userScale) return Dpi(dpi) / TwipsPerInch;
+    return Extent(pixels) / scale;
+}
+}  // namespace
+
 double Canvas::PixelsPerUnitX() const {
     const DeviceInfo d = Device();
-    if (!state_.userScale) return Dpi(d.dpiX) / TwipsPerInch;
-    return Extent(d.width) / state_.scaleWidth;
+    return PixelsPerUnit(state_.userScale, d.dpiX, d.width, state_.scaleWidth);
 }
 
 double Canvas::PixelsPerUnitY() const {
     const DeviceInfo d = Device();
-    if (!state_.userScale) return Dpi(d.dpiY) / TwipsPerInch;
-    return Extent(d.height) / state_.scaleHeight;
+    return PixelsPerUnit(state_.userScale, d.dpiY, d.height, state_.scaleHeight);
 }
 
-Point Canvas::ToDevice(double x, double y) const {
-    return Point{(x - ScaleLeft()) * PixelsPerUnitX(), (y - ScaleTop()) * PixelsPerUnitY()};
+Canvas::Mapping Canvas::DeviceMapping(const DeviceInfo& d) const {
+    return Mapping{ScaleLeft(), ScaleTop(), PixelsPerUnit(state_.userScale, d.dpiX, d.width, state_.scaleWidth),
+                   PixelsPerUnit(state_.userScale, d.dpiY, d.height, state_.scaleHeight)};
 }
+
+Point Canvas::ToDevice(double x, double y) const { return DeviceMapping(Device()).Map(x, y); }
 
 Point Canvas::FromDevice(double px, double py) const {
     return Point{ScaleLeft() + px / PixelsPerUnitX(), ScaleTop() + py / PixelsPerUnitY()};
 }
 
-double Canvas::DevicePenWidth(int drawWidth) const {
-    return drawWidth * Dpi(Device().dpiX) / LineWidthUnitsPerInch;
+double Canvas::DevicePenWidth(int drawWidth) const { return DevicePenWidth(drawWidth, Device()); }
+
+double Canvas::DevicePenWidth(int drawWidth, const DeviceInfo& d) const {
+    return drawWidth * Dpi(d.dpiX) / LineWidthUnitsPerInch;
 }
 
 // ---- text metrics ----
@@ -126,10 +136,26 @@ void Canvas::Clear() {
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
-    Primitive p = Stroke(Primitive::Kind::Line, color);
-    p.x1 = x1, p.y1 = y1, p.x2 = x2, p.y2 = y2;
-    Draw(p);
+    // Only the fields of a line are ever set in line_, so it stays a plain line.
+    line_.color = color.value_or(state_.foreColor);
+    line_.drawWidth = state_.drawWidth;
+    line_.x1 = x1, line_.y1 = y1, line_.x2 = x2, line_.y2 = y2;
+    Draw(line_);
     SetCurrentPosition(x2, y2);
+}
+
+void Canvas::Lines(std::span<const LineSegment> lines, std::optional<Color> color) {
+    if (lines.empty()) return;
+    DrawLines(Stroke(Primitive::Kind::Line, color), lines);
+    SetCurrentPosition(lines.back().x2, lines.back().y2);
+}
+
+void Canvas::DrawLines(const Primitive& pen, std::span<const LineSegment> lines) {
+    Primitive p = pen;
+    for (const LineSegment& l : lines) {
+        p.x1 = l.x1, p.y1 = l.y1, p.x2 = l.x2, p.y2 = l.y2;
+        Draw(p);
+    }
 }
 
 void Canvas::Box(double x1, double y1, double x2, double y2, std::optional<Color> color, BoxStyle style) {

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -76,6 +77,11 @@ struct Point {
     double y = 0;
 };
 
+// One line of a batch of lines, in user units.
+struct LineSegment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
 // Everything a canvas keeps between two calls, so that a new surface (a resized picture)
 // can go on where the old one stopped.
 struct CanvasState {
@@ -99,6 +105,9 @@ public:
     void Clear();
     // A line in `color`, or in the foreground colour when none is given.
     void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt);
+    // Many lines in one colour and the line width, in their order: the same lines as a Line()
+    // for each, put on the surface at once. The current position ends at the last line's end.
+    void Lines(std::span<const LineSegment> lines, std::optional<Color> color = std::nullopt);
     // A box with corners (x1, y1) and (x2, y2). Outline: its interior follows the fill
     // style and fill colour; Filled: the whole box in the line colour.
     void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt,
@@ -175,6 +184,10 @@ protected:
     virtual double DeviceTextHeight() const = 0;
     // Puts one primitive on the surface; coordinates are in user units.
     virtual void Draw(const Primitive& primitive) = 0;
+    // Puts a batch of lines on the surface: `pen` is a Line primitive with the colour and the
+    // width of all of them. This one hands each line to Draw() as a primitive of its own, so
+    // a surface that keeps primitives keeps the same lines as from Line().
+    virtual void DrawLines(const Primitive& pen, std::span<const LineSegment> lines);
 
     // Device pixels per user unit along x and y (negative for a reversed axis).
     double PixelsPerUnitX() const;
@@ -182,11 +195,20 @@ protected:
     // Line width of the primitive in device pixels.
     double DevicePenWidth(int drawWidth) const;
 
+    // User units to device pixels on a surface of `d`, the numbers of ToDevice() read once.
+    struct Mapping {
+        double left = 0, top = 0, pixelsX = 1, pixelsY = 1;
+        Point Map(double x, double y) const { return Point{(x - left) * pixelsX, (y - top) * pixelsY}; }
+    };
+    Mapping DeviceMapping(const DeviceInfo& d) const;
+    double DevicePenWidth(int drawWidth, const DeviceInfo& d) const;
+
 private:
     Primitive Stroke(Primitive::Kind kind, std::optional<Color> color) const;
     std::optional<Color> Interior() const;
 
     CanvasState state_;
+    Primitive line_;  // the primitive of Line(), kept to be filled in again
 };
 
 }  // namespace platform

@@ -1,13 +1,20 @@
 #include "platform/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 
 namespace platform {
 namespace {
@@ -22,6 +29,12 @@ bool Usable(Point p) { return Usable(p.x) && Usable(p.y); }
 }  // namespace
 
 std::optional<std::pair<Point, Point>> ClipSegment(Point a, Point b, const DeviceRect& rect) {
+    // Most segments lie inside: the cut below gives back a segment whose ends lie a pixel
+    // or more inside the rectangle as it is, to the bit.
+    auto inside = [&](Point p) {
+        return p.x > rect.left + 1 && p.x < rect.right - 1 && p.y > rect.top + 1 && p.y < rect.bottom - 1;
+    };
+    if (inside(a) && inside(b) && Usable(a) && Usable(b)) return std::pair{a, b};
     if (!Usable(a) || !Usable(b)) return std::nullopt;
     // Liang-Barsky: the segment a + t (b - a), 0 <= t <= 1, against the four edges.
     const double dx = b.x - a.x, dy = b.y - a.y;
@@ -92,44 +105,184 @@ const QFont& PainterCanvas::CurrentFont() const {
         fontSize_ = FontSize();
         fontBold_ = FontBold();
         fontKnown_ = true;
+        metrics_.reset();
     }
     return font_;
 }
 
-double PainterCanvas::DeviceTextWidth(std::string_view text) const {
-    QPaintDevice* d = painter_->device();
-    const QFontMetricsF metrics = d ? QFontMetricsF(CurrentFont(), d) : QFontMetricsF(CurrentFont());
-    return metrics.horizontalAdvance(FromText(text));
+namespace {
+
+// Widths of the texts measured so far, by font and resolution: a picture writes the same
+// numbers frame after frame, and measuring a text lays it out.
+struct TextWidths {
+    QString font;  // the font's key and the resolution
+    std::unordered_map<std::string, double> widths;
+};
+
+double CachedWidth(const QString& fontKey, std::string_view text, const QFontMetricsF& metrics) {
+    constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
+    thread_local std::deque<TextWidths> cache;
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const TextWidths& t) { return t.font == fontKey; });
+    if (it == cache.end()) {
+        if (cache.size() == Fonts) cache.pop_back();
+        cache.push_front(TextWidths{fontKey, {}});
+        it = cache.begin();
+    }
+    auto& widths = it->widths;
+    const auto found = widths.find(std::string(text));
+    if (found != widths.end()) return found->second;
+    if (widths.size() >= TextsPerFont) widths.clear();
+    const double w = metrics.horizontalAdvance(FromText(text));
+    widths.emplace(std::string(text), w);
+    return w;
 }
 
-double PainterCanvas::DeviceTextHeight() const {
+}  // namespace
+
+const QFontMetricsF* PainterCanvas::Metrics() const {
+    const QFont& font = CurrentFont();
     QPaintDevice* d = painter_->device();
-    const QFontMetricsF metrics = d ? QFontMetricsF(CurrentFont(), d) : QFontMetricsF(CurrentFont());
-    return metrics.height();
+    if (!metrics_ || metricsDevice_ != d) {
+        metrics_.emplace(d ? QFontMetricsF(font, d) : QFontMetricsF(font));
+        metricsDevice_ = d;
+        const QString dpi = d ? QString::number(d->logicalDpiX()) + "x" + QString::number(d->logicalDpiY()) : QString("none");
+        metricsKey_ = font.key() + "@" + dpi;
+    }
+    return &*metrics_;
 }
+
+namespace {
+
+// The glyphs of a text in one font, as laid out once: glyph numbers and their positions from
+// the start of the baseline. Plain numbers, so they outlive any font object.
+struct LaidOutText {
+    bool oneFont = false;  // every glyph is of the font itself (no fallback font)
+    QList<quint32> indexes;
+    QList<QPointF> positions;
+};
+
+struct LaidOutTexts {
+    QString font;  // the font's key and the resolution
+    std::unordered_map<std::string, LaidOutText> texts;
+};
+
+}  // namespace
+
+bool PainterCanvas::DrawLaidOut(std::string_view text, const QFont& font, QPointF baseline) {
+    constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
+    thread_local std::deque<LaidOutTexts> cache;
+    if (!rawFont_ || rawFontKey_ != metricsKey_) {
+        rawFont_ = QRawFont::fromFont(font);
+        rawFontKey_ = metricsKey_;
+    }
+    auto it = std::find_if(cache.begin(), cache.end(), [&](const LaidOutTexts& t) { return t.font == metricsKey_; });
+    if (it == cache.end()) {
+        if (cache.size() == Fonts) cache.pop_back();
+        cache.push_front(LaidOutTexts{metricsKey_, {}});
+        it = cache.begin();
+    }
+    auto& texts = it->texts;
+    auto found = texts.find(std::string(text));
+    if (found == texts.end()) {
+        if (texts.size() >= TextsPerFont) texts.clear();
+        QTextLayout layout(FromText(text), font, painter_->device());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        LaidOutText laid;
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        laid.oneFont = line.isValid() && runs.size() == 1 && runs[0].rawFont() == *rawFont_;
+        if (laid.oneFont) {
+            laid.indexes = runs[0].glyphIndexes();
+            laid.positions = runs[0].positions();
+            const double ascent = line.ascent();
+            for (QPointF& p : laid.positions) p.ry() -= ascent;
+        }
+        found = texts.emplace(std::string(text), std::move(laid)).first;
+    }
+    if (!found->second.oneFont) return false;
+    QGlyphRun run;
+    run.setRawFont(*rawFont_);
+    run.setGlyphIndexes(found->second.indexes);
+    run.setPositions(found->second.positions);
+    painter_->drawGlyphRun(baseline, run);
+    return true;
+}
+
+double PainterCanvas::DeviceTextWidth(std::string_view text) const {
+    const QFontMetricsF* metrics = Metrics();
+    return CachedWidth(metricsKey_, text, *metrics);
+}
+
+double PainterCanvas::DeviceTextHeight() const { return Metrics()->height(); }
 
 void PainterCanvas::SetPen(const Primitive& p) {
-    QPen pen(ToQColor(p.color));
     const double width = DevicePenWidth(p.drawWidth);
-    if (width <= 1.0) {
-        // A one-pixel line needs no stroking: a cosmetic pen is drawn directly.
-        pen.setWidth(0);
-    } else {
-        pen.setWidthF(width);
-        pen.setCapStyle(Qt::SquareCap);
-        pen.setJoinStyle(Qt::MiterJoin);
+    // The pens of a picture are few (two or three colours and widths), and a diagram goes
+    // from one to the other line by line: they are made once and handed to the painter again.
+    const QPen* pen = nullptr;
+    for (std::size_t k = 0; k < pensUsed_ && pen == nullptr; ++k)
+        if (pens_[k].color == p.color && pens_[k].width == width) pen = &pens_[k].pen;
+    if (pen == nullptr) {
+        QPen made(ToQColor(p.color));
+        if (width <= 1.0) {
+            // A one-pixel line needs no stroking: a cosmetic pen is drawn directly.
+            made.setWidth(0);
+        } else {
+            made.setWidthF(width);
+            made.setCapStyle(Qt::SquareCap);
+            made.setJoinStyle(Qt::MiterJoin);
+        }
+        PenEntry& entry = pens_[nextPen_];
+        entry = PenEntry{p.color, width, made};
+        nextPen_ = (nextPen_ + 1) % pens_.size();
+        pensUsed_ = std::min(pensUsed_ + 1, pens_.size());
+        pen = &entry.pen;
     }
-    painter_->setPen(pen);
-    painter_->setBrush(p.fill ? QBrush(ToQColor(*p.fill)) : QBrush(Qt::NoBrush));
+    painter_->setPen(*pen);
+    if (!p.fill) {
+        painter_->setBrush(noBrush_);
+    } else {
+        if (!fillBrush_ || fillColor_ != *p.fill) {
+            fillBrush_ = QBrush(ToQColor(*p.fill));
+            fillColor_ = *p.fill;
+        }
+        painter_->setBrush(*fillBrush_);
+    }
+}
+
+void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment> lines) {
+    batchActive_ = IsActive();
+    if (batchActive_) {
+        // The numbers of ToDevice() and of the clipping area of Draw(), once for the batch.
+        const DeviceInfo d = Device();
+        const double margin = 16 + DevicePenWidth(pen.drawWidth, d);
+        batchArea_ = DeviceRect{-margin, -margin, d.width + margin, d.height + margin};
+        batchMap_ = DeviceMapping(d);
+    }
+    batch_.clear();
+    batching_ = true;
+    Canvas::DrawLines(pen, lines);
+    batching_ = false;
+    if (!batchActive_ || batch_.empty()) return;
+    if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
+    SetPen(pen);
+    painter_->drawLines(batch_.data(), int(batch_.size()));
 }
 
 void PainterCanvas::Draw(const Primitive& p) {
+    if (batching_ && p.kind == Primitive::Kind::Line) {
+        if (!batchActive_) return;
+        const auto seg = ClipSegment(batchMap_.Map(p.x1, p.y1), batchMap_.Map(p.x2, p.y2), batchArea_);
+        if (seg) batch_.emplace_back(seg->first.x, seg->first.y, seg->second.x, seg->second.y);
+        return;
+    }
     if (!IsActive()) return;
     const DeviceInfo d = Device();
-    const double pen = DevicePenWidth(p.drawWidth);
+    const double pen = DevicePenWidth(p.drawWidth, d);
     const double margin = 16 + pen;
     const DeviceRect area{-margin, -margin, d.width + margin, d.height + margin};
-    painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
 
     switch (p.kind) {
     case Primitive::Kind::Clear:
@@ -140,7 +293,8 @@ void PainterCanvas::Draw(const Primitive& p) {
         return;
 
     case Primitive::Kind::Line: {
-        const auto seg = ClipSegment(ToDevice(p.x1, p.y1), ToDevice(p.x2, p.y2), area);
+        const Mapping map = DeviceMapping(d);
+        const auto seg = ClipSegment(map.Map(p.x1, p.y1), map.Map(p.x2, p.y2), area);
         if (!seg) return;
         SetPen(p);
         painter_->drawLine(QLineF(seg->first.x, seg->first.y, seg->second.x, seg->second.y));
@@ -197,13 +351,21 @@ void PainterCanvas::Draw(const Primitive& p) {
         const Point c = ToDevice(p.x1, p.y1);
         if (!Usable(c)) return;
         const QFont& font = CurrentFont();
-        const QFontMetricsF metrics(font, painter_->device());
-        const QString text = FromText(p.text);
-        const double w = metrics.horizontalAdvance(text), h = metrics.height();
+        const QFontMetricsF& metrics = *Metrics();
+        const double w = CachedWidth(metricsKey_, p.text, metrics), h = metrics.height();
         if (c.x > area.right || c.x + w < area.left || c.y > area.bottom || c.y + h < area.top) return;
         painter_->setFont(font);
-        painter_->setPen(ToQColor(p.color));
-        painter_->drawText(QPointF(c.x, c.y + metrics.ascent()), text);
+        if (!textPen_ || textColor_ != p.color) {
+            textPen_ = QPen(ToQColor(p.color));
+            textColor_ = p.color;
+        }
+        painter_->setPen(*textPen_);
+        const QPointF baseline(c.x, c.y + metrics.ascent());
+        // On an image (or a widget) a text that was written before is put down from its
+        // glyphs as laid out then, which gives the pixels of writing it afresh; a printer
+        // writes it as text.
+        const bool raster = painter_->paintEngine() != nullptr && painter_->paintEngine()->type() == QPaintEngine::Raster;
+        if (!raster || !DrawLaidOut(p.text, font, baseline)) painter_->drawText(baseline, FromText(p.text));
         return;
     }
     }

@@ -3,16 +3,28 @@
 
 #include "platform/canvas.h"
 
+#include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
+#include <QPen>
+#include <QRawFont>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QPaintDevice;
 
 namespace platform {
+
+// A rectangle of device pixels.
+struct DeviceRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
 
 class PainterCanvas : public Canvas {
 public:
@@ -36,10 +48,35 @@ protected:
     double DeviceTextWidth(std::string_view text) const override;
     double DeviceTextHeight() const override;
     void Draw(const Primitive& primitive) override;
+    // The lines go through Draw() one by one (so a surface derived from this one sees each of
+    // them), are clipped there, and reach the painter together in one drawLines call, in
+    // their order.
+    void DrawLines(const Primitive& pen, std::span<const LineSegment> lines) override;
 
 private:
     const QFont& CurrentFont() const;
+    // The metrics of the current font on the device, kept while neither changes.
+    const QFontMetricsF* Metrics() const;
     void SetPen(const Primitive& p);
+
+    // The batch of lines that DrawLines gathers, in device pixels.
+    bool batching_ = false;
+    bool batchActive_ = false;
+    Mapping batchMap_;
+    DeviceRect batchArea_;
+    std::vector<QLineF> batch_;
+
+    // The pens made so far (the last few), and the brushes.
+    struct PenEntry {
+        Color color;
+        double width = 0;
+        QPen pen;
+    };
+    std::array<PenEntry, 4> pens_;
+    std::size_t pensUsed_ = 0, nextPen_ = 0;
+    QBrush noBrush_{Qt::NoBrush};
+    std::optional<QBrush> fillBrush_;
+    Color fillColor_;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
@@ -50,6 +87,17 @@ private:
     mutable bool fontBold_ = false;
     mutable const QPaintDevice* deviceOf_ = nullptr;
     mutable DeviceInfo device_;
+    mutable std::optional<QFontMetricsF> metrics_;
+    mutable const QPaintDevice* metricsDevice_ = nullptr;
+    mutable QString metricsKey_;
+    // Puts a text down from its glyphs as laid out the first time it was written in the
+    // font at this resolution (by any canvas); false when it cannot (glyphs of a fallback
+    // font), and nothing is drawn.
+    bool DrawLaidOut(std::string_view text, const QFont& font, QPointF baseline);
+    std::optional<QRawFont> rawFont_;
+    QString rawFontKey_;
+    std::optional<QPen> textPen_;
+    Color textColor_;
 };
 
 // Device clipping, shared by the drawing of every primitive. A painter cannot take
@@ -57,9 +105,6 @@ private:
 // gives huge, infinite or NaN numbers; these functions cut a primitive to the device
 // rectangle widened by `margin` pixels, or drop it.
 
-struct DeviceRect {
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
 
 // Farthest a device coordinate may lie and still be clipped exactly; beyond it (or NaN,
 // or infinite) the primitive is dropped.

@@ -102,22 +102,29 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     Segment(c, g.b, E, QBColor(0));
     if (!(g.L > 0)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     c.SetDrawWidth(1);
     Pt previous = S;
+    LineBatch hatch;
     for (int k = 1; k <= core::Stations; ++k) {
-        const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
+        const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
-        c.SetDrawWidth(1);
-        Segment(c, p, q, QBColor(7));
         if (loaded) {
+            // Hatch and outline take turns, each drawn over the one before.
+            c.SetDrawWidth(1);
+            Segment(c, p, q, QBColor(7));
             c.SetDrawWidth(2);
             Segment(c, previous, q, QBColor(0));
             previous = q;
+        } else {
+            hatch.Add(p, q);
         }
         r.SecMoment(i, k, Lc) = moment;
         if (envelope && !loaded) analysis::UpdateMomentEnvelope(r, i, k, moment);
     }
     if (!loaded) {
+        hatch.Draw(c, QBColor(7));
         c.SetDrawWidth(2);
         Segment(c, S, E, QBColor(0));
     }
@@ -134,9 +141,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     if (!(g.L > 0)) return;
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
     for (int k = first; k <= core::Stations; ++k) {
-        const double shear = analysis::MemberStation(m, r, i, k, Lc).Shear;
+        const double shear = values[static_cast<std::size_t>(k - 1)].Shear;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
@@ -155,19 +164,25 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     if (g.L > 0) {
+        analysis::MemberStationValues values;
+        analysis::MemberStations(m, r, i, Lc, values);
         c.SetDrawWidth(1);
+        LineBatch hatch;
         for (int k = 1; k <= core::Stations; ++k) {
-            const double normal = analysis::MemberStation(m, r, i, k, Lc).Normal;
+            const double normal = values[static_cast<std::size_t>(k - 1)].Normal;
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
             const Pt p = g.Axis(v, k);
-            Segment(c, p, g.Ordinate(p, normal, K, -1), QBColor(7));
+            hatch.Add(p, g.Ordinate(p, normal, K, -1));
         }
+        hatch.Draw(c, QBColor(7));
     }
     c.SetDrawWidth(2);
-    Segment(c, g.a, S, QBColor(0));
-    Segment(c, g.b, E, QBColor(0));
-    Segment(c, S, E, QBColor(0));
+    LineBatch outline;
+    outline.Add(g.a, S);
+    outline.Add(g.b, E);
+    outline.Add(S, E);
+    outline.Draw(c, QBColor(0));
 }
 
 }  // namespace
@@ -317,12 +332,14 @@ double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisR
 }
 
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r) {
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+    analysis::MemberDeflections d;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+        analysis::MemberStationDeflections(m, r, i, Lc, d);
         for (int k = 1; k <= core::Stations; ++k) {
-            const auto d = analysis::MemberStationDeflection(m, r, i, k, Lc);
-            r.SecDeflX(i, k, Lc) = d.DeflX;
-            r.SecDeflY(i, k, Lc) = d.DeflY;
+            r.SecDeflX(i, k, Lc) = d[static_cast<std::size_t>(k - 1)].DeflX;
+            r.SecDeflY(i, k, Lc) = d[static_cast<std::size_t>(k - 1)].DeflY;
         }
+    }
 }
 
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -376,13 +393,15 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) * K, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) * K};
         const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) * K, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) * K};
         Pt previous = q1;
+        LineBatch shape;
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
             const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) * K,
                        q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) * K};
-            Segment(c, previous, q, QBColor(9));
+            shape.Add(previous, q);
             previous = q;
         }
+        shape.Draw(c, QBColor(9));
     }
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,26 @@ namespace view {
 
 struct Pt {
     double x = 0, y = 0;
+};
+
+// Lines gathered in their order and drawn in one colour and the canvas's line width at once:
+// the same lines as one Line() for each.
+class LineBatch {
+public:
+    void Add(Pt a, Pt b) {
+        if (count_ < Capacity) lines_[count_++] = platform::LineSegment{a.x, a.y, b.x, b.y};
+    }
+    void Draw(platform::Canvas& c, platform::Color color) {
+        c.Lines(std::span<const platform::LineSegment>(lines_.data(), count_), color);
+        count_ = 0;
+    }
+
+    // Enough for the lines of one member: one for each of its stations.
+    static constexpr std::size_t Capacity = 32;
+
+private:
+    std::array<platform::LineSegment, Capacity> lines_;
+    std::size_t count_ = 0;
 };
 
 // A number as the canvas writes it: a blank (a minus sign when negative), the shortest
