@@ -18,15 +18,16 @@ bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase) {
 
 namespace {
 
-// What the section values of a member need, read once for all its stations.
-struct MemberForces {
+// What the section values and the deflections of a member read from it, its loads and its
+// end forces, once for all its stations. A member outside the table or of length 0 is not
+// valid.
+struct MemberLoading {
     bool valid = false;
     double L = 0, s = 0, k = 0;
-    double M1 = 0, M2 = 0, N1 = 0, N2 = 0, V1 = 0;
+    double M1 = 0, M2 = 0;
     double wx = 0, wy = 0, P = 0, u = 0, q = 0, Pn = 0;
-    bool loaded = false;
 
-    MemberForces(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
+    MemberLoading(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
         if (member < 1 || member > core::MaxMembers) return;
         L = m.MemberLength[member];
         if (!(L > 0)) return;
@@ -35,13 +36,24 @@ struct MemberForces {
         s = std::sin(a), k = std::cos(a);
         M1 = r.MemberEndForce(member, 3, loadCase);
         M2 = r.MemberEndForce(member, 6, loadCase);
-        N1 = r.NormalStart(member, loadCase), N2 = r.NormalEnd(member, loadCase);
-        V1 = r.ShearStart(member, loadCase);
         wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
         P = m.Py[member][loadCase];
         u = m.UorT[member][loadCase];
         q = k * wy - s * wx;  // across the member, positive to its left
         Pn = k * P;
+    }
+};
+
+// The section values of a member.
+struct MemberForces : MemberLoading {
+    double N1 = 0, N2 = 0, V1 = 0;
+    bool loaded = false;
+
+    MemberForces(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase)
+        : MemberLoading(m, r, member, loadCase) {
+        if (!valid) return;
+        N1 = r.NormalStart(member, loadCase), N2 = r.NormalEnd(member, loadCase);
+        V1 = r.ShearStart(member, loadCase);
         loaded = MemberIsLoaded(m, member, loadCase);
     }
 
@@ -78,27 +90,15 @@ struct MemberForces {
     }
 };
 
-// What the deflections of a member need, read once for all its stations.
-struct MemberBending {
-    bool valid = false;
-    double L = 0, EI = 0, s = 0, k = 0;
-    double M1 = 0, M2 = 0, u = 0, q = 0, Pn = 0;
+// The deflections of a member; one with E I = 0 is not valid either.
+struct MemberBending : MemberLoading {
+    double EI = 0;
 
-    MemberBending(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
-        if (member < 1 || member > core::MaxMembers) return;
-        L = m.MemberLength[member];
+    MemberBending(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase)
+        : MemberLoading(m, r, member, loadCase) {
+        if (!valid) return;
         EI = m.EModulus * m.MemberI[member];
-        if (!(L > 0) || !(EI != 0)) return;
-        valid = true;
-        const double a = m.MemberAngle[member];
-        s = std::sin(a), k = std::cos(a);
-        M1 = r.MemberEndForce(member, 3, loadCase);
-        M2 = r.MemberEndForce(member, 6, loadCase);
-        const double wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
-        const double P = m.Py[member][loadCase];
-        u = m.UorT[member][loadCase];
-        q = k * wy - s * wx;
-        Pn = k * P;
+        valid = EI != 0;
     }
 
     StationDeflection At(int station) const {
@@ -126,6 +126,13 @@ struct MemberBending {
 
 bool IsStation(int station) { return station >= 1 && station <= core::Stations; }
 
+// out[s - 1] = the value of station s, or zeros for a member that is not valid.
+template <class Member, class Values>
+void AllStations(const Member& member, Values& out) {
+    for (int s = 1; s <= core::Stations; ++s)
+        out[static_cast<std::size_t>(s - 1)] = member.valid ? member.At(s) : typename Values::value_type{};
+}
+
 }  // namespace
 
 StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r, int member, int station,
@@ -137,8 +144,7 @@ StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r,
 
 void MemberStations(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
                     MemberStationValues& out) {
-    const MemberForces f(m, r, member, loadCase);
-    for (int s = 1; s <= core::Stations; ++s) out[static_cast<std::size_t>(s - 1)] = f.valid ? f.At(s) : StationValue{};
+    AllStations(MemberForces(m, r, member, loadCase), out);
 }
 
 StationDeflection MemberStationDeflection(const model::FrameModel& m, const AnalysisResults& r, int member,
@@ -150,9 +156,7 @@ StationDeflection MemberStationDeflection(const model::FrameModel& m, const Anal
 
 void MemberStationDeflections(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase,
                               MemberDeflections& out) {
-    const MemberBending b(m, r, member, loadCase);
-    for (int s = 1; s <= core::Stations; ++s)
-        out[static_cast<std::size_t>(s - 1)] = b.valid ? b.At(s) : StationDeflection{};
+    AllStations(MemberBending(m, r, member, loadCase), out);
 }
 
 void UpdateMomentEnvelope(AnalysisResults& r, int member, int station, double moment) {
