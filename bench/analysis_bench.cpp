@@ -7,7 +7,6 @@
 // Counters: HalfBand of the frame, Dof, and the peak resident memory of the process (MB).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -21,10 +20,11 @@
 
 namespace {
 
-class NullSink : public core::MessageSink {
-public:
-    void Message(std::string_view) override { ++count; }
-    int count = 0;
+using bench::NullSink;
+
+// A directory of the benchmark's own, removed at the end.
+struct Scratch : bench::Scratch {
+    Scratch() : bench::Scratch("ostravelin-bench-") {}
 };
 
 void AddMember(model::FrameModel& m, int j1, int j2, double b, double t) {
@@ -77,8 +77,8 @@ void RunEndToEnd(benchmark::State& state, model::FrameModel (*make)()) {
     model::FrameModel m = make();
     auto results = std::make_unique<analysis::AnalysisResults>();
     NullSink sink;
-    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const Scratch scratch;
+    const std::filesystem::path& dir = scratch.dir;
     for (auto _ : state) {
         const auto outcome = analysis::RunAnalysis(m, *results, 200, {2026, 12, 30}, sink, dir.string());
         if (outcome != analysis::RunOutcome::Completed) state.SkipWithError("the Run did not complete");
@@ -88,7 +88,6 @@ void RunEndToEnd(benchmark::State& state, model::FrameModel (*make)()) {
     state.counters["Dof"] = results->NDof;
     state.counters["Warnings"] = sink.count;
     state.counters["PeakMB"] = PeakMemoryMb();
-    std::filesystem::remove_all(dir);
 }
 
 // The equations alone: assembly, elimination and back substitution.
@@ -116,15 +115,14 @@ void ResultFilesOnly(benchmark::State& state, model::FrameModel (*make)()) {
     model::FrameModel m = make();
     auto results = std::make_unique<analysis::AnalysisResults>();
     NullSink sink;
-    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const Scratch scratch;
+    const std::filesystem::path& dir = scratch.dir;
     if (analysis::RunAnalysis(m, *results, 200, {2026, 12, 30}, sink, dir.string()) != analysis::RunOutcome::Completed)
         state.SkipWithError("the Run did not complete");
     for (auto _ : state) {
         const auto outcome = analysis::WriteResultFiles(m, *results, {2026, 12, 30}, dir.string(), sink);
         if (outcome != analysis::RunOutcome::Completed) state.SkipWithError("the result files were not written");
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Open: reading the project file, its fields and the values derived from them.
@@ -133,8 +131,8 @@ void OpenProjectFile(benchmark::State& state, model::FrameModel (*make)()) {
     std::string content, error;
     if (!model::ComposeProjectFile(m, model::ProjectBoxes{}, model::EditorGrid{}, "Frame.Vor", content, error))
         state.SkipWithError("the project file was not composed");
-    const auto dir = std::filesystem::temp_directory_path() / ("ostravelin-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const Scratch scratch;
+    const std::filesystem::path& dir = scratch.dir;
     const std::string path = (dir / "Frame.Vor").string();
     if (!core::WriteTextFile(path, content).empty()) state.SkipWithError("the project file was not written");
     auto current = std::make_unique<model::FrameModel>();
@@ -151,7 +149,6 @@ void OpenProjectFile(benchmark::State& state, model::FrameModel (*make)()) {
     }
     state.counters["Members"] = m.NMembers;
     state.counters["FileKB"] = static_cast<double>(content.size()) / 1024;
-    std::filesystem::remove_all(dir);
 }
 
 model::FrameModel FrameByFloors() { return MultiStoreyFrame(false); }

@@ -1,12 +1,40 @@
 // The large frame of the benchmarks: 10 bays of 6 m and 23 storeys of 3.5 m, 264 joints, 253
 // columns of 40 x 40 cm, 230 beams of 30 x 60 cm under -3 t/m, 2 t sideways at the left joint
 // of every floor, fixed feet. Joints are numbered floor by floor (narrow band) or column by
-// column (wide band).
+// column (wide band). Also what the benchmarks share beside it: a message sink that counts,
+// and a directory of their own.
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/messages.h"
 #include "model/frame_model.h"
 
 namespace bench {
+
+// Counts the messages and shows none.
+class NullSink : public core::MessageSink {
+public:
+    void Message(std::string_view) override { ++count; }
+    int count = 0;
+};
+
+// A directory of the benchmark's own in the temporary folder ("<prefix><process id>"),
+// removed at the end.
+struct Scratch {
+    std::filesystem::path dir;
+    explicit Scratch(const std::string& prefix)
+        : dir(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir);
+    }
+    ~Scratch() { std::filesystem::remove_all(dir); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+};
 
 inline void MultiStoreyFrame(model::FrameModel& m, bool columnsFirst = false) {
     constexpr int Columns = 11, Levels = 24;

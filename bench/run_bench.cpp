@@ -8,7 +8,6 @@
 // RunWithoutReportFiles: every stage of the Run in memory (the analysis report's sections
 // are formed, no file is written and the three result files are not formed).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -22,21 +21,13 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class NullSink : public core::MessageSink {
-public:
-    void Message(std::string_view) override { ++count; }
-    int count = 0;
-};
+using bench::NullSink;
 
 const core::Date Today{2026, 12, 30};
 
 // A directory of the benchmark's own, removed at the end.
-struct Scratch {
-    fs::path dir = fs::temp_directory_path() / ("ostravelin-run-bench-" + std::to_string(::getpid()));
-    Scratch() { fs::create_directories(dir); }
-    ~Scratch() { fs::remove_all(dir); }
+struct Scratch : bench::Scratch {
+    Scratch() : bench::Scratch("ostravelin-run-bench-") {}
 };
 
 void OpenRunAndReports(benchmark::State& state) {
