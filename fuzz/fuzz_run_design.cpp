@@ -20,6 +20,7 @@
 #include "analysis/analysis.h"
 #include "core/messages.h"
 #include "core/textfile.h"
+#include "design/design_report.h"
 #include "design/design_results.h"
 #include "design/design_run.h"
 #include "design/parameter_boxes.h"
@@ -29,8 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view Reports[] = {"vorOutput.txt", "VorMQN.txt",     "VorDeform.txt",
-                                        "VorMaxMQN.txt", "VorMDesign.txt", "VorSDesign.txt"};
+constexpr std::string_view Reports[] = {analysis::OutputFileName,   analysis::MqnFileName,
+                                        analysis::DeformFileName,   analysis::MaxMqnFileName,
+                                        design::MemberReportFileName, design::SectionReportFileName};
 
 // Messages are the program's answer to bad input, not failures.
 class QuietSink : public core::MessageSink {
