@@ -17,10 +17,23 @@ using app::PlaceTwips;
 
 namespace {
 
-
 using app::Box;
 using app::Button;
 using app::Label;
+
+// A heading row placed in twips, its headings set by the caller.
+app::HeadingRow* HeadingLabel(QWidget* parent, const char* name, const char* text, double left, double top,
+                              double width, double height) {
+    auto* row = new app::HeadingRow(text, parent);
+    row->setObjectName(name);
+    PlaceTwips(row, left, top, width, height);
+    return row;
+}
+
+// A heading over the cells from `first` to `last`, or over `first` alone.
+app::HeadingRow::Heading Over(const QString& caption, const QWidget* first, const QWidget* last = nullptr) {
+    return {caption, first, last ? last : first};
+}
 
 }  // namespace
 
@@ -174,13 +187,10 @@ void Form1::BuildInputTable(QWidget* f) {
     Label1 = Label(f, "Label1", "Own Weight Factor For Each Load Case", 210, 945, 2940, 225);
     Text6 = Box(f, "Text6", "0", 3150, 945, 405, 255);
     Label9 = Label(f, "Label9", "Properties of Frame Members :", 105, 1200, 3000, 225);
-    auto* heading6 = new app::HeadingRow(" No.   Ends   J1   J2        b   x    t       Wx    Wy  UorT    Py", f);
-    heading6->setObjectName("Label6");
-    PlaceTwips(heading6, 105, 1440, 4300, 225);
+    auto* heading6 = HeadingLabel(f, "Label6", " No.   Ends   J1   J2        b   x    t       Wx    Wy  UorT    Py",
+                                  105, 1440, 4300, 225);
     Label6 = heading6;
-    auto* heading8 = new app::HeadingRow("   Joint   Forces at Joint(t)", f);
-    heading8->setObjectName("Label8");
-    PlaceTwips(heading8, 4515, 330, 1700, 225);
+    auto* heading8 = HeadingLabel(f, "Label8", "   Joint   Forces at Joint(t)", 4515, 330, 1700, 225);
     Label8 = heading8;
     struct Column {
         std::array<app::TextBox*, 21>* cells;
@@ -212,14 +222,11 @@ void Form1::BuildInputTable(QWidget* f) {
         Text39[k]->setReadOnly(true);
     }
     // Each heading over the cells of its column.
-    auto over = [](const QString& caption, const QWidget* first, const QWidget* last = nullptr) {
-        return app::HeadingRow::Heading{caption, first, last ? last : first};
-    };
-    heading6->SetHeadings({over("No.", Text38[1]), over("Ends", Text15[1]), over("J1", Text16[1]),
-                           over("J2", Text17[1]), over("b", Text18[1]), over("x", Text18[1], Text19[1]),
-                           over("t", Text19[1]), over("Wx", Text20[1]), over("Wy", Text21[1]),
-                           over("UorT", Text22[1]), over("Py", Text23[1])});
-    heading8->SetHeadings({over("Joint", Text39[1]), over("Forces at Joint(t)", Text7[0], Text7[2])});
+    heading6->SetHeadings({Over("No.", Text38[1]), Over("Ends", Text15[1]), Over("J1", Text16[1]),
+                           Over("J2", Text17[1]), Over("b", Text18[1]), Over("x", Text18[1], Text19[1]),
+                           Over("t", Text19[1]), Over("Wx", Text20[1]), Over("Wy", Text21[1]),
+                           Over("UorT", Text22[1]), Over("Py", Text23[1])});
+    heading8->SetHeadings({Over("Joint", Text39[1]), Over("Forces at Joint(t)", Text7[0], Text7[2])});
     Label7 = Label(f, "Label7", "Show Member No.", 1260, 7350, 1380, 285);
     Text13[0] = Box(f, "Text13_0", "", 2625, 7350, 435, 285);
     Label10 = Label(f, "Label10", "Show Joint No.", 4515, 6300, 1275, 285);
@@ -249,16 +256,12 @@ void Form1::BuildDesignFrame(QWidget* f) {
     PlaceTwips(List9, 4515, 525, 750, 450);
 
     // The headings of the table and its 20 rows of a member number and ten cells.
-    auto heading = [f](const char* name, const char* text, double left, double top, double width) {
-        auto* row = new app::HeadingRow(text, f);
-        row->setObjectName(name);
-        PlaceTwips(row, left, top, width, 210);
-        return row;
-    };
-    auto* heading26 = heading("Label26", "  Dimensions   Section of M max.  Section of M min.", 420, 735, 3780);
-    auto* heading17 = heading("Label17", "  cm   x  cm     As ten.  As comp.   As ten. As comp.", 420, 945, 3780);
-    auto* heading18 =
-        heading("Label18", "  No.     b   x    t        N   Dia.   N  Dia.     N   Dia.  N   Dia.", 105, 1155, 4095);
+    auto* heading26 =
+        HeadingLabel(f, "Label26", "  Dimensions   Section of M max.  Section of M min.", 420, 735, 3780, 210);
+    auto* heading17 =
+        HeadingLabel(f, "Label17", "  cm   x  cm     As ten.  As comp.   As ten. As comp.", 420, 945, 3780, 210);
+    auto* heading18 = HeadingLabel(f, "Label18", "  No.     b   x    t        N   Dia.   N  Dia.     N   Dia.  N   Dia.",
+                                   105, 1155, 4095, 210);
     Label26 = heading26;
     Label17 = heading17;
     Label18 = heading18;
@@ -280,18 +283,15 @@ void Form1::BuildDesignFrame(QWidget* f) {
         }
         Text40[k]->setEnabled(false);  // the member numbers take no input
     }
-    auto over = [](const QString& caption, const QWidget* first, const QWidget* last = nullptr) {
-        return app::HeadingRow::Heading{caption, first, last ? last : first};
-    };
-    heading26->SetHeadings({over("Dimensions", Text28[1], Text29[1]), over("Section of M max.", Text30[1], Text33[1]),
-                            over("Section of M min.", Text34[1], Text37[1])});
-    heading17->SetHeadings({over("cm", Text28[1]), over("x", Text28[1], Text29[1]), over("cm", Text29[1]),
-                            over("As ten.", Text30[1], Text31[1]), over("As comp.", Text32[1], Text33[1]),
-                            over("As ten.", Text34[1], Text35[1]), over("As comp.", Text36[1], Text37[1])});
-    heading18->SetHeadings({over("No.", Text40[1]), over("b", Text28[1]), over("x", Text28[1], Text29[1]),
-                            over("t", Text29[1]), over("N", Text30[1]), over("Dia.", Text31[1]), over("N", Text32[1]),
-                            over("Dia.", Text33[1]), over("N", Text34[1]), over("Dia.", Text35[1]),
-                            over("N", Text36[1]), over("Dia.", Text37[1])});
+    heading26->SetHeadings({Over("Dimensions", Text28[1], Text29[1]), Over("Section of M max.", Text30[1], Text33[1]),
+                            Over("Section of M min.", Text34[1], Text37[1])});
+    heading17->SetHeadings({Over("cm", Text28[1]), Over("x", Text28[1], Text29[1]), Over("cm", Text29[1]),
+                            Over("As ten.", Text30[1], Text31[1]), Over("As comp.", Text32[1], Text33[1]),
+                            Over("As ten.", Text34[1], Text35[1]), Over("As comp.", Text36[1], Text37[1])});
+    heading18->SetHeadings({Over("No.", Text40[1]), Over("b", Text28[1]), Over("x", Text28[1], Text29[1]),
+                            Over("t", Text29[1]), Over("N", Text30[1]), Over("Dia.", Text31[1]), Over("N", Text32[1]),
+                            Over("Dia.", Text33[1]), Over("N", Text34[1]), Over("Dia.", Text35[1]),
+                            Over("N", Text36[1]), Over("Dia.", Text37[1])});
 
     // The right-hand column: steel ratios, covers, stirrup spacing, soil pressure. The ratio
     // labels are set in the Symbol font, where the r is the Greek rho.

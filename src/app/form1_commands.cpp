@@ -127,10 +127,8 @@ void Form1::OpenTablePath() {
                        static_cast<QWidget*>(Command24), static_cast<QWidget*>(Frame1)})
         w->hide();
     HideRows(20, 20);
-    for (QWidget* w : {static_cast<QWidget*>(Text6), static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
-                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
-                       static_cast<QWidget*>(Text13[1])})
-        w->hide();
+    // Next, Back and the go-to boxes are set by ShowPaging once the first page is shown.
+    Text6->hide();
     view_.MemberPageFirst = 1;
     view_.MemberPageLast = std::min(m.NMembers, 20);
     view_.JointPageFirst = 1;

@@ -35,18 +35,16 @@ QColor Palette(int n) {
     return QColor(c.R, c.G, c.B);
 }
 
-// A label that reports clicks; it keeps the press and the release to itself.
+// A label that reports clicks.
 class ClickLabel : public QLabel {
 public:
     ClickLabel(const char* text, QWidget* parent) : QLabel(text, parent) {}
     std::function<void()> OnClick;
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
+    void mousePressEvent(QMouseEvent*) override {
         if (OnClick) OnClick();
     }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
 };
 
 // One symbol of the palette: its caption over a sketch; a click anywhere on it chooses it.
@@ -68,12 +66,9 @@ public:
     std::function<void(int)> OnClick;
 
 protected:
-    // The symbol takes its press and its release: choosing a symbol never reaches the canvas.
-    void mousePressEvent(QMouseEvent* e) override {
-        e->accept();
+    void mousePressEvent(QMouseEvent*) override {
         if (OnClick) OnClick(index_);
     }
-    void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
     void resizeEvent(QResizeEvent* e) override {
         QFrame::resizeEvent(e);
         // The caption's font: 6.5 points, smaller for a caption that would not fit the symbol.

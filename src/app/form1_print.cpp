@@ -34,16 +34,13 @@ void Form1::WirePrint() {
         {Command19, PrintedPage::Frame},  {Command10, PrintedPage::Shear},  {Command11, PrintedPage::Moment},
         {Command12, PrintedPage::Normal}, {Command13, PrintedPage::Deform}, {Command14, PrintedPage::Combined}};
     for (const auto& [button, page] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, page = page] { PrintCommand(page); });
+        // A page stores the input rows and station values: while the animation plays it
+        // waits, and runs when the animation ends.
+        connect(button, &QPushButton::clicked, this,
+                [this, page = page] { RunOrQueue([this, page] { PrintCommand(page); }); });
 }
 
 void Form1::PrintCommand(PrintedPage page) {
-    // A page stores the input rows and station values: while the animation plays it waits,
-    // and runs when the animation ends.
-    if (animationPlaying_) {
-        RunOrQueue([this, page] { PrintCommand(page); });
-        return;
-    }
     if (!view::HasScale(view_)) {
         platform_.MessageBox(NoScaleMessage);
         return;

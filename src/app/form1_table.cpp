@@ -356,11 +356,10 @@ void Form1::SetPageButtons() {
 }
 
 void Form1::ShowPaging() {
+    SetPageButtons();
     const bool paged = model_->NMembers > 20 || model_->NJoints > 20;
-    Command28->hide();
-    for (QWidget* w : {static_cast<QWidget*>(Command27), static_cast<QWidget*>(Label7),
-                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Text13[0]),
-                       static_cast<QWidget*>(Text13[1])})
+    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
+                       static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
         w->setVisible(paged);
 }
 

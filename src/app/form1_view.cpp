@@ -56,22 +56,20 @@ void Form1::WireView() {
         view::PanVertical(view_, value);
         ViewChanged();
     });
-    for (QScrollBar* slider : HScroll1)
-        connect(slider, &QScrollBar::valueChanged, this, [this](int) {
-            if (animationPlaying_)
-                viewChangedDuringAnimation_ = true;
-            else
-                RedrawCurrentDiagram();
-        });
-    Text14->OnChange = [this] { Text14Change(); };
-    Picture1->OnMousePress = [this](QMouseEvent* e) { PictureDrag(e, true); };
-    Picture1->OnMouseMove = [this](QMouseEvent* e) { PictureDrag(e, false); };
-    Picture1->OnMouseRelease = [this](QMouseEvent*) {
+    // The diagram alone is drawn again (a slider moved, a drag ended); during an animation
+    // the next frame reads the change.
+    auto diagramChanged = [this] {
         if (animationPlaying_)
             viewChangedDuringAnimation_ = true;
         else
             RedrawCurrentDiagram();
     };
+    for (QScrollBar* slider : HScroll1)
+        connect(slider, &QScrollBar::valueChanged, this, [diagramChanged](int) { diagramChanged(); });
+    Text14->OnChange = [this] { Text14Change(); };
+    Picture1->OnMousePress = [this](QMouseEvent* e) { PictureDrag(e, true); };
+    Picture1->OnMouseMove = [this](QMouseEvent* e) { PictureDrag(e, false); };
+    Picture1->OnMouseRelease = [diagramChanged](QMouseEvent*) { diagramChanged(); };
     Surface->OnMousePress = [this](QMouseEvent* e) { BandPress(e); };
     Surface->OnMouseMove = [this](QMouseEvent* e) { BandMove(e); };
     Surface->OnMouseRelease = [this](QMouseEvent*) { BandRelease(); };

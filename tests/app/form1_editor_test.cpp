@@ -32,12 +32,6 @@ protected:
         form_->show();
     }
 
-    // A click at the world point (x, y) of the canvas; a band dragged from (x1, y1) to
-    // (x2, y2); a click on a control.
-    void Click(double x, double y) { CanvasClick(x, y); }
-    void Band(double x1, double y1, double x2, double y2) { CanvasBand(x1, y1, x2, y2); }
-    void Press(QWidget* w) { UserClick(w); }
-
     // A click at the world point (x, y) of the canvas, and a band from (x1, y1) to (x2, y2).
     void CanvasClick(double x, double y) { UserClick(form_->Picture2, Pixel(x, y)); }
     void CanvasBand(double x1, double y1, double x2, double y2) {
@@ -66,22 +60,22 @@ protected:
 TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     Form1& f = *form_;
     Shot("editor-0-start.png");
-    Press(f.Command24);
+    UserClick(f.Command24);
     EXPECT_FALSE(f.Picture2->isHidden());
     // No tool is on at first: a click adds nothing.
-    Click(2, 2);
-    Click(4, 2);
+    CanvasClick(2, 2);
+    CanvasClick(4, 2);
     EXPECT_EQ(f.Editor().EdNMembers, 0);
     Shot("editor-1-grid.png");
 
-    Press(f.Command48);
+    UserClick(f.Command48);
     // Clicks a little off the grid nodes snap to them; the second column starts at the beam's
     // end joint.
     const double ends[][4] = {{0.1, -0.1, 0, 4.2}, {0, 4, 6.1, 3.9}, {6.05, 4, 5.9, 0.2},
                               {6, 4, 12, 4},        {12.2, 0.1, 12, 4}};
     for (const auto& e : ends) {
-        Click(e[0], e[1]);
-        Click(e[2], e[3]);
+        CanvasClick(e[0], e[1]);
+        CanvasClick(e[2], e[3]);
     }
     auto& m = f.Model();
     ASSERT_EQ(f.Editor().EdNMembers, 5);
@@ -93,35 +87,35 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     Shot("editor-2-members.png");
 
     // Fixed supports under all three columns.
-    Press(f.Command46);
+    UserClick(f.Command46);
     EXPECT_FALSE(f.Frame7->isHidden());
-    Press(f.Frame6[8]);
+    UserClick(f.Frame6[8]);
     Shot("editor-3a-support-panel.png");
-    Press(f.Command47);
-    Band(-1, -1, 13, 1);
+    UserClick(f.Command47);
+    CanvasBand(-1, -1, 13, 1);
     ASSERT_EQ(m.NSupports, 3);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(m.SupportRestraint[k], 111);
     Shot("editor-3-supports.png");
 
     // A uniform load of the default value on both beams.
-    Press(f.Command35);
-    Press(f.Frame6[0]);
+    UserClick(f.Command35);
+    UserClick(f.Frame6[0]);
     Shot("editor-4a-load-panel.png");
-    Press(f.Command36);
-    Band(-1, 3, 13, 5);
+    UserClick(f.Command36);
+    CanvasBand(-1, 3, 13, 5);
     EXPECT_EQ(m.Wy[2][1], -2);
     EXPECT_EQ(m.Wy[4][1], -2);
     EXPECT_EQ(m.UorT[4][1], 11);
     EXPECT_EQ(m.Wy[1][1], 0);
     // A horizontal force at the top left joint.
-    Press(f.Command38);
+    UserClick(f.Command38);
     f.Text24[3]->SetText("1.5");
-    Press(f.Command37);
-    Band(-1, 3, 1, 5);
+    UserClick(f.Command37);
+    CanvasBand(-1, 3, 1, 5);
     EXPECT_EQ(m.JointLoad[model::Dof(2, 1)][1], 1.5);
     Shot("editor-4-loads.png");
 
-    Press(f.Command33);
+    UserClick(f.Command33);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_TRUE(f.Picture2->isHidden());
     EXPECT_FALSE(f.Frame2->isHidden());
@@ -133,7 +127,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     EXPECT_TRUE(f.mVelmisket->isVisible());
     EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / (view::FitRight - view::FitLeft));
     Shot("editor-5-ok.png");
-    Press(f.Command15);
+    UserClick(f.Command15);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
         EXPECT_TRUE(fs::exists(dir_ / report)) << report;
@@ -144,7 +138,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     EXPECT_FALSE(f.Picture2->isHidden());
     EXPECT_EQ(f.Command45->text(), "Maximize");
     EXPECT_EQ(f.Results().Reaction(1, 2, 1), 0);
-    Press(f.Command45);
+    UserClick(f.Command45);
     EXPECT_EQ(f.Command45->text(), "Minimize");
     EXPECT_FALSE(f.Command55->isHidden());
     Shot("editor-7-large.png");
@@ -153,8 +147,8 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
 // OK with nothing drawn: the message, and the editor stays open.
 TEST_F(Form1EditorTest, OkWithoutMembersShowsMessage) {
     Form1& f = *form_;
-    Press(f.Command24);
-    Press(f.Command33);
+    UserClick(f.Command24);
+    UserClick(f.Command33);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Draw the frame or open a file.");
     EXPECT_FALSE(f.Picture2->isHidden());
@@ -165,23 +159,23 @@ TEST_F(Form1EditorTest, OkWithoutMembersShowsMessage) {
 // its boxes stay; good values redraw the grid at their extent.
 TEST_F(Form1EditorTest, GridDialogRefusesBadValues) {
     Form1& f = *form_;
-    Press(f.Command24);
-    Press(f.Command31);
+    UserClick(f.Command24);
+    UserClick(f.Command31);
     EXPECT_FALSE(f.Frame3->isHidden());
     for (const char* bad : {"0", "-3", "x", "1000"}) {
         f.XGmax->SetText(bad);
-        Press(f.Command32);
+        UserClick(f.Command32);
         EXPECT_EQ(f.Grid().GridMaxX, 20) << bad;
         EXPECT_EQ(f.XGmax->Text(), "20") << bad;
         EXPECT_FALSE(f.Frame3->isHidden());
     }
     EXPECT_EQ(platform_.messages.size(), 4u);
     f.XGmax->SetText("30");
-    Press(f.Command32);
+    UserClick(f.Command32);
     EXPECT_EQ(f.Grid().GridExtent, 30);
     EXPECT_TRUE(f.Frame3->isHidden());
     // Zoom and the scroll bars.
-    Press(f.Command43);
+    UserClick(f.Command43);
     EXPECT_EQ(f.Grid().GridExtent, 25);
     f.HScroll3->setValue(30);
     f.VScroll2->setValue(70);
@@ -194,14 +188,14 @@ TEST_F(Form1EditorTest, GridDialogRefusesBadValues) {
 // moves both members at the shared joint and refuses a member of no length.
 TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
     Form1& f = *form_;
-    Press(f.Command24);
+    UserClick(f.Command24);
     f.Text26[0]->SetText("5");
     EXPECT_EQ(f.Text26[0]->Text(), "5");  // no member: left as typed
-    Press(f.Command48);
-    Click(0, 0);
-    Click(0, 4);
-    Click(0, 4);
-    Click(6, 4);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    CanvasClick(0, 4);
+    CanvasClick(6, 4);
     f.Text26[0]->SetText("25");
     EXPECT_EQ(f.Text26[0]->Text(), "2");
     EXPECT_EQ(f.Text24[12]->Text(), "6");
@@ -215,20 +209,20 @@ TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
     f.Text24[1]->SetText("");
     EXPECT_EQ(f.Text24[1]->Text(), "0");
 
-    Press(f.Command45);  // the large layout shows "Change x, y"
+    UserClick(f.Command45);  // the large layout shows "Change x, y"
     f.Text26[0]->SetText("1");
-    Press(f.Command55);
+    UserClick(f.Command55);
     EXPECT_FALSE(f.Frame11->isHidden());
     EXPECT_EQ(f.Text24[13]->Text(), "4");
     f.Text24[13]->SetText("0");
-    Press(f.Command57);
+    UserClick(f.Command57);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("one point"), std::string::npos);
     f.Text24[13]->SetText("5");
-    Press(f.Command57);
+    UserClick(f.Command57);
     EXPECT_TRUE(f.Frame11->isHidden());
     EXPECT_EQ(f.Editor().EdY1[2], 5);  // the beam's first end followed the joint
-    Press(f.Command33);
+    UserClick(f.Command33);
     EXPECT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(f.Model().NJoints, 3);
     EXPECT_NEAR(f.Model().MemberLength[2], std::sqrt(36.0 + 1.0), 1e-12);
@@ -237,25 +231,25 @@ TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
 // Undo and Redo on the canvas, and the drag pan from the x read-out.
 TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
     Form1& f = *form_;
-    Press(f.Command24);
-    Press(f.Command48);
-    Click(0, 0);
-    Click(4, 0);
-    Click(4, 0);
-    Click(4, 3);
-    Press(f.Command25);
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(4, 0);
+    CanvasClick(4, 0);
+    CanvasClick(4, 3);
+    UserClick(f.Command25);
     EXPECT_EQ(f.Editor().EdNMembers, 1);
     EXPECT_EQ(f.Model().NJoints, 2);
-    Press(f.Command26);
+    UserClick(f.Command26);
     EXPECT_EQ(f.Editor().EdNMembers, 2);
-    Press(f.Label24);
+    UserClick(f.Label24);
     const QPoint a = Pixel(2, 2), b = Pixel(8, 2);
     UserPress(f.Picture2, a);
     UserMove(f.Picture2, b);
     UserRelease(f.Picture2, b);
     EXPECT_EQ(f.Editor().EdPanX, 0.5);
     EXPECT_EQ(f.Editor().EdNMembers, 2);  // no click reached the drawing
-    Press(f.Label25);
+    UserClick(f.Label25);
     EXPECT_FALSE(f.Editor().DragPan);
 }
 
@@ -422,15 +416,15 @@ TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
 // and a foot could not be put at y = 0).
 TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
     Form1& f = *form_;
-    Press(f.Command24);
-    Press(f.Command31);
+    UserClick(f.Command24);
+    UserClick(f.Command31);
     f.XGmax->SetText("6");
     f.YGmax->SetText("6");
-    Press(f.Command32);
+    UserClick(f.Command32);
     ASSERT_EQ(f.Grid().GridExtent, 6);
-    Press(f.Command48);
-    Click(0.1, -0.1);
-    Click(-0.1, 3.9);
+    UserClick(f.Command48);
+    CanvasClick(0.1, -0.1);
+    CanvasClick(-0.1, 3.9);
     ASSERT_EQ(f.Editor().EdNMembers, 1);
     EXPECT_EQ(f.Editor().EdX1[1], 0);
     EXPECT_EQ(f.Editor().EdY1[1], 0);
