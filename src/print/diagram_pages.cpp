@@ -55,14 +55,11 @@ bool Geometry(const model::FrameModel& m, const view::ViewState& v, int i, Membe
 
 int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
 
-// The smaller side of the screen's result box, on which the screen scales its diagrams: the
-// pages scale theirs on the same side, so that a page shows the ordinates of the screen.
-double PictureSide(const view::ViewState& v) { return 5000 * view::ClampBoxFactor(v.BoxFactor); }
-
-// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule.
+// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule, on
+// the screen's result box, so that a page shows the ordinates of the screen.
 double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis::AnalysisResults& r,
              const view::ViewState& v, int slider) {
-    return view::DiagramScales::TwipsPerUnit(m, r, kind, PictureSide(v), view::SliderRatio(kind, slider), Lc);
+    return view::DiagramScales::TwipsPerUnit(m, r, kind, view::BoxSide(v), view::SliderRatio(kind, slider), Lc);
 }
 
 // The member number 100 twips left of and above the mid-point of the member line.

@@ -193,10 +193,9 @@ double ClampBoxFactor(double f) {
     return f;
 }
 
-namespace {
-
-// Ordinates inside the result box: the box's smaller side is the picture's.
 double BoxSide(const ViewState& v) { return 5000 * ClampBoxFactor(v.BoxFactor); }
+
+namespace {
 
 // The combined diagram's box and its three bands, one above the other.
 constexpr double CombinedBoxBottom = 7000;
