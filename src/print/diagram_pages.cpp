@@ -121,10 +121,12 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     }
     table.Row(c, i, V1, V2);
     if (!g.HasLength()) return;
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
     for (int k = 2; k <= core::Stations; ++k) {
         const Pt Q = g.Axis(v, k);
-        const Pt R = g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Shear, K, -1);
+        const Pt R = g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Shear, K, -1);
         if (!clip || OnPage(Q, R)) {
             c.SetDrawWidth(1);
             Line(c, Q, R);
@@ -153,9 +155,11 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     c.SetDrawWidth(1);
     if (!g.HasLength()) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
     for (int k = 1; k <= core::Stations; ++k) {
-        const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
+        const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
         const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, K, 1);
         if (loaded) c.SetDrawWidth(1);
         if (!clip || OnPage(Q, R)) {
@@ -183,11 +187,14 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     c.SetDrawWidth(1);
-    if (g.HasLength())
+    if (g.HasLength()) {
+        analysis::MemberStationValues values;
+        analysis::MemberStations(m, r, i, Lc, values);
         for (int k = 2; k <= core::Stations; ++k) {
             const Pt Q = g.Axis(v, k);
-            Line(c, Q, g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Normal, K, -1), QBColor(7));
+            Line(c, Q, g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Normal, K, -1), QBColor(7));
         }
+    }
     c.SetDrawWidth(2);
     if (!clip || OnPage(g.a, S)) {
         Line(c, g.a, S, QBColor(0));
