@@ -25,33 +25,8 @@ void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color 
 bool OnPage(Pt p) { return p.y <= PageLimitY; }
 bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
 
-// One member on the page: its ends, the axis direction (cos a, -sin a) from J1 to J2 and the
-// side of the ordinates.
-struct Member {
-    Pt a, b;
-    double s = 0, c = 0, L = 0;
-    // The axis point at station k (1..21).
-    Pt Axis(const view::ViewState& v, int k) const {
-        const double x = analysis::StationDistance(L, k);
-        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
-    }
-    // The ordinate point of value f at p, drawn f K twips long: side +1 lays it off along
-    // (sin a, cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear,
-    // normal force).
-    Pt Ordinate(Pt p, double f, double K, double side) const {
-        return {p.x + side * s * f * K, p.y + side * c * f * K};
-    }
-    // Stations are walked only on a member of some length.
-    bool HasLength() const { return L > 0 && std::isfinite(L); }
-};
-
-bool Geometry(const model::FrameModel& m, const view::ViewState& v, int i, Member& g) {
-    if (!view::MemberEnds(m, v, i, g.a, g.b)) return false;
-    g.s = std::sin(m.MemberAngle[i]);
-    g.c = std::cos(m.MemberAngle[i]);
-    g.L = m.MemberLength[i];
-    return true;
-}
+// Stations are walked only on a member of some length.
+bool HasLength(const view::MemberGeometry& g) { return g.L > 0 && std::isfinite(g.L); }
 
 int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
 
@@ -110,8 +85,8 @@ EndTable SingleTable(platform::Canvas& c, const char* pattern) {
 // what lies below the page's limit.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
@@ -120,7 +95,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
         Line(c, g.b, E);
     }
     table.Row(c, i, V1, V2);
-    if (!g.HasLength()) return;
+    if (!HasLength(g)) return;
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
@@ -142,8 +117,8 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // Stores SecMoment.
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                     const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
     const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     const bool ends = !clip || OnPage(S, E);
@@ -153,7 +128,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     }
     table.Row(c, i, M1, M2);
     c.SetDrawWidth(1);
-    if (!g.HasLength()) return;
+    if (!HasLength(g)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
@@ -182,12 +157,12 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 // then the end ordinates and the straight outline S-E.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     c.SetDrawWidth(1);
-    if (g.HasLength()) {
+    if (HasLength(g)) {
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, Lc, values);
         for (int k = 2; k <= core::Stations; ++k) {

@@ -43,30 +43,6 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
     }
 }
 
-// Geometry of one member on the screen.
-struct MemberGeometry {
-    Pt a, b;
-    double s = 0, c = 0, L = 0;
-    // The axis point at station k.
-    Pt Axis(const ViewState& v, int k) const {
-        const double x = analysis::StationDistance(L, k);
-        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
-    }
-    // The ordinate point of a value f at P, k twips per unit value: +1 on the moment side
-    // (right of J1 -> J2), -1 on the side of shear and normal force.
-    Pt Ordinate(Pt p, double f, double k, double side) const {
-        return {p.x + side * s * f * k, p.y + side * c * f * k};
-    }
-};
-
-bool Geometry(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g) {
-    if (!MemberEnds(m, v, i, g.a, g.b)) return false;
-    g.s = std::sin(m.MemberAngle[i]);
-    g.c = std::cos(m.MemberAngle[i]);
-    g.L = m.MemberLength[i];
-    return true;
-}
-
 // The end-value table of a diagram: member number, value at J1, value at J2.
 template <class Ends>
 void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends) {
@@ -95,7 +71,7 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
     const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     Segment(c, g.a, S, QBColor(0));
@@ -134,7 +110,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
@@ -160,7 +136,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     if (g.L > 0) {

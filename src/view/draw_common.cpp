@@ -21,6 +21,14 @@ bool MemberEnds(const model::FrameModel& m, const ViewState& v, int member, Pt& 
     return true;
 }
 
+bool MemberGeometryOf(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g) {
+    if (!MemberEnds(m, v, i, g.a, g.b)) return false;
+    g.s = std::sin(m.MemberAngle[i]);
+    g.c = std::cos(m.MemberAngle[i]);
+    g.L = m.MemberLength[i];
+    return true;
+}
+
 int RowsThatFit(double firstY, double pitch, double bottom) {
     if (!(pitch > 0)) return 0;
     const double rows = std::floor((bottom - firstY) / pitch);
