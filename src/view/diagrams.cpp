@@ -183,15 +183,7 @@ constexpr double BandPitch = (CombinedBoxBottom - 100) / 3;
 ViewState BandView(const model::FrameModel& m, const ViewState& v, int k) {
     ViewState band = v;
     if (!HasScale(v)) return band;
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool any = false;
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
-        if (!std::isfinite(m.JointX[j]) || !std::isfinite(m.JointY[j])) continue;
-        if (!any) minX = maxX = m.JointX[j], minY = maxY = m.JointY[j];
-        minX = std::min(minX, m.JointX[j]), maxX = std::max(maxX, m.JointX[j]);
-        minY = std::min(minY, m.JointY[j]), maxY = std::max(maxY, m.JointY[j]);
-        any = true;
-    }
+    const auto [minX, maxX, minY, maxY, any] = ExtentOfJoints(m.JointX, m.JointY, m.NJoints);
     if (!any) return band;
     const double room = BandPitch * DiagramFraction + 100;  // the largest ordinate and a margin
     const double left = ScreenX(v, minX);

@@ -29,6 +29,18 @@ bool MemberGeometryOf(const model::FrameModel& m, const ViewState& v, int i, Mem
     return true;
 }
 
+JointExtent ExtentOfJoints(const model::JointTable& x, const model::JointTable& y, int nJoints) {
+    JointExtent e;
+    for (int j = 1; j <= nJoints && j <= core::MaxJoints; ++j) {
+        if (!std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
+        if (!e.any) e.minX = e.maxX = x[j], e.minY = e.maxY = y[j];
+        e.minX = std::min(e.minX, x[j]), e.maxX = std::max(e.maxX, x[j]);
+        e.minY = std::min(e.minY, y[j]), e.maxY = std::max(e.maxY, y[j]);
+        e.any = true;
+    }
+    return e;
+}
+
 int RowsThatFit(double firstY, double pitch, double bottom) {
     if (!(pitch > 0)) return 0;
     const double rows = std::floor((bottom - firstY) / pitch);

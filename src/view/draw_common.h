@@ -71,6 +71,14 @@ struct MemberGeometry {
 // The geometry of member i under transform v; false when MemberEnds has none.
 bool MemberGeometryOf(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g);
 
+// The smallest and largest coordinates of joints 1..nJoints (as far as the table goes), joints
+// with a coordinate that is not finite left out.
+struct JointExtent {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;  // false (and all 0) when no joint counts
+};
+JointExtent ExtentOfJoints(const model::JointTable& x, const model::JointTable& y, int nJoints);
+
 // The screen point of joint j (a joint of the model).
 inline Pt JointPoint(const model::FrameModel& m, const ViewState& v, int j) {
     return {ScreenX(v, m.JointX[j]), ScreenY(v, m.JointY[j])};
