@@ -37,13 +37,6 @@ double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis:
     return view::DiagramScales::TwipsPerUnit(m, r, kind, view::BoxSide(v), view::SliderRatio(kind, slider), Lc);
 }
 
-// The member number 100 twips left of and above the mid-point of the member line.
-void MemberNumber(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, int i) {
-    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-    PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
-            v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), Number(i));
-}
-
 // The start of a single-diagram page: supports and hinges, line width 3, page frame and
 // title block, table header and caption.
 void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, const char* header,
@@ -192,7 +185,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
         Line(c, a, b);
-        MemberNumber(c, m, v, i);
+        view::PrintMemberNumber(c, m, v, i);
     }
     EndTable table = SingleTable(c, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
@@ -210,7 +203,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
         if (!view::MemberEnds(m, v, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
         const double numberY = (a.y + b.y) / 2 - 100;
-        if (numberY <= PageLimitY) MemberNumber(c, m, v, i);
+        if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
     EndTable table = SingleTable(c, "#####0.##");
@@ -228,7 +221,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, v, i);
+        view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
     EndTable table = SingleTable(c, "#####0.##");
@@ -321,7 +314,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(0, "#####0.###");
@@ -345,7 +338,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b);
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(1, "#####0.###");
@@ -366,7 +359,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(2, "#####0.###");

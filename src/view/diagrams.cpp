@@ -37,9 +37,7 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
         if (!MemberEnds(m, v, i, a, b)) continue;
         if (widthEach) c.SetDrawWidth(widthEach);
         Segment(c, a, b, QBColor(12));
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
-                v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), CanvasNumber(i));
+        PrintMemberNumber(c, m, v, i);
     }
 }
 

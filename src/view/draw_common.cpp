@@ -41,6 +41,12 @@ JointExtent ExtentOfJoints(const model::JointTable& x, const model::JointTable& 
     return e;
 }
 
+void PrintMemberNumber(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int i) {
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
+            v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), CanvasNumber(i));
+}
+
 int RowsThatFit(double firstY, double pitch, double bottom) {
     if (!(pitch > 0)) return 0;
     const double rows = std::floor((bottom - firstY) / pitch);

@@ -91,6 +91,10 @@ void PrintAt(C& c, double x, double y, const std::string& text) {
     c.Print(text);
 }
 
+// Writes the number of member i (whose ends are joints of the model) 100 twips left of and
+// above the mid-point of its line.
+void PrintMemberNumber(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int i);
+
 // --- Tables printed on a picture --------------------------------------------------------------
 
 // How many rows of a table, the first at `firstY` and each `pitch` below the last, end above
