@@ -112,29 +112,45 @@ const QFont& PainterCanvas::CurrentFont() const {
 
 namespace {
 
-// Widths of the texts measured so far, by font and resolution: a picture writes the same
-// numbers frame after frame, and measuring a text lays it out.
-struct TextWidths {
-    QString font;  // the font's key and the resolution
-    std::unordered_map<std::string, double> widths;
+// Values worked out for texts, kept for the last few fonts by the font's key and the
+// resolution: a picture writes the same numbers frame after frame, and measuring or laying
+// out a text is slow.
+template <class Value>
+class TextCache {
+public:
+    // The value of `text` in the font `fontKey`, from make() the first time it is asked for.
+    template <class Make>
+    const Value& Get(const QString& fontKey, std::string_view text, Make make) {
+        auto& texts = TextsOf(fontKey);
+        auto found = texts.find(std::string(text));
+        if (found == texts.end()) {
+            if (texts.size() >= TextsPerFont) texts.clear();
+            found = texts.emplace(std::string(text), make()).first;
+        }
+        return found->second;
+    }
+
+private:
+    static constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
+    struct FontTexts {
+        QString font;
+        std::unordered_map<std::string, Value> texts;
+    };
+    std::unordered_map<std::string, Value>& TextsOf(const QString& fontKey) {
+        auto it = std::find_if(fonts_.begin(), fonts_.end(), [&](const FontTexts& t) { return t.font == fontKey; });
+        if (it == fonts_.end()) {
+            if (fonts_.size() == Fonts) fonts_.pop_back();
+            fonts_.push_front(FontTexts{fontKey, {}});
+            it = fonts_.begin();
+        }
+        return it->texts;
+    }
+    std::deque<FontTexts> fonts_;
 };
 
 double CachedWidth(const QString& fontKey, std::string_view text, const QFontMetricsF& metrics) {
-    constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
-    thread_local std::deque<TextWidths> cache;
-    auto it = std::find_if(cache.begin(), cache.end(), [&](const TextWidths& t) { return t.font == fontKey; });
-    if (it == cache.end()) {
-        if (cache.size() == Fonts) cache.pop_back();
-        cache.push_front(TextWidths{fontKey, {}});
-        it = cache.begin();
-    }
-    auto& widths = it->widths;
-    const auto found = widths.find(std::string(text));
-    if (found != widths.end()) return found->second;
-    if (widths.size() >= TextsPerFont) widths.clear();
-    const double w = metrics.horizontalAdvance(FromText(text));
-    widths.emplace(std::string(text), w);
-    return w;
+    thread_local TextCache<double> cache;
+    return cache.Get(fontKey, text, [&] { return metrics.horizontalAdvance(FromText(text)); });
 }
 
 }  // namespace
@@ -161,30 +177,15 @@ struct LaidOutText {
     QList<QPointF> positions;
 };
 
-struct LaidOutTexts {
-    QString font;  // the font's key and the resolution
-    std::unordered_map<std::string, LaidOutText> texts;
-};
-
 }  // namespace
 
 bool PainterCanvas::DrawLaidOut(std::string_view text, const QFont& font, QPointF baseline) {
-    constexpr std::size_t Fonts = 8, TextsPerFont = 20000;
-    thread_local std::deque<LaidOutTexts> cache;
+    thread_local TextCache<LaidOutText> cache;
     if (!rawFont_ || rawFontKey_ != metricsKey_) {
         rawFont_ = QRawFont::fromFont(font);
         rawFontKey_ = metricsKey_;
     }
-    auto it = std::find_if(cache.begin(), cache.end(), [&](const LaidOutTexts& t) { return t.font == metricsKey_; });
-    if (it == cache.end()) {
-        if (cache.size() == Fonts) cache.pop_back();
-        cache.push_front(LaidOutTexts{metricsKey_, {}});
-        it = cache.begin();
-    }
-    auto& texts = it->texts;
-    auto found = texts.find(std::string(text));
-    if (found == texts.end()) {
-        if (texts.size() >= TextsPerFont) texts.clear();
+    const LaidOutText& laidOut = cache.Get(metricsKey_, text, [&] {
         QTextLayout layout(FromText(text), font, painter_->device());
         layout.beginLayout();
         const QTextLine line = layout.createLine();
@@ -198,13 +199,13 @@ bool PainterCanvas::DrawLaidOut(std::string_view text, const QFont& font, QPoint
             const double ascent = line.ascent();
             for (QPointF& p : laid.positions) p.ry() -= ascent;
         }
-        found = texts.emplace(std::string(text), std::move(laid)).first;
-    }
-    if (!found->second.oneFont) return false;
+        return laid;
+    });
+    if (!laidOut.oneFont) return false;
     QGlyphRun run;
     run.setRawFont(*rawFont_);
-    run.setGlyphIndexes(found->second.indexes);
-    run.setPositions(found->second.positions);
+    run.setGlyphIndexes(laidOut.indexes);
+    run.setPositions(laidOut.positions);
     painter_->drawGlyphRun(baseline, run);
     return true;
 }

@@ -25,51 +25,16 @@ void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color 
 bool OnPage(Pt p) { return p.y <= PageLimitY; }
 bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
 
-// One member on the page: its ends, the axis direction (cos a, -sin a) from J1 to J2 and the
-// side of the ordinates.
-struct Member {
-    Pt a, b;
-    double s = 0, c = 0, L = 0;
-    // The axis point at station k (1..21).
-    Pt Axis(const view::ViewState& v, int k) const {
-        const double x = analysis::StationDistance(L, k);
-        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
-    }
-    // The ordinate point of value f at p, drawn f K twips long: side +1 lays it off along
-    // (sin a, cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear,
-    // normal force).
-    Pt Ordinate(Pt p, double f, double K, double side) const {
-        return {p.x + side * s * f * K, p.y + side * c * f * K};
-    }
-    // Stations are walked only on a member of some length.
-    bool HasLength() const { return L > 0 && std::isfinite(L); }
-};
-
-bool Geometry(const model::FrameModel& m, const view::ViewState& v, int i, Member& g) {
-    if (!view::MemberEnds(m, v, i, g.a, g.b)) return false;
-    g.s = std::sin(m.MemberAngle[i]);
-    g.c = std::cos(m.MemberAngle[i]);
-    g.L = m.MemberLength[i];
-    return true;
-}
+// Stations are walked only on a member of some length.
+bool HasLength(const view::MemberGeometry& g) { return g.L > 0 && std::isfinite(g.L); }
 
 int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
 
-// The smaller side of the screen's result box, on which the screen scales its diagrams: the
-// pages scale theirs on the same side, so that a page shows the ordinates of the screen.
-double PictureSide(const view::ViewState& v) { return 5000 * view::ClampBoxFactor(v.BoxFactor); }
-
-// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule.
+// Twips per unit value of a diagram at slider value `slider`, by the diagrams' one rule, on
+// the screen's result box, so that a page shows the ordinates of the screen.
 double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis::AnalysisResults& r,
              const view::ViewState& v, int slider) {
-    return view::DiagramScales::TwipsPerUnit(m, r, kind, PictureSide(v), view::SliderRatio(kind, slider), Lc);
-}
-
-// The member number 100 twips left of and above the mid-point of the member line.
-void MemberNumber(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, int i) {
-    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-    PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
-            v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), Number(i));
+    return view::DiagramScales::TwipsPerUnit(m, r, kind, view::BoxSide(v), view::SliderRatio(kind, slider), Lc);
 }
 
 // The start of a single-diagram page: supports and hinges, line width 3, page frame and
@@ -113,8 +78,8 @@ EndTable SingleTable(platform::Canvas& c, const char* pattern) {
 // what lies below the page's limit.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
@@ -123,11 +88,13 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
         Line(c, g.b, E);
     }
     table.Row(c, i, V1, V2);
-    if (!g.HasLength()) return;
+    if (!HasLength(g)) return;
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
     for (int k = 2; k <= core::Stations; ++k) {
         const Pt Q = g.Axis(v, k);
-        const Pt R = g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Shear, K, -1);
+        const Pt R = g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Shear, K, -1);
         if (!clip || OnPage(Q, R)) {
             c.SetDrawWidth(1);
             Line(c, Q, R);
@@ -143,8 +110,8 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // Stores SecMoment.
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                     const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
     const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     const bool ends = !clip || OnPage(S, E);
@@ -154,11 +121,13 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
     }
     table.Row(c, i, M1, M2);
     c.SetDrawWidth(1);
-    if (!g.HasLength()) return;
+    if (!HasLength(g)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
+    analysis::MemberStationValues values;
+    analysis::MemberStations(m, r, i, Lc, values);
     Pt previous = S;
     for (int k = 1; k <= core::Stations; ++k) {
-        const double moment = analysis::MemberStation(m, r, i, k, Lc).Moment;
+        const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
         const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, K, 1);
         if (loaded) c.SetDrawWidth(1);
         if (!clip || OnPage(Q, R)) {
@@ -181,16 +150,19 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 // then the end ordinates and the straight outline S-E.
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
-    Member g;
-    if (!Geometry(m, v, i, g)) return;
+    view::MemberGeometry g;
+    if (!view::MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     c.SetDrawWidth(1);
-    if (g.HasLength())
+    if (HasLength(g)) {
+        analysis::MemberStationValues values;
+        analysis::MemberStations(m, r, i, Lc, values);
         for (int k = 2; k <= core::Stations; ++k) {
             const Pt Q = g.Axis(v, k);
-            Line(c, Q, g.Ordinate(Q, analysis::MemberStation(m, r, i, k, Lc).Normal, K, -1), QBColor(7));
+            Line(c, Q, g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Normal, K, -1), QBColor(7));
         }
+    }
     c.SetDrawWidth(2);
     if (!clip || OnPage(g.a, S)) {
         Line(c, g.a, S, QBColor(0));
@@ -213,7 +185,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
         Line(c, a, b);
-        MemberNumber(c, m, v, i);
+        view::PrintMemberNumber(c, m, v, i);
     }
     EndTable table = SingleTable(c, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
@@ -231,7 +203,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
         if (!view::MemberEnds(m, v, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
         const double numberY = (a.y + b.y) / 2 - 100;
-        if (numberY <= PageLimitY) MemberNumber(c, m, v, i);
+        if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
     EndTable table = SingleTable(c, "#####0.##");
@@ -249,7 +221,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, v, i);
+        view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
     EndTable table = SingleTable(c, "#####0.##");
@@ -342,7 +314,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(0, "#####0.###");
@@ -366,7 +338,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b);
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(1, "#####0.###");
@@ -387,7 +359,7 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         Pt a, b;
         if (!view::MemberEnds(m, panel, i, a, b)) continue;
         Line(c, a, b, QBColor(12));
-        MemberNumber(c, m, panel, i);
+        view::PrintMemberNumber(c, m, panel, i);
     }
     {
         EndTable table = panelTable(2, "#####0.###");

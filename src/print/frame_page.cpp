@@ -25,6 +25,26 @@ void Label(platform::Canvas& c, double x, double y, double value, const char* un
 
 void Line(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
 
+// The arrow of a force from P to its tip T, d twips long with the sign of the force: along x
+// (T = P + (d, 0)) when `horizontal`, else along y (T = P - (0, d)). The head's strokes run
+// back d / 3 and out d / `spread` to either side.
+void ForceArrow(platform::Canvas& c, Pt P, Pt T, double d, double spread, bool horizontal) {
+    Line(c, P, T, QBColor(1));
+    if (horizontal) {
+        Line(c, T, {T.x - d / 3, T.y - d / spread}, QBColor(1));
+        Line(c, T, {T.x - d / 3, T.y + d / spread}, QBColor(1));
+    } else {
+        Line(c, T, {T.x + d / spread, T.y + d / 3}, QBColor(1));
+        Line(c, T, {T.x - d / spread, T.y + d / 3}, QBColor(1));
+    }
+}
+
+// The head of a moment's arc about P at H, turned by the moment's sign s.
+void MomentArrowHead(platform::Canvas& c, Pt P, Pt H, double s) {
+    Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
+    Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
+}
+
 }  // namespace
 
 void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
@@ -82,9 +102,7 @@ void PrintMemberLoads(platform::Canvas& c, const model::FrameModel& m, const vie
         const double d = 250 * P / std::fabs(P);
         const Pt F{M.x, M.y - d};
         if (M.y > PageLimitY || F.y > PageLimitY) continue;
-        Line(c, M, F, QBColor(1));
-        Line(c, F, {F.x + d / 4, F.y + d / 3}, QBColor(1));
-        Line(c, F, {F.x - d / 4, F.y + d / 3}, QBColor(1));
+        ForceArrow(c, M, F, d, 4, false);
         Label(c, F.x, P > 0 ? F.y - 200 : F.y, std::fabs(P), "t");
     }
     // Distributed loads: a figure 50 twips high per t/m beside the member, vertical loads
@@ -138,18 +156,14 @@ void PrintJointLoads(platform::Canvas& c, const model::FrameModel& m, const view
             const double d = 250 * Fx / std::fabs(Fx);
             const Pt T{P.x + d, P.y};
             if (P.y > PageLimitY || T.y > PageLimitY) continue;
-            Line(c, P, T, QBColor(1));
-            Line(c, T, {T.x - d / 3, T.y - d / 4}, QBColor(1));
-            Line(c, T, {T.x - d / 3, T.y + d / 4}, QBColor(1));
+            ForceArrow(c, P, T, d, 4, true);
             Label(c, T.x, T.y - 50, std::fabs(Fx), "t");
         }
         if (std::fabs(Fy) > 0) {
             const double d = 250 * Fy / std::fabs(Fy);
             const Pt T{P.x, P.y - d};
             if (P.y > PageLimitY || T.y > PageLimitY) continue;
-            Line(c, P, T, QBColor(1));
-            Line(c, T, {T.x + d / 4, T.y + d / 3}, QBColor(1));
-            Line(c, T, {T.x - d / 4, T.y + d / 3}, QBColor(1));
+            ForceArrow(c, P, T, d, 4, false);
             Label(c, T.x, T.y, std::fabs(Fy), "t");
         }
         if (std::fabs(Mj) > 0) {
@@ -157,8 +171,7 @@ void PrintJointLoads(platform::Canvas& c, const model::FrameModel& m, const view
             const Pt H{P.x - 150 * s, P.y};
             if (P.y > PageLimitY || P.y - 90 > PageLimitY) continue;
             c.Arc(P.x, P.y, 150, 0, 3.14, ArcColor);
-            Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
-            Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
+            MomentArrowHead(c, P, H, s);
             Label(c, P.x + 150, P.y - 140, std::fabs(Mj), "m.t");
         }
     }
@@ -182,18 +195,14 @@ void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analy
                 const double d = 500 * R[0] / std::fabs(R[0]);
                 const Pt T{P.x + d, P.y};
                 if (P.y > PageLimitY || T.y > PageLimitY) return;
-                Line(c, P, T, QBColor(1));
-                Line(c, T, {T.x - d / 3, T.y - d / 10}, QBColor(1));
-                Line(c, T, {T.x - d / 3, T.y + d / 10}, QBColor(1));
+                ForceArrow(c, P, T, d, 10, true);
                 Label(c, T.x, T.y - 200, view::ReactionLabelValue(R[0]), "t");
             }
             if (std::fabs(R[1]) > 0.00001) {
                 const double d = 500 * R[1] / std::fabs(R[1]);
                 const Pt T{P.x, P.y - d};
                 if (P.y > PageLimitY || T.y > PageLimitY) return;
-                Line(c, P, T, QBColor(1));
-                Line(c, T, {T.x + d / 10, T.y + d / 3}, QBColor(1));
-                Line(c, T, {T.x - d / 10, T.y + d / 3}, QBColor(1));
+                ForceArrow(c, P, T, d, 10, false);
                 Label(c, T.x, T.y, view::ReactionLabelValue(R[1]), "t");
             }
             if (std::fabs(R[2]) > 0.00001) {
@@ -201,8 +210,7 @@ void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analy
                 const Pt H{P.x - 300 * s, P.y};
                 if (P.y > PageLimitY || P.y - 90 > PageLimitY) return;
                 c.Arc(P.x, P.y, 300, 0, 3.14, ArcColor);
-                Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
-                Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
+                MomentArrowHead(c, P, H, s);
                 Label(c, P.x + 300, P.y - 190, view::ReactionLabelValue(R[2]), "m.t");
             }
         }();

@@ -43,16 +43,19 @@ double LargestDiagramValue(const model::FrameModel& m, const analysis::AnalysisR
             const double y1 = DrawnDisplacement(r.Disp(model::Dof(j1, 2), loadCase));
             const double x2 = DrawnDisplacement(r.Disp(model::Dof(j2, 1), loadCase));
             const double y2 = DrawnDisplacement(r.Disp(model::Dof(j2, 2), loadCase));
+            analysis::MemberDeflections deflections;
+            analysis::MemberStationDeflections(m, r, i, loadCase, deflections);
             for (int k = 1; k <= core::Stations; ++k) {
                 const double t = (k - 1) / 20.0;
-                const auto d = analysis::MemberStationDeflection(m, r, i, k, loadCase);
+                const auto& d = deflections[static_cast<std::size_t>(k - 1)];
                 Raise(largest, x1 + t * (x2 - x1) - d.DeflX);
                 Raise(largest, y1 + t * (y2 - y1) - d.DeflY);
             }
             continue;
         }
-        for (int k = 1; k <= core::Stations; ++k) {
-            const auto s = analysis::MemberStation(m, r, i, k, loadCase);
+        analysis::MemberStationValues values;
+        analysis::MemberStations(m, r, i, loadCase, values);
+        for (const auto& s : values) {
             Raise(largest, kind == DiagramKind::Moment  ? s.Moment
                            : kind == DiagramKind::Shear ? s.Shear
                                                         : s.Normal);

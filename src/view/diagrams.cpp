@@ -37,34 +37,8 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
         if (!MemberEnds(m, v, i, a, b)) continue;
         if (widthEach) c.SetDrawWidth(widthEach);
         Segment(c, a, b, QBColor(12));
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
-                v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), CanvasNumber(i));
+        PrintMemberNumber(c, m, v, i);
     }
-}
-
-// Geometry of one member on the screen.
-struct MemberGeometry {
-    Pt a, b;
-    double s = 0, c = 0, L = 0;
-    // The axis point at station k.
-    Pt Axis(const ViewState& v, int k) const {
-        const double x = analysis::StationDistance(L, k);
-        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
-    }
-    // The ordinate point of a value f at P, k twips per unit value: +1 on the moment side
-    // (right of J1 -> J2), -1 on the side of shear and normal force.
-    Pt Ordinate(Pt p, double f, double k, double side) const {
-        return {p.x + side * s * f * k, p.y + side * c * f * k};
-    }
-};
-
-bool Geometry(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g) {
-    if (!MemberEnds(m, v, i, g.a, g.b)) return false;
-    g.s = std::sin(m.MemberAngle[i]);
-    g.c = std::cos(m.MemberAngle[i]);
-    g.L = m.MemberLength[i];
-    return true;
 }
 
 // The end-value table of a diagram: member number, value at J1, value at J2.
@@ -95,7 +69,7 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
     const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
     Segment(c, g.a, S, QBColor(0));
@@ -134,7 +108,7 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
     c.SetDrawWidth(2);
@@ -160,7 +134,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
-    if (!Geometry(m, v, i, g)) return;
+    if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     if (g.L > 0) {
@@ -193,10 +167,9 @@ double ClampBoxFactor(double f) {
     return f;
 }
 
-namespace {
-
-// Ordinates inside the result box: the box's smaller side is the picture's.
 double BoxSide(const ViewState& v) { return 5000 * ClampBoxFactor(v.BoxFactor); }
+
+namespace {
 
 // The combined diagram's box and its three bands, one above the other.
 constexpr double CombinedBoxBottom = 7000;
@@ -208,15 +181,7 @@ constexpr double BandPitch = (CombinedBoxBottom - 100) / 3;
 ViewState BandView(const model::FrameModel& m, const ViewState& v, int k) {
     ViewState band = v;
     if (!HasScale(v)) return band;
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool any = false;
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
-        if (!std::isfinite(m.JointX[j]) || !std::isfinite(m.JointY[j])) continue;
-        if (!any) minX = maxX = m.JointX[j], minY = maxY = m.JointY[j];
-        minX = std::min(minX, m.JointX[j]), maxX = std::max(maxX, m.JointX[j]);
-        minY = std::min(minY, m.JointY[j]), maxY = std::max(maxY, m.JointY[j]);
-        any = true;
-    }
+    const auto [minX, maxX, minY, maxY, any] = ExtentOfJoints(m.JointX, m.JointY, m.NJoints);
     if (!any) return band;
     const double room = BandPitch * DiagramFraction + 100;  // the largest ordinate and a margin
     const double left = ScreenX(v, minX);

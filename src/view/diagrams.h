@@ -35,6 +35,10 @@ inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Sh
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
 
+// The smaller side of the result box (5000 clamped-BoxFactor twips), on which the diagrams
+// of the screen and of the printed pages are scaled.
+double BoxSide(const ViewState& v);
+
 // Every diagram takes its scale from DiagramScales: at the slider's start value the largest
 // value of the frame is drawn an eighth of the result box's smaller side (5000 BoxFactor
 // twips), linear in the value and in the slider. The scale used is stored into `scales`.

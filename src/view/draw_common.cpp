@@ -21,6 +21,32 @@ bool MemberEnds(const model::FrameModel& m, const ViewState& v, int member, Pt& 
     return true;
 }
 
+bool MemberGeometryOf(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g) {
+    if (!MemberEnds(m, v, i, g.a, g.b)) return false;
+    g.s = std::sin(m.MemberAngle[i]);
+    g.c = std::cos(m.MemberAngle[i]);
+    g.L = m.MemberLength[i];
+    return true;
+}
+
+JointExtent ExtentOfJoints(const model::JointTable& x, const model::JointTable& y, int nJoints) {
+    JointExtent e;
+    for (int j = 1; j <= nJoints && j <= core::MaxJoints; ++j) {
+        if (!std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
+        if (!e.any) e.minX = e.maxX = x[j], e.minY = e.maxY = y[j];
+        e.minX = std::min(e.minX, x[j]), e.maxX = std::max(e.maxX, x[j]);
+        e.minY = std::min(e.minY, y[j]), e.maxY = std::max(e.maxY, y[j]);
+        e.any = true;
+    }
+    return e;
+}
+
+void PrintMemberNumber(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int i) {
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    PrintAt(c, v.ViewOriginX - 100 + (m.JointX[j1] + m.JointX[j2]) / (2 * v.ViewScale),
+            v.ViewOriginY - 100 - (m.JointY[j1] + m.JointY[j2]) / (2 * v.ViewScale), CanvasNumber(i));
+}
+
 int RowsThatFit(double firstY, double pitch, double bottom) {
     if (!(pitch > 0)) return 0;
     const double rows = std::floor((bottom - firstY) / pitch);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/stations.h"
 #include "model/frame_model.h"
 #include "platform/canvas.h"
 #include "view/view_state.h"
@@ -50,6 +51,34 @@ inline bool IsJoint(const model::FrameModel& m, double j) { return model::JointI
 // model or the transform has no scale.
 bool MemberEnds(const model::FrameModel& m, const ViewState& v, int member, Pt& a, Pt& b);
 
+// One member of a diagram: its end points, the sine and cosine of its angle and its length.
+struct MemberGeometry {
+    Pt a, b;
+    double s = 0, c = 0, L = 0;
+    // The axis point at station k (1..21).
+    Pt Axis(const ViewState& v, int k) const {
+        const double x = analysis::StationDistance(L, k);
+        return {a.x + c * x / v.ViewScale, a.y - s * x / v.ViewScale};
+    }
+    // The ordinate point of a value f at p, drawn f K twips long: side +1 lays it off along
+    // (sin a, cos a) (moments, to the right of J1 -> J2), side -1 the other way (shear and
+    // normal force).
+    Pt Ordinate(Pt p, double f, double K, double side) const {
+        return {p.x + side * s * f * K, p.y + side * c * f * K};
+    }
+};
+
+// The geometry of member i under transform v; false when MemberEnds has none.
+bool MemberGeometryOf(const model::FrameModel& m, const ViewState& v, int i, MemberGeometry& g);
+
+// The smallest and largest coordinates of joints 1..nJoints (as far as the table goes), joints
+// with a coordinate that is not finite left out.
+struct JointExtent {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool any = false;  // false (and all 0) when no joint counts
+};
+JointExtent ExtentOfJoints(const model::JointTable& x, const model::JointTable& y, int nJoints);
+
 // The screen point of joint j (a joint of the model).
 inline Pt JointPoint(const model::FrameModel& m, const ViewState& v, int j) {
     return {ScreenX(v, m.JointX[j]), ScreenY(v, m.JointY[j])};
@@ -61,6 +90,10 @@ void PrintAt(C& c, double x, double y, const std::string& text) {
     c.SetCurrentPosition(x, y);
     c.Print(text);
 }
+
+// Writes the number of member i (whose ends are joints of the model) 100 twips left of and
+// above the mid-point of its line.
+void PrintMemberNumber(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int i);
 
 // --- Tables printed on a picture --------------------------------------------------------------
 

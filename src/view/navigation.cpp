@@ -68,15 +68,7 @@ void ZoomWholeFrame(model::FrameModel& m, ViewState& v) {
 }
 
 void FitWholeFrame(const model::JointTable& x, const model::JointTable& y, int nJoints, ViewState& v) {
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    bool any = false;
-    for (int j = 1; j <= nJoints && j <= core::MaxJoints; ++j) {
-        if (!std::isfinite(x[j]) || !std::isfinite(y[j])) continue;
-        if (!any) minX = maxX = x[j], minY = maxY = y[j];
-        minX = std::min(minX, x[j]), maxX = std::max(maxX, x[j]);
-        minY = std::min(minY, y[j]), maxY = std::max(maxY, y[j]);
-        any = true;
-    }
+    const auto [minX, maxX, minY, maxY, any] = ExtentOfJoints(x, y, nJoints);
     const double width = FitRight - FitLeft, height = FitBottom - FitTop;
     double scale = std::max((maxX - minX) / width, (maxY - minY) / height);
     if (!(scale > 0) || !std::isfinite(scale)) scale = FrameScale(x, y, nJoints);

@@ -21,6 +21,23 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
+// A white image of width x height pixels at `dpi`.
+QImage Surface(int width, int height, double dpi) {
+    QImage im(width, height, QImage::Format_RGB32);
+    im.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    im.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    im.fill(Qt::white);
+    return im;
+}
+
+// The pixels of an image that are not white.
+int DrawnPixels(const QImage& im) {
+    int drawn = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x) drawn += im.pixel(x, y) != qRgb(255, 255, 255);
+    return drawn;
+}
+
 // Lines across, along and off a 200 x 150 pixel surface (3000 x 2250 twips): short ones that
 // share end points and cross, ones cut by the edges, one wholly outside, one through a point
 // that is not a number and one of huge coordinates.
@@ -99,20 +116,14 @@ TEST(CanvasLines, PaintsThePixelsOfTheSingleLines) {
         for (bool userScale : {false, true})
             for (double dpi : {96.0, 150.0}) {
                 auto image = [&](bool batched) {
-                    QImage im(int(200 * dpi / 96), int(150 * dpi / 96), QImage::Format_RGB32);
-                    im.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-                    im.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-                    im.fill(Qt::white);
+                    QImage im = Surface(int(200 * dpi / 96), int(150 * dpi / 96), dpi);
                     platform::PainterCanvas c(im);
                     Scene(c, batched, width, userScale);
                     return im;
                 };
                 const QImage single = image(false), batch = image(true);
                 EXPECT_TRUE(single == batch) << "width " << width << " user scale " << userScale << " dpi " << dpi;
-                int drawn = 0;
-                for (int y = 0; y < single.height(); ++y)
-                    for (int x = 0; x < single.width(); ++x) drawn += single.pixel(x, y) != qRgb(255, 255, 255);
-                EXPECT_GT(drawn, 500);
+                EXPECT_GT(DrawnPixels(single), 500);
             }
 }
 
@@ -150,9 +161,7 @@ TEST(CanvasLines, ASurfaceDerivedFromThePainterCanvasSeesEachLine) {
 // gives on that device, whatever was measured before on another device or in another font.
 TEST(CanvasTextWidths, FollowTheFontAndTheResolution) {
     auto measure = [](double dpi, double size, bool bold, const std::string& text) {
-        QImage im(50, 50, QImage::Format_RGB32);
-        im.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-        im.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+        QImage im = Surface(50, 50, dpi);
         platform::PainterCanvas c(im);
         c.SetFontSize(size);
         c.SetFontBold(bold);
@@ -187,10 +196,7 @@ TEST(CanvasTexts, WrittenAgainGiveThePixelsOfWritingThemAfresh) {
         for (double size : {8.25, 10.0, 13.5})
             for (bool bold : {false, true}) {
                 auto image = [&](bool canvas) {
-                    QImage im(int(900 * dpi / 96), int(300 * dpi / 96), QImage::Format_RGB32);
-                    im.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
-                    im.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
-                    im.fill(Qt::white);
+                    QImage im = Surface(int(900 * dpi / 96), int(300 * dpi / 96), dpi);
                     QFont font = QGuiApplication::font();
                     font.setPointSizeF(size);
                     font.setBold(bold);
@@ -217,10 +223,7 @@ TEST(CanvasTexts, WrittenAgainGiveThePixelsOfWritingThemAfresh) {
                 };
                 const QImage afresh = image(false), canvas = image(true);
                 EXPECT_TRUE(afresh == canvas) << "dpi " << dpi << " size " << size << " bold " << bold;
-                int drawn = 0;
-                for (int y = 0; y < afresh.height(); ++y)
-                    for (int x = 0; x < afresh.width(); ++x) drawn += afresh.pixel(x, y) != qRgb(255, 255, 255);
-                EXPECT_GT(drawn, 1000);
+                EXPECT_GT(DrawnPixels(afresh), 1000);
             }
 }
 

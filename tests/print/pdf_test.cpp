@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "core/textfile.h"
 #include "platform/fake_platform.h"
@@ -103,6 +105,13 @@ TEST_F(PdfPages, FramePageReadsBack) {
     }
 }
 
+// Member 2's row as a page prints it: the number, then each value in its pattern.
+std::string Row2(std::initializer_list<std::pair<double, const char*>> values) {
+    std::string row = "2";
+    for (const auto& [value, pattern] : values) row += " " + core::FormatNumber(value, pattern);
+    return row;
+}
+
 struct DiagramCase {
     const char* name;
     std::function<void(platform::Canvas&, Analysed&)> print;
@@ -117,35 +126,31 @@ TEST_F(PdfPages, DiagramPagesReadBack) {
         {"shear", [&](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Shear at Ends, ton", "Shearing Force Diagram (Units: ton)"},
          [](const Analysed& a) {
-             return "2 " + core::FormatNumber(a.r->ShearStart(2, 1), "#####0.###") + " " +
-                    core::FormatNumber(a.r->ShearEnd(2, 1), "#####0.###");
+             return Row2({{a.r->ShearStart(2, 1), "#####0.###"}, {a.r->ShearEnd(2, 1), "#####0.###"}});
          }},
         {"moment", [&](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Moment at Ends, m.t", "Bending Moment Diagram for Dead Load (Units: meter, ton)"},
          [](const Analysed& a) {
-             return "2 " + core::FormatNumber(a.r->MemberEndForce(2, 3, 1), "#####0.##") + " " +
-                    core::FormatNumber(a.r->MemberEndForce(2, 6, 1), "#####0.##");
+             return Row2({{a.r->MemberEndForce(2, 3, 1), "#####0.##"}, {a.r->MemberEndForce(2, 6, 1), "#####0.##"}});
          }},
         {"normal", [&](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Normal at ends, ton", "Normal Force Diagram for Dead Load (Units: ton)"},
          [](const Analysed& a) {
-             return "2 " + core::FormatNumber(a.r->NormalStart(2, 1), "#####0.##") + " " +
-                    core::FormatNumber(a.r->NormalEnd(2, 1), "#####0.##");
+             return Row2({{a.r->NormalStart(2, 1), "#####0.##"}, {a.r->NormalEnd(2, 1), "#####0.##"}});
          }},
         {"deform", [&](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); },
          {"J DeltaX DeltaY Theta", "Deformation Shape for Dead Load (Units: mm, rad.)",
           "Note: This deformation shape is based on the initial (not the final) X-Section dimensions."},
          [](const Analysed& a) {
-             return "2 " + core::FormatNumber(1000 * a.r->Disp(model::Dof(2, 1), 1), "##0.#") + " " +
-                    core::FormatNumber(1000 * a.r->Disp(model::Dof(2, 2), 1), "##0.#") + " " +
-                    core::FormatNumber(a.r->Disp(model::Dof(2, 3), 1), "#0.####");
+             return Row2({{1000 * a.r->Disp(model::Dof(2, 1), 1), "##0.#"},
+                          {1000 * a.r->Disp(model::Dof(2, 2), 1), "##0.#"},
+                          {a.r->Disp(model::Dof(2, 3), 1), "#0.####"}});
          }},
         {"combined", [&](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Moment at Ends, m.t", "(Bending Moment Diagram for Dead Load", "Mem. Shear at Ends, ton",
           "(Shearing force diagram)", "Mem. Normal at Ends, ton", "(Normal Force Diagram)"},
          [](const Analysed& a) {
-             return "2 " + core::FormatNumber(a.r->MemberEndForce(2, 3, 1), "#####0.###") + " " +
-                    core::FormatNumber(a.r->MemberEndForce(2, 6, 1), "#####0.###");
+             return Row2({{a.r->MemberEndForce(2, 3, 1), "#####0.###"}, {a.r->MemberEndForce(2, 6, 1), "#####0.###"}});
          }},
     };
     for (const auto& k : cases) {

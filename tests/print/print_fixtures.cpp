@@ -1,13 +1,8 @@
 #include "print_fixtures.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 
-#include "analysis/analysis.h"
-#include "core/messages.h"
+#include "view_fixtures.h"
 
 namespace printtest {
 
@@ -34,22 +29,7 @@ void Support(model::FrameModel& m, int joint, double code) {
 
 }  // namespace
 
-void Run(Analysed& a) {
-    struct Folder {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("ostravelin_print_tests_" + std::to_string(::getpid()));
-        ~Folder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    };
-    static const Folder folder;
-    std::filesystem::create_directories(folder.path);
-    core::MessageRecorder sink;
-    const auto outcome = analysis::RunAnalysis(*a.m, *a.r, 200, core::Date{2024, 1, 1}, sink, folder.path.string());
-    ASSERT_EQ(outcome, analysis::RunOutcome::Completed);
-    ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
-}
+void Run(Analysed& a) { viewtest::Run(*a.m, *a.r); }
 
 Analysed TwoBayPortal() {
     Analysed a;
@@ -138,10 +118,7 @@ std::vector<platform::Primitive> Lines(const platform::RecordingCanvas& c) {
 }
 
 std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int palette) {
-    std::vector<platform::Primitive> out;
-    for (const auto& p : Lines(c))
-        if (p.color == platform::QBColor(palette)) out.push_back(p);
-    return out;
+    return viewtest::LinesOf(c, palette);
 }
 
 std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, double y) {

@@ -22,7 +22,9 @@ void Member(model::FrameModel& m, int j1, int j2) {
 
 }  // namespace
 
-void Run(Analysed& a) {
+void Run(Analysed& a) { Run(*a.m, *a.r); }
+
+void Run(model::FrameModel& m, analysis::AnalysisResults& r) {
     // ctest runs the tests in parallel processes: each writes its reports in its own folder.
     struct Folder {
         std::filesystem::path path = std::filesystem::temp_directory_path() /
@@ -36,7 +38,7 @@ void Run(Analysed& a) {
     const auto& dir = folder.path;
     std::filesystem::create_directories(dir);
     core::MessageRecorder sink;
-    const auto outcome = analysis::RunAnalysis(*a.m, *a.r, 200, core::Date{2024, 1, 1}, sink, dir.string());
+    const auto outcome = analysis::RunAnalysis(m, r, 200, core::Date{2024, 1, 1}, sink, dir.string());
     ASSERT_EQ(outcome, analysis::RunOutcome::Completed);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
 }

@@ -23,6 +23,7 @@ Analysed FixedBeam(double L, double wy, double py);
 Analysed Portal();
 // Runs the analysis; the test fails on any message.
 void Run(Analysed& a);
+void Run(model::FrameModel& m, analysis::AnalysisResults& r);
 
 // The lines of one palette colour, in order.
 std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int palette);
