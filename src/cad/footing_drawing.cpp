@@ -30,10 +30,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     pen.Layer("Columns");
     {
         const double xl = xc - T / 200, xr = xc + T / 200, yl = yc - B / 200, yu = yc + B / 200;
-        pen.Line(xl, yl, xr, yl);
-        pen.Line(xr, yl, xr, yu);
-        pen.Line(xr, yu, xl, yu);
-        pen.Line(xl, yu, xl, yl);
+        pen.Box(xl, yl, xr, yu);
         pen.Line(xc, yc - 3, xc, yc + 7);
         pen.Solid({xl, yl, 0}, {xr, yl, 0}, {xl, yu, 0}, {xr, yu, 0});
     }
