@@ -46,6 +46,8 @@ double MinimumBendingRatio(double fc, double fy) { return std::max(0.8 * std::sq
 
 double ShearStressLimit(double fc) { return std::min(1.7 * std::sqrt(fc), 30.0); }
 
+double ConcreteShearStrength(double fc, double b, double d) { return 0.53 * std::sqrt(fc) * b * d; }
+
 StationDesign DesignStation(const StationInput& in, const StationMaterials& mat) {
     StationDesign out;
     const double fc = mat.Fc, fy = mat.Fy, b = in.b;
@@ -160,7 +162,7 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
 
     // Stirrups beyond the minimum.
     const double Vu = 1000 * std::fabs(in.Q);
-    out.Vc = 0.53 * std::sqrt(fc) * b * d;
+    out.Vc = ConcreteShearStrength(fc, b, d);
     if (Vu <= 0.85 * out.Vc) return out;
     out.NeedsStirrups = true;
     const double Vs = Vu / 0.9 - out.Vc;
