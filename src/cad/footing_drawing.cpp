@@ -6,12 +6,13 @@
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
+#include "design/section.h"
 
 namespace cad {
 
 namespace {
 
-std::string Whole(double v) { return core::GeneralForm(RoundHalfEven(v)); }
+std::string Whole(double v) { return core::GeneralForm(design::RoundEven(v)); }
 
 // The x extent in metres of a block `length` cm long about the column's centre xc: centred
 // when the footing is concentric, else starting at `placeLength`/2 cm left of the centre
@@ -87,7 +88,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
         pen.Line(sx1, y2, sx1, y1);
         if (code != model::Restraint::RollerX) {
             const double xl = xc - T / 200, xr = xc + T / 200;
-            const double h = RoundHalfEven(T / 3);
+            const double h = design::RoundEven(T / 3);
             const double nl = xc - h / 200, nr = xc + h / 200;
             pen.Line(sx2, y2, nr, y2);
             pen.Line(nl, y2, sx1, y2);
