@@ -226,14 +226,16 @@ void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::
     pen.Line(c.R1.x, c.R1.y, c.R2.x, c.R2.y);
 
     pen.Layer("RftF");
-    for (int row = 1; row <= 1 + static_cast<int>(extraT[i]); ++row) {
-        const double off = h - row * p.CoverBot / 100;
-        pen.Line(P1.x - off * lx, P1.y - off * ly, P2.x - off * lx, P2.y - off * ly);
-    }
-    for (int row = 1; row <= 1 + static_cast<int>(extraC[i]); ++row) {
-        const double off = h - row * p.CoverTop / 100;
-        pen.Line(P1.x + off * lx, P1.y + off * ly, P2.x + off * lx, P2.y + off * ly);
-    }
+    // The bar rows of a face, one a cover apart from the face inwards; `side` -1 for the
+    // bottom face (right of the member), 1 for the top face.
+    const auto barRows = [&](double extraRows, double cover, double side) {
+        for (int row = 1; row <= 1 + static_cast<int>(extraRows); ++row) {
+            const double off = side * (h - row * cover / 100);
+            pen.Line(P1.x + off * lx, P1.y + off * ly, P2.x + off * lx, P2.y + off * ly);
+        }
+    };
+    barRows(extraT[i], p.CoverBot, -1);
+    barRows(extraC[i], p.CoverTop, 1);
 
     pen.Layer("StirrupF");
     const std::array<int, 22> flags = DesignedStirrupStations(m, r, p, i);
