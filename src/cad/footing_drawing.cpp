@@ -54,11 +54,15 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     pen.Box(x1, yc - Wr / 200, x2, yc + Wr / 200);
 
     const double y1 = yc + 5, y2 = yc + 5 + t / 100;
+    // The elevation's bottom and sides from xl to xr.
+    const auto bottomAndSides = [&](double xl, double xr) {
+        pen.Line(xl, y1, xr, y1);
+        pen.Line(xr, y1, xr, y2);
+        pen.Line(xl, y2, xl, y1);
+    };
     if (code == model::Restraint::Fixed) {
         const double xl = x1 + (Lr - T) / 200 - e, xr = x2 - (Lr - T) / 200 - e;
-        pen.Line(x1, y1, x2, y1);
-        pen.Line(x2, y1, x2, y2);
-        pen.Line(x1, y2, x1, y1);
+        bottomAndSides(x1, x2);
         pen.Line(x2, y2, xr, y2);
         pen.Line(xl, y2, x1, y2);
         pen.Line(xl, y2, xl, y2 + 0.5);
@@ -83,9 +87,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     } else if (code == model::Restraint::Hinged || code == model::Restraint::RollerY ||
                code == model::Restraint::RollerX) {
         const double sx1 = xc - Lr / 200, sx2 = xc + Lr / 200;
-        pen.Line(sx1, y1, sx2, y1);
-        pen.Line(sx2, y1, sx2, y2);
-        pen.Line(sx1, y2, sx1, y1);
+        bottomAndSides(sx1, sx2);
         if (code != model::Restraint::RollerX) {
             const double xl = xc - T / 200, xr = xc + T / 200;
             const double h = design::RoundEven(T / 3);
