@@ -36,12 +36,16 @@ void FillTriangle(platform::Canvas& c, cad::CadPoint a, cad::CadPoint b, cad::Ca
     }
 }
 
+// Texts fewer pixels high than this are too small to read: CAD programs draw a dot or nothing.
+constexpr double LeastTextPixels = 3;
+// The font size of a font whose capitals are `pixels` high.
+double CapitalFontSize(double pixels) { return pixels / 0.72 * 72.0 / 96.0; }
+
 void LevelText(platform::Canvas& c, const std::string& text, cad::CadPoint at, double height, double ppu,
                platform::Color colour, bool centred) {
     const double pixels = height * ppu;
-    if (pixels < 3) return;  // too small to read: CAD programs draw a dot or nothing
-    // A font whose capitals are as high as the text.
-    c.SetFontSize(pixels / 0.72 * 72.0 / 96.0);
+    if (pixels < LeastTextPixels) return;
+    c.SetFontSize(CapitalFontSize(pixels));
     c.SetForeColor(colour);
     const double textHeight = c.TextHeight();
     double x = at.x, top = at.y + height / 0.72 * 0.95;
@@ -220,7 +224,7 @@ void CadWindow::Paint(QPainter& painter) {
         // A turned text: the painter turns about the insertion point, a canvas in pixels
         // prints the text level there.
         const double pixels = e.height * ppu;
-        if (pixels < 3) return;
+        if (pixels < LeastTextPixels) return;
         const platform::Point at = c.ToDevice(e.p[0].x, e.p[0].y);
         const platform::Color colour = c.ForeColor();
         painter.save();
@@ -229,7 +233,7 @@ void CadWindow::Paint(QPainter& painter) {
         {
             platform::PainterCanvas turned(painter);
             turned.SetScale(0, 0, width(), height());
-            turned.SetFontSize(pixels / 0.72 * 72.0 / 96.0);
+            turned.SetFontSize(CapitalFontSize(pixels));
             turned.SetForeColor(colour);
             turned.SetCurrentPosition(0, -pixels / 0.72 * 0.95);
             turned.Print(e.text);

@@ -144,15 +144,8 @@ bool Form1::DesignForDrawing() {
 void Form1::ConnectDrawing() {
     bool started = false;
     if (!cad_->drawing) {
-        const std::string name = platform_.OpenFileDialog("*.dxf");
-        if (!name.empty()) {
-            auto drawing = std::make_unique<cad::CadDrawing>();
-            const std::string reason = cad::ReadDxf(name, *drawing);
-            if (reason.empty())
-                cad_->drawing = std::move(drawing);
-            else
-                platform_.MessageBox(reason);
-        }
+        std::string reason;
+        if (!AttachDrawing(reason) && !reason.empty()) platform_.MessageBox(reason);
         if (!cad_->drawing) {
             // A new drawing beside the user's files, never over one of them.
             cad_->drawing = std::make_unique<cad::CadDrawing>(cad::NewDrawingName(std::filesystem::current_path()));

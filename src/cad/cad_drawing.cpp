@@ -34,42 +34,37 @@ CadDrawing::CadDrawing() { layers_.push_back(Layer{"0", 7, -3}); }
 
 CadDrawing::CadDrawing(std::string fileName) : CadDrawing() { fileName_ = std::move(fileName); }
 
+std::size_t CadDrawing::LayerIndex(std::string_view name) const {
+    std::size_t i = 0;
+    while (i < layers_.size() && layers_[i].name != name) ++i;
+    return i;
+}
+
 bool CadDrawing::AddLayer(std::string_view name, std::size_t* index) {
     if (name.empty()) return false;
-    for (std::size_t i = 0; i < layers_.size(); ++i)
-        if (layers_[i].name == name) {
-            if (index) *index = i;
-            return true;
-        }
-    layers_.push_back(Layer{std::string(name), 7, -3});
-    if (index) *index = layers_.size() - 1;
+    const std::size_t i = LayerIndex(name);
+    if (i == layers_.size()) layers_.push_back(Layer{std::string(name), 7, -3});
+    if (index) *index = i;
     return true;
 }
 
 const Layer* CadDrawing::FindLayer(std::string_view name) const {
-    for (const Layer& l : layers_)
-        if (l.name == name) return &l;
-    return nullptr;
+    const std::size_t i = LayerIndex(name);
+    return i < layers_.size() ? &layers_[i] : nullptr;
 }
 
 bool CadDrawing::SetLayerColour(std::string_view name, int colour) {
-    if (colour < 1 || colour > 255) return false;
-    for (Layer& l : layers_)
-        if (l.name == name) {
-            l.colour = colour;
-            return true;
-        }
-    return false;
+    const std::size_t i = LayerIndex(name);
+    if (colour < 1 || colour > 255 || i == layers_.size()) return false;
+    layers_[i].colour = colour;
+    return true;
 }
 
 bool CadDrawing::SetLayerLineweight(std::string_view name, int lineweight) {
-    if (lineweight < -3 || lineweight > 211) return false;
-    for (Layer& l : layers_)
-        if (l.name == name) {
-            l.lineweight = lineweight;
-            return true;
-        }
-    return false;
+    const std::size_t i = LayerIndex(name);
+    if (lineweight < -3 || lineweight > 211 || i == layers_.size()) return false;
+    layers_[i].lineweight = lineweight;
+    return true;
 }
 
 bool CadDrawing::SetActiveLayer(std::string_view name) {

@@ -111,6 +111,8 @@ public:
 
 private:
     bool Add(Entity e);
+    // The index of the layer `name` in layers_; layers_.size() when there is none.
+    std::size_t LayerIndex(std::string_view name) const;
 
     std::string fileName_;
     std::vector<Layer> layers_;

@@ -5,6 +5,7 @@
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
+#include "design/section.h"
 
 namespace cad {
 
@@ -122,6 +123,16 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
 
 // --- Elevations ------------------------------------------------------------------------------
 
+// The stations 2 to 20 of member i whose shear the concrete does not carry (1) and those
+// that take the minimum stirrups (0).
+std::array<int, 22> DesignedStirrupStations(const model::FrameModel& m, const analysis::AnalysisResults& r,
+                                            const SheetParameters& p, int i) {
+    std::array<int, 22> flags{};
+    const double vc = design::ConcreteShearStrength(p.Fc, m.MemberB[i], m.MemberT[i] - p.CoverBot);
+    for (int k = 2; k <= 20; ++k) flags[k] = 1000 * std::fabs(r.SecShear(i, k, 1)) > vc ? 1 : 0;
+    return flags;
+}
+
 // The full-circle direction of a member leaving a joint by dx, dy; `self` for the member
 // being drawn (a direction along +x is 2 pi for it, 0 for a neighbour).
 double DirAngle(double dx, double dy, bool self) {
@@ -215,19 +226,19 @@ void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::
     pen.Line(c.R1.x, c.R1.y, c.R2.x, c.R2.y);
 
     pen.Layer("RftF");
-    for (int row = 1; row <= 1 + static_cast<int>(extraT[i]); ++row) {
-        const double off = h - row * p.CoverBot / 100;
-        pen.Line(P1.x - off * lx, P1.y - off * ly, P2.x - off * lx, P2.y - off * ly);
-    }
-    for (int row = 1; row <= 1 + static_cast<int>(extraC[i]); ++row) {
-        const double off = h - row * p.CoverTop / 100;
-        pen.Line(P1.x + off * lx, P1.y + off * ly, P2.x + off * lx, P2.y + off * ly);
-    }
+    // The bar rows of a face, one a cover apart from the face inwards; `side` -1 for the
+    // bottom face (right of the member), 1 for the top face.
+    const auto barRows = [&](double extraRows, double cover, double side) {
+        for (int row = 1; row <= 1 + static_cast<int>(extraRows); ++row) {
+            const double off = side * (h - row * cover / 100);
+            pen.Line(P1.x + off * lx, P1.y + off * ly, P2.x + off * lx, P2.y + off * ly);
+        }
+    };
+    barRows(extraT[i], p.CoverBot, -1);
+    barRows(extraC[i], p.CoverTop, 1);
 
     pen.Layer("StirrupF");
-    std::array<int, 22> flags{};
-    const double vc = 0.53 * std::sqrt(p.Fc) * m.MemberB[i] * (t - p.CoverBot);
-    for (int k = 2; k <= 20; ++k) flags[k] = 1000 * std::fabs(r.SecShear(i, k, 1)) > vc ? 1 : 0;
+    const std::array<int, 22> flags = DesignedStirrupStations(m, r, p, i);
     auto A = [&](double x) { return CadPoint{P1.x + x * ex, P1.y + x * ey, 0}; };
     const double bot = h - p.CoverBot / 100, top = h - p.CoverTop / 100;
     for (const StirrupZone& z : StirrupZones(flags, L)) {
@@ -448,9 +459,8 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
             message = "Member " + Num(i) + ": the stirrup spacing is 0 or less, so its stirrups cannot be drawn.";
             return false;
         }
-        const double vc = 0.53 * std::sqrt(p.Fc) * m.MemberB[i] * (m.MemberT[i] - p.CoverBot);
-        bool needs = false;
-        for (int k = 2; k <= 20; ++k) needs = needs || 1000 * std::fabs(r.SecShear(i, k, 1)) > vc;
+        const std::array<int, 22> flags = DesignedStirrupStations(m, r, p, i);
+        const bool needs = std::find(flags.begin() + 2, flags.begin() + 21, 1) != flags.begin() + 21;
         if (needs && !(d.StirSpacing[i] > 0)) {
             message = "Member " + Num(i) + " needs designed stirrups, but its designed spacing is " +
                       Num(d.StirSpacing[i]) + " cm: design the frame again before drawing the details.";

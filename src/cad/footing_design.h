@@ -44,8 +44,6 @@ struct FootingResult {
     std::string warning;  // the warning text when there is no footing
 };
 
-// The nearest whole number, halves to the even one.
-double RoundHalfEven(double x);
 // The multiple of 5 nearest to x, plus 5 (140 gives 145, 137 gives 140).
 double Step5(double x);
 

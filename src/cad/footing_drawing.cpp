@@ -6,12 +6,13 @@
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
+#include "design/section.h"
 
 namespace cad {
 
 namespace {
 
-std::string Whole(double v) { return core::GeneralForm(RoundHalfEven(v)); }
+std::string Whole(double v) { return core::GeneralForm(design::RoundEven(v)); }
 
 // The x extent in metres of a block `length` cm long about the column's centre xc: centred
 // when the footing is concentric, else starting at `placeLength`/2 cm left of the centre
@@ -30,10 +31,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     pen.Layer("Columns");
     {
         const double xl = xc - T / 200, xr = xc + T / 200, yl = yc - B / 200, yu = yc + B / 200;
-        pen.Line(xl, yl, xr, yl);
-        pen.Line(xr, yl, xr, yu);
-        pen.Line(xr, yu, xl, yu);
-        pen.Line(xl, yu, xl, yl);
+        pen.Box(xl, yl, xr, yu);
         pen.Line(xc, yc - 3, xc, yc + 7);
         pen.Solid({xl, yl, 0}, {xr, yl, 0}, {xl, yu, 0}, {xr, yu, 0});
     }
@@ -56,11 +54,15 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     pen.Box(x1, yc - Wr / 200, x2, yc + Wr / 200);
 
     const double y1 = yc + 5, y2 = yc + 5 + t / 100;
+    // The elevation's bottom and sides from xl to xr.
+    const auto bottomAndSides = [&](double xl, double xr) {
+        pen.Line(xl, y1, xr, y1);
+        pen.Line(xr, y1, xr, y2);
+        pen.Line(xl, y2, xl, y1);
+    };
     if (code == model::Restraint::Fixed) {
         const double xl = x1 + (Lr - T) / 200 - e, xr = x2 - (Lr - T) / 200 - e;
-        pen.Line(x1, y1, x2, y1);
-        pen.Line(x2, y1, x2, y2);
-        pen.Line(x1, y2, x1, y1);
+        bottomAndSides(x1, x2);
         pen.Line(x2, y2, xr, y2);
         pen.Line(xl, y2, x1, y2);
         pen.Line(xl, y2, xl, y2 + 0.5);
@@ -85,12 +87,10 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
     } else if (code == model::Restraint::Hinged || code == model::Restraint::RollerY ||
                code == model::Restraint::RollerX) {
         const double sx1 = xc - Lr / 200, sx2 = xc + Lr / 200;
-        pen.Line(sx1, y1, sx2, y1);
-        pen.Line(sx2, y1, sx2, y2);
-        pen.Line(sx1, y2, sx1, y1);
+        bottomAndSides(sx1, sx2);
         if (code != model::Restraint::RollerX) {
             const double xl = xc - T / 200, xr = xc + T / 200;
-            const double h = RoundHalfEven(T / 3);
+            const double h = design::RoundEven(T / 3);
             const double nl = xc - h / 200, nr = xc + h / 200;
             pen.Line(sx2, y2, nr, y2);
             pen.Line(nl, y2, sx1, y2);

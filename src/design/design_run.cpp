@@ -62,7 +62,7 @@ public:
             d_.StirDia[i] = 0;
             d_.StirSpacing[i] = 0;
             bool restarted = false;
-            for (int k = FirstStation; k <= LastStation && !restarted; ++k) {
+            for (int k = FirstStation; k <= LastStation; ++k) {
                 const double M = r_.SecMoment(i, k, LC), Q = r_.SecShear(i, k, LC), N = r_.SecNormal(i, k, LC);
                 tried.Station = k;
                 if (!Finite(M) || !Finite(Q) || !Finite(N)) return Fail(tried, NotDesignedReason::NotFinite);
@@ -81,25 +81,21 @@ public:
                         return Fail(tried, NotDesignedReason::NoSection);
                     case StationOutcome::ShapeRestart:
                         WriteShapeRestart(sec_);
-                        restarted = true;
                         break;
                     case StationOutcome::WidthRestart:
                         WriteWidthRestart(sec_);
-                        restarted = true;
                         break;
                     case StationOutcome::SteelRestart:
                         WriteSteelRestart(sec_, s.r, s.Wider);
-                        restarted = true;
                         break;
                     case StationOutcome::ShearRestart:
                         WriteShearRestart(sec_, s.v, s.Wider);
-                        restarted = true;
                         break;
                     case StationOutcome::NormalRestart:
                         WriteNormalRestart(sec_, Nr, s.Pn, s.Wider);
-                        restarted = true;
                         break;
                 }
+                restarted = s.Outcome != StationOutcome::Designed;
                 if (restarted) {
                     m_.MemberT[i] = s.NewT;
                     m_.MemberB[i] = s.NewB;

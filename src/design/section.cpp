@@ -46,27 +46,33 @@ double MinimumBendingRatio(double fc, double fy) { return std::max(0.8 * std::sq
 
 double ShearStressLimit(double fc) { return std::min(1.7 * std::sqrt(fc), 30.0); }
 
+double ConcreteShearStrength(double fc, double b, double d) { return 0.53 * std::sqrt(fc) * b * d; }
+
 StationDesign DesignStation(const StationInput& in, const StationMaterials& mat) {
     StationDesign out;
     const double fc = mat.Fc, fy = mat.Fy, b = in.b;
     const double Mu = 100000 * std::fabs(in.M);
     const double c = in.M >= 0 ? mat.CoverBot : mat.CoverTop;
     out.Cover = c;
-    // A restart 5 cm deeper from `depth`; a member at its largest depth is made 5 cm wider
-    // instead, and past the largest width no section is left to try.
-    const auto restartDeeper = [&](StationOutcome why, double depth) {
-        out.Outcome = why;
-        out.NewT = depth + 5;
-        out.NewB = in.b;
-        if (out.NewT <= in.LargestT) return out;
-        if (in.b + 5 > LargestWidth) {
+    // A restart 5 cm wider at depth `depth`; past the largest width no section is left to try.
+    const auto restartWider = [&](StationOutcome why, double depth, bool wider) {
+        if (b + 5 > LargestWidth) {
             out.Outcome = StationOutcome::DepthExceeded;
             return out;
         }
-        out.Wider = true;
+        out.Outcome = why;
+        out.Wider = wider;
         out.NewT = depth;
-        out.NewB = in.b + 5;
+        out.NewB = b + 5;
         return out;
+    };
+    // A restart 5 cm deeper from `depth`; a member at its largest depth is made wider instead.
+    const auto restartDeeper = [&](StationOutcome why, double depth) {
+        out.Outcome = why;
+        out.NewT = depth + 5;
+        out.NewB = b;
+        if (out.NewT <= in.LargestT) return out;
+        return restartWider(why, depth, true);
     };
 
     // Depth search in steps of 5 cm from the starting depth.
@@ -80,14 +86,7 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
         if (t > deepest) {
             // No depth carries the moment at this width: a wider section is tried next.
             out.SearchDepth = t - 5;
-            if (b + 5 > LargestWidth) {
-                out.Outcome = StationOutcome::DepthExceeded;
-                return out;
-            }
-            out.Outcome = t > 4 * b ? StationOutcome::ShapeRestart : StationOutcome::WidthRestart;
-            out.NewT = t - 10;
-            out.NewB = b + 5;
-            return out;
+            return restartWider(t > 4 * b ? StationOutcome::ShapeRestart : StationOutcome::WidthRestart, t - 10, false);
         }
         const double d = t - c;
         if (d < LeastEffectiveDepth) continue;
@@ -160,7 +159,7 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
 
     // Stirrups beyond the minimum.
     const double Vu = 1000 * std::fabs(in.Q);
-    out.Vc = 0.53 * std::sqrt(fc) * b * d;
+    out.Vc = ConcreteShearStrength(fc, b, d);
     if (Vu <= 0.85 * out.Vc) return out;
     out.NeedsStirrups = true;
     const double Vs = Vu / 0.9 - out.Vc;

@@ -32,6 +32,8 @@ double BalancedRatio(double fc, double fy);
 double MinimumBendingRatio(double fc, double fy);
 // Shear stress limit: 1.7 sqrt(fc), at most 30 kg/cm2.
 double ShearStressLimit(double fc);
+// Shear strength of the concrete, kg: 0.53 sqrt(fc) b d (b and d in cm).
+double ConcreteShearStrength(double fc, double b, double d);
 
 // What a station's design ends in.
 enum class StationOutcome {

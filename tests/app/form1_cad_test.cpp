@@ -36,22 +36,42 @@ protected:
         UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
     void Press(QWidget* w) { UserClick(w); }
+    // On the editor's canvas, by bands across the frame from x = -1 to `right`: fixed
+    // supports at the joints on y = 0, and the uniform load of the load box (-2 t/m) on the
+    // members along y = 4.
+    void FixBaseAndLoadBeams(double right) {
+        Form1& f = *form_;
+        Press(f.Command46);
+        Press(f.Frame6[8]);
+        Press(f.Command47);
+        Band(-1, -1, right, 1);
+        Press(f.Command35);
+        Press(f.Frame6[0]);
+        Press(f.Command36);
+        Band(-1, 3, right, 5);
+    }
+    // The project file `name` of a continuous beam of `spans` spans of 5 m, 25 x 40 cm under
+    // 2 t/m, fixed at its left end and supported with restraint `others` at the other joints.
+    void WriteBeam(const std::string& name, int spans, double others) {
+        auto m = std::make_unique<model::FrameModel>();
+        model::ResetModel(*m);
+        m->NJoints = spans + 1;
+        for (int j = 2; j <= spans + 1; ++j) m->JointX[j] = 5 * (j - 1);
+        m->NMembers = spans;
+        for (int i = 1; i <= spans; ++i) {
+            m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
+            m->MemberB[i] = 25, m->MemberT[i] = 40;
+            m->Wy[i][1] = -2;
+        }
+        m->NSupports = spans + 1;
+        for (int k = 1; k <= spans + 1; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : others;
+        ASSERT_EQ(model::WriteProjectFile(name, *m, {}, {}), "");
+    }
     // A fixed-ended beam of 5 m under 2 t/m read from a project file, run, designed, and its
     // detail sheet drawn: the design frame stays open with "Draw Foundations".
     void DrawSheetOfBeam() {
         Form1& f = *form_;
-        {
-            auto m = std::make_unique<model::FrameModel>();
-            model::ResetModel(*m);
-            m->NJoints = 2;
-            m->JointX[2] = 5;
-            m->NMembers = 1;
-            m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11, m->MemberB[1] = 25, m->MemberT[1] = 40;
-            m->Wy[1][1] = -2;
-            m->NSupports = 2;
-            m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111, m->SupportJoint[2] = 2, m->SupportRestraint[2] = 111;
-            ASSERT_EQ(model::WriteProjectFile("beam.Vor", *m, {}, {}), "");
-        }
+        ASSERT_NO_FATAL_FAILURE(WriteBeam("beam.Vor", 1, 111));
         OpenThroughEditor("beam.Vor");
         Press(f.Command15);
         Press(f.Command9);
@@ -107,15 +127,8 @@ TEST_F(Form1CadTest, PortalFromDrawingToMomentDiagram) {
     Shot(&f, "cad-1-editor.png");
     Shot(f.DrawingWindow(), "cad-1-drawing.png");
 
-    Press(f.Command46);
-    Press(f.Frame6[8]);
-    Press(f.Command47);
-    Band(-1, -1, 7, 1);
+    FixBaseAndLoadBeams(7);
     ASSERT_EQ(m.NSupports, 2);
-    Press(f.Command35);
-    Press(f.Frame6[0]);
-    Press(f.Command36);
-    Band(-1, 3, 7, 5);
     EXPECT_EQ(m.Wy[2][1], -2);
     platform_.messages.clear();
     Press(f.Command33);
@@ -195,15 +208,8 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     Press(f.Command5);
     auto& m = f.Model();
     ASSERT_EQ(m.NMembers, 5);
-    Press(f.Command46);
-    Press(f.Frame6[8]);
-    Press(f.Command47);
-    Band(-1, -1, 13, 1);
+    FixBaseAndLoadBeams(13);
     ASSERT_EQ(m.NSupports, 3);
-    Press(f.Command35);
-    Press(f.Frame6[0]);
-    Press(f.Command36);
-    Band(-1, 3, 13, 5);
     Press(f.Command33);
     Press(f.Command15);
     // The editor's OK builds a new model: the reference above is stale from here on.
@@ -284,21 +290,7 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
 // notice, and the footings are designed with Fs = 2000 from the start.
 TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
     Form1& f = *form_;
-    {
-        auto m = std::make_unique<model::FrameModel>();
-        model::ResetModel(*m);
-        m->NJoints = 3;
-        m->JointX[2] = 5, m->JointX[3] = 10;
-        m->NMembers = 2;
-        for (int i = 1; i <= 2; ++i) {
-            m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
-            m->MemberB[i] = 25, m->MemberT[i] = 40;
-            m->Wy[i][1] = -2;
-        }
-        m->NSupports = 3;
-        for (int k = 1; k <= 3; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : 110;
-        ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteBeam("frame.Vor", 2, 110));
     OpenThroughEditor("frame.Vor");
     Press(f.Command15);
     Press(f.Command9);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cad/footing_design.h"
+#include "design/section.h"
 
 using cad::FootingOutcome;
 
@@ -61,8 +62,9 @@ TEST(FootingDesign, StepFiveAndRounding) {
     EXPECT_EQ(cad::Step5(140), 145);
     EXPECT_EQ(cad::Step5(137), 140);
     EXPECT_EQ(cad::Step5(138), 145);
-    EXPECT_EQ(cad::RoundHalfEven(2.5), 2);
-    EXPECT_EQ(cad::RoundHalfEven(3.5), 4);
+    // The footings round halves to the even number.
+    EXPECT_EQ(design::RoundEven(2.5), 2);
+    EXPECT_EQ(design::RoundEven(3.5), 4);
 }
 
 // The two warnings, with the support number written directly before the two blanks.
