@@ -1,6 +1,7 @@
 #include "cad/cad_drawing.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace cad {
@@ -8,6 +9,15 @@ namespace cad {
 namespace {
 
 bool Finite(const CadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
 
 CadPoint Turned(const CadPoint& p, const CadPoint& base, double c, double s) {
     const double dx = p.x - base.x, dy = p.y - base.y;
@@ -36,7 +46,7 @@ CadDrawing::CadDrawing(std::string fileName) : CadDrawing() { fileName_ = std::m
 
 std::size_t CadDrawing::LayerIndex(std::string_view name) const {
     std::size_t i = 0;
-    while (i < layers_.size() && layers_[i].name != name) ++i;
+    while (i < layers_.size() && !SameName(layers_[i].name, name)) ++i;
     return i;
 }
 
@@ -56,21 +66,49 @@ const Layer* CadDrawing::FindLayer(std::string_view name) const {
 bool CadDrawing::SetLayerColour(std::string_view name, int colour) {
     const std::size_t i = LayerIndex(name);
     if (colour < 1 || colour > 255 || i == layers_.size()) return false;
-    layers_[i].colour = colour;
+    if (!layers_[i].fromFile) layers_[i].colour = colour;
     return true;
 }
 
 bool CadDrawing::SetLayerLineweight(std::string_view name, int lineweight) {
     const std::size_t i = LayerIndex(name);
     if (lineweight < -3 || lineweight > 211 || i == layers_.size()) return false;
-    layers_[i].lineweight = lineweight;
+    if (!layers_[i].fromFile) layers_[i].lineweight = lineweight;
     return true;
 }
 
 bool CadDrawing::SetActiveLayer(std::string_view name) {
-    if (!FindLayer(name)) return false;
-    activeLayer_ = std::string(name);
+    const Layer* l = FindLayer(name);
+    if (!l) return false;
+    activeLayer_ = l->name;
     return true;
+}
+
+void CadDrawing::AddFileLayer(Layer l) {
+    l.fromFile = true;
+    const std::size_t i = LayerIndex(l.name);
+    if (i == layers_.size())
+        layers_.push_back(std::move(l));
+    else
+        layers_[i] = std::move(l);
+}
+
+void CadDrawing::BeginOutput(std::string_view kind) {
+    outputKind_ = std::string(kind);
+    if (kind.empty()) return;
+    if (std::find(removedOutput_.begin(), removedOutput_.end(), kind) == removedOutput_.end())
+        removedOutput_.push_back(outputKind_);
+    std::vector<Entity> kept;
+    kept.reserve(entities_.size());
+    std::size_t firstAdded = 0;
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        Entity& e = entities_[i];
+        if (e.mark == kind) continue;
+        if (i < firstAdded_) ++firstAdded;
+        kept.push_back(std::move(e));
+    }
+    entities_ = std::move(kept);
+    firstAdded_ = firstAdded;
 }
 
 bool CadDrawing::SetLimits(double x1, double y1, double x2, double y2) {
@@ -83,6 +121,7 @@ bool CadDrawing::SetLimits(double x1, double y1, double x2, double y2) {
 
 bool CadDrawing::Add(Entity e) {
     e.layer = activeLayer_;
+    e.mark = outputKind_;
     entities_.push_back(std::move(e));
     return true;
 }

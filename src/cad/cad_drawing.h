@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,18 @@ struct Layer {
     std::string name;
     int colour = 7;      // colour number of CAD programs (1 red, 2 yellow, 3 green, ...)
     int lineweight = -3; // hundredths of a millimetre; -3 the default lineweight
+    // A layer of the file as read: the user's, whose colour and lineweight stay as they are.
+    bool fromFile = false;
 };
+
+// The application name under which the program marks the entities it draws (XDATA), and the
+// kinds of output that a drawing command replaces when it draws again.
+inline constexpr std::string_view MarkApplication = "OSTRAVELIN";
+inline constexpr std::string_view MomentOutput = "Moment";
+inline constexpr std::string_view DetailsOutput = "Details";
+inline constexpr std::string_view FoundationsOutput = "Foundations";
+
+struct DxfSource;
 
 enum class EntityKind { Line, Text, Circle, Solid, AlignedDimension, Polyline, Arc, Point };
 
@@ -44,6 +56,8 @@ struct Entity {
     std::vector<CadPoint> vertices;  // Polyline
     bool closed = false;             // Polyline
     bool highlighted = false;
+    int colour = 256;                // its own colour; 256 the layer's, 0 the block's
+    std::string mark;                // the kind of the program's output it belongs to; "" the user's
 };
 
 // The object name of an entity kind: "AcDbLine", "AcDbText", "AcDbCircle", "AcDbSolid",
@@ -65,6 +79,7 @@ public:
     void SetFileName(std::string name) { fileName_ = std::move(name); }
 
     // --- Layers -------------------------------------------------------------------------
+    // Layer names are compared as CAD programs do, without regard to case.
     // The layer of that name, added when there is none yet; its index. False for an empty
     // name.
     bool AddLayer(std::string_view name, std::size_t* index = nullptr);
@@ -72,7 +87,8 @@ public:
     const Layer* FindLayer(std::string_view name) const;
     bool SetLayerColour(std::string_view name, int colour);
     bool SetLayerLineweight(std::string_view name, int lineweight);
-    // Makes a layer that exists the active one; new entities land on it.
+    // Makes a layer that exists the active one; new entities land on it, under the name the
+    // layer has in the drawing.
     bool SetActiveLayer(std::string_view name);
     const std::string& ActiveLayer() const { return activeLayer_; }
 
@@ -95,6 +111,27 @@ public:
     bool RotateLast(CadPoint base, double angle);
     // Any entity as read from a file.
     void AddEntity(Entity e) { entities_.push_back(std::move(e)); }
+    // A layer as read from a file: kept as it is, colour and lineweight included.
+    void AddFileLayer(Layer l);
+
+    // --- The program's output -------------------------------------------------------------
+    // Starts a drawing command's output of `kind`: the entities of that kind the program drew
+    // before (in this drawing or in its file) are removed, and every entity added from now on
+    // carries the mark. The user's entities are never touched.
+    void BeginOutput(std::string_view kind);
+    const std::string& OutputKind() const { return outputKind_; }
+    // The index of the first entity added since the drawing was read (EntityCount() when none).
+    std::size_t FirstAdded() const { return firstAdded_; }
+    // Marks the entities now held as read (after a read or a save).
+    void MarkAllAsRead() { firstAdded_ = entities_.size(); }
+
+    // --- The file as read -------------------------------------------------------------------
+    // The DXF file this drawing was read from, kept to write back with the additions; none for
+    // a drawing the program started.
+    const std::shared_ptr<const DxfSource>& Source() const { return source_; }
+    void SetSource(std::shared_ptr<const DxfSource> s) { source_ = std::move(s); }
+    // The kinds of output whose entities in the file the next write leaves out.
+    const std::vector<std::string>& RemovedOutput() const { return removedOutput_; }
 
     // --- Walking the entities -------------------------------------------------------------
     std::size_t EntityCount() const { return entities_.size(); }
@@ -115,6 +152,10 @@ private:
     std::size_t LayerIndex(std::string_view name) const;
 
     std::string fileName_;
+    std::shared_ptr<const DxfSource> source_;
+    std::vector<std::string> removedOutput_;
+    std::string outputKind_;
+    std::size_t firstAdded_ = 0;
     std::vector<Layer> layers_;
     std::string activeLayer_ = "0";
     Limits limits_;

@@ -1,16 +1,12 @@
 #include "cad/dxf_file.h"
 
-#include <dxflib/dl_creationadapter.h>
-#include <dxflib/dl_dxf.h>
-
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
-#include <vector>
-
-#include <unistd.h>
 
 #include "cad/dimension.h"
 #include "core/textfile.h"
@@ -20,419 +16,1397 @@ namespace cad {
 namespace {
 
 constexpr double RadToDeg = 180.0 / M_PI;
+constexpr std::size_t npos = DxfSource::npos;
 
-// Entities of the model space land on their layer, by layer in colour and lineweight.
-DL_Attributes ByLayer(const std::string& layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
-// Entities of a dimension's block follow the dimension entity.
-DL_Attributes ByBlock() { return DL_Attributes("0", 0, -2, "BYBLOCK", 1.0); }
-
-void WriteTextEntity(DL_Dxf& dxf, DL_WriterA& dw, const std::string& text, CadPoint at, double height,
-                     double rotation, const DL_Attributes& attrib, bool centred) {
-    // A centred text is placed by its alignment point, a left-aligned one by its insertion.
-    dxf.writeText(dw,
-                  DL_TextData(at.x, at.y, at.z, at.x, at.y, at.z, height, 1.0, 0, centred ? 1 : 0, centred ? 2 : 0,
-                              text, "Standard", rotation),
-                  attrib);
+std::string Upper(std::string_view s) {
+    std::string u(s);
+    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u;
 }
 
-void WriteDimensionBlockEntities(DL_Dxf& dxf, DL_WriterA& dw, const Entity& e) {
-    const DimensionPicture pic = PictureOfDimension(e);
-    for (const auto& s : pic.lines)
-        dxf.writeLine(dw, DL_LineData(s.a.x, s.a.y, 0, s.b.x, s.b.y, 0), ByBlock());
-    for (const auto& a : pic.arrows)
-        dxf.writeSolid(dw, DL_SolidData(a[0].x, a[0].y, 0, a[1].x, a[1].y, 0, a[2].x, a[2].y, 0, a[2].x, a[2].y, 0),
-                       ByBlock());
-    WriteTextEntity(dxf, dw, pic.text, pic.textCentre, pic.textHeight, pic.textRotation, ByBlock(), true);
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
 }
 
-// The DIMENSION entity that names its block; dxflib's own aligned-dimension writer leaves
-// the block out, and readers then drop the dimension.
-void WriteDimensionEntity(DL_WriterA& dw, const Entity& e, const std::string& blockName) {
-    const DimensionPicture pic = PictureOfDimension(e);
-    dw.entity("DIMENSION");
-    dw.dxfString(100, "AcDbEntity");
-    dw.entityAttributes(ByLayer(e.layer));
-    dw.dxfString(100, "AcDbDimension");
-    dw.dxfString(2, blockName);
-    dw.coord(10, pic.dimensionLineEnd.x, pic.dimensionLineEnd.y, 0);
-    dw.coord(11, pic.textCentre.x, pic.textCentre.y, 0);
-    dw.dxfInt(70, 1 | 32 | 128);  // aligned, block for this dimension only, text placed by the user
-    dw.dxfInt(71, 5);
-    dw.dxfString(1, "");
-    dw.dxfString(3, "Standard");
-    dw.dxfReal(42, pic.measurement);
-    dw.dxfString(100, "AcDbAlignedDimension");
-    dw.coord(13, e.p[0].x, e.p[0].y, e.p[0].z);
-    dw.coord(14, e.p[1].x, e.p[1].y, e.p[1].z);
-    // The dimension's own text height (DIMTXT) and measurement scale factor (DIMLFAC).
-    dw.dxfString(1001, "ACAD");
-    dw.dxfString(1000, "DSTYLE");
-    dw.dxfString(1002, "{");
-    dw.dxfInt(1070, 140);
-    dw.dxfReal(1040, e.height);
-    dw.dxfInt(1070, 144);
-    dw.dxfReal(1040, e.scaleFactor);
-    dw.dxfString(1002, "}");
+std::string_view Trim(std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t' || v.back() == '\r')) v.remove_suffix(1);
+    return v;
 }
 
-void WriteEntity(DL_Dxf& dxf, DL_WriterA& dw, const Entity& e, const std::string& blockName) {
-    const DL_Attributes a = ByLayer(e.layer);
-    const auto& p = e.p;
-    switch (e.kind) {
-        case EntityKind::Line:
-            dxf.writeLine(dw, DL_LineData(p[0].x, p[0].y, p[0].z, p[1].x, p[1].y, p[1].z), a);
-            break;
-        case EntityKind::Text:
-            WriteTextEntity(dxf, dw, e.text, p[0], e.height, e.rotation, a, false);
-            break;
-        case EntityKind::Circle:
-            dxf.writeCircle(dw, DL_CircleData(p[0].x, p[0].y, p[0].z, e.radius), a);
-            break;
-        case EntityKind::Arc:
-            dxf.writeArc(dw, DL_ArcData(p[0].x, p[0].y, p[0].z, e.radius, e.startAngle * RadToDeg,
-                                        e.endAngle * RadToDeg),
-                         a);
-            break;
-        case EntityKind::Solid:
-            dxf.writeSolid(dw, DL_SolidData(p[0].x, p[0].y, p[0].z, p[1].x, p[1].y, p[1].z, p[2].x, p[2].y, p[2].z,
-                                            p[3].x, p[3].y, p[3].z),
-                           a);
-            break;
-        case EntityKind::Point:
-            dxf.writePoint(dw, DL_PointData(p[0].x, p[0].y, p[0].z), a);
-            break;
-        case EntityKind::Polyline:
-            dxf.writePolyline(dw, DL_PolylineData(static_cast<int>(e.vertices.size()), 0, 0, e.closed ? 1 : 0), a);
-            for (const CadPoint& v : e.vertices) dxf.writeVertex(dw, DL_VertexData(v.x, v.y, v.z, 0));
-            dxf.writePolylineEnd(dw);
-            break;
-        case EntityKind::AlignedDimension:
-            WriteDimensionEntity(dw, e, blockName);
-            break;
-    }
+bool ParseReal(std::string_view v, double& out) {
+    v = Trim(v);
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (v.empty()) return false;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(out);
 }
 
-class Reader : public DL_CreationAdapter {
+bool ParseInt(std::string_view v, long long& out) {
+    v = Trim(v);
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (v.empty()) return false;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+bool ParseHandle(std::string_view v, std::uint64_t& out) {
+    v = Trim(v);
+    if (v.empty() || v.size() > 16) return false;
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), out, 16);
+    return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+enum class ValueKind { Text, Real, Integer };
+
+ValueKind KindOfCode(int c) {
+    if ((c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+        (c >= 1010 && c <= 1059))
+        return ValueKind::Real;
+    if ((c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 299) || (c >= 370 && c <= 389) ||
+        (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459) || (c >= 1060 && c <= 1071))
+        return ValueKind::Integer;
+    return ValueKind::Text;
+}
+
+// The coordinates of an entity: x 10..18, y 20..28, z 30..37.
+bool IsCoordinateCode(int c) { return (c >= 10 && c <= 18) || (c >= 20 && c <= 28) || (c >= 30 && c <= 37); }
+
+std::string Hex(std::uint64_t h) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
+    std::string s(buf, r.ptr);
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// --- Reading -------------------------------------------------------------------------------
+
+struct Pair {
+    int code = 0;
+    std::string_view value;
+    std::size_t begin = 0;  // offset of the code line
+    std::size_t line = 0;   // line number of the code line, from 1
+};
+
+// The group-code pairs of a text, one at a time.
+class PairReader {
 public:
-    CadDrawing& out;
-    int skipped = 0;
-    explicit Reader(CadDrawing& d) : out(d) {}
-
-    void addLayer(const DL_LayerData& data) override {
-        if (data.name.empty()) return;
-        out.AddLayer(data.name);
-        const DL_Attributes a = getAttributes();
-        const int colour = std::abs(a.getColor());
-        if (colour >= 1 && colour <= 255) out.SetLayerColour(data.name, colour);
-        out.SetLayerLineweight(data.name, a.getWidth());
-    }
-    void addBlock(const DL_BlockData&) override { inBlock_ = true; }
-    void endBlock() override { inBlock_ = false; }
-    void setVariableVector(const std::string& key, double v1, double v2, double, int) override {
-        if (key == "$LIMMIN") { limMin_[0] = v1; limMin_[1] = v2; haveMin_ = true; }
-        if (key == "$LIMMAX") { limMax_[0] = v1; limMax_[1] = v2; haveMax_ = true; }
-    }
-    void addLine(const DL_LineData& d) override {
-        Entity e = Base(EntityKind::Line);
-        e.p[0] = {d.x1, d.y1, d.z1};
-        e.p[1] = {d.x2, d.y2, d.z2};
-        Keep(std::move(e));
-    }
-    void addText(const DL_TextData& d) override {
-        Entity e = Base(EntityKind::Text);
-        e.p[0] = {d.ipx, d.ipy, d.ipz};
-        e.text = d.text;
-        e.height = d.height;
-        e.rotation = d.angle;
-        Keep(std::move(e));
-    }
-    void addCircle(const DL_CircleData& d) override {
-        Entity e = Base(EntityKind::Circle);
-        e.p[0] = {d.cx, d.cy, d.cz};
-        e.radius = d.radius;
-        Keep(std::move(e));
-    }
-    void addArc(const DL_ArcData& d) override {
-        Entity e = Base(EntityKind::Arc);
-        e.p[0] = {d.cx, d.cy, d.cz};
-        e.radius = d.radius;
-        e.startAngle = d.angle1 / RadToDeg;
-        e.endAngle = d.angle2 / RadToDeg;
-        Keep(std::move(e));
-    }
-    void addPoint(const DL_PointData& d) override {
-        Entity e = Base(EntityKind::Point);
-        e.p[0] = {d.x, d.y, d.z};
-        Keep(std::move(e));
-    }
-    void addSolid(const DL_SolidData& d) override {
-        Entity e = Base(EntityKind::Solid);
-        for (int i = 0; i < 4; ++i) e.p[i] = {d.x[i], d.y[i], d.z[i]};
-        Keep(std::move(e));
-    }
-    void addPolyline(const DL_PolylineData& d) override {
-        Entity e = Base(EntityKind::Polyline);
-        e.closed = (d.flags & 1) != 0;
-        Keep(std::move(e));
-        polyline_ = Modelspace() ? static_cast<long>(pending_.size()) - 1 : -1;
-    }
-    void addVertex(const DL_VertexData& d) override {
-        if (polyline_ >= 0) pending_[polyline_].vertices.push_back({d.x, d.y, d.z});
-    }
-    void endSequence() override { polyline_ = -1; }
-    void addDimAlign(const DL_DimensionData& d, const DL_DimAlignedData& a) override {
-        Entity e = Base(EntityKind::AlignedDimension);
-        e.p[0] = {a.epx1, a.epy1, a.epz1};
-        e.p[1] = {a.epx2, a.epy2, a.epz2};
-        // The text position: the text's middle taken onto the dimension line, which runs
-        // through the definition point parallel to the measured points.
-        const double dx = e.p[1].x - e.p[0].x, dy = e.p[1].y - e.p[0].y;
-        const double len = std::hypot(dx, dy);
-        e.p[2] = {d.dpx, d.dpy, d.dpz};
-        if (len > 0) {
-            const double t = ((d.mpx - d.dpx) * dx + (d.mpy - d.dpy) * dy) / (len * len);
-            e.p[2] = {d.dpx + t * dx, d.dpy + t * dy, d.dpz};
+    explicit PairReader(std::string_view text) : t_(text) {}
+    // The next pair; false at the end of the text or when the pair is damaged (`error` set).
+    bool Next(Pair& p, std::string& error) {
+        if (pos_ >= t_.size()) return false;
+        p.begin = pos_;
+        p.line = line_ + 1;
+        std::string_view code, value;
+        Line(code);
+        if (!Line(value)) {
+            error = "it ends at line " + std::to_string(p.line) + " in the middle of a group";
+            return false;
         }
-        e.height = xdataHeight_ > 0 ? xdataHeight_ : 0.1;
-        e.scaleFactor = xdataFactor_ > 0 ? xdataFactor_ : 1;
-        Keep(std::move(e));
-    }
-    // The extended data of an entity comes before the entity itself: the dimension style
-    // overrides DIMTXT (140) and DIMLFAC (144) are kept for the dimension that follows.
-    void addXDataInt(int code, int value) override { if (code == 1070) xdataCode_ = value; }
-    void addXDataReal(int code, double value) override {
-        if (code != 1040) return;
-        if (xdataCode_ == 140) xdataHeight_ = value;
-        if (xdataCode_ == 144) xdataFactor_ = value;
-    }
-    void endEntity() override {}
-
-    // Everything else of the entities section is passed over.
-    void addXLine(const DL_XLineData&) override { Skip(); }
-    void addRay(const DL_RayData&) override { Skip(); }
-    void addEllipse(const DL_EllipseData&) override { Skip(); }
-    void addSpline(const DL_SplineData&) override { Skip(); }
-    void addInsert(const DL_InsertData&) override { Skip(); }
-    void addTrace(const DL_TraceData&) override { Skip(); }
-    void add3dFace(const DL_3dFaceData&) override { Skip(); }
-    void addMText(const DL_MTextData&) override { Skip(); }
-    void addDimLinear(const DL_DimensionData&, const DL_DimLinearData&) override { Skip(); }
-    void addDimRadial(const DL_DimensionData&, const DL_DimRadialData&) override { Skip(); }
-    void addDimDiametric(const DL_DimensionData&, const DL_DimDiametricData&) override { Skip(); }
-    void addDimAngular(const DL_DimensionData&, const DL_DimAngular2LData&) override { Skip(); }
-    void addDimAngular3P(const DL_DimensionData&, const DL_DimAngular3PData&) override { Skip(); }
-    void addDimOrdinate(const DL_DimensionData&, const DL_DimOrdinateData&) override { Skip(); }
-    void addLeader(const DL_LeaderData&) override { Skip(); }
-    void addHatch(const DL_HatchData&) override { Skip(); }
-    void addImage(const DL_ImageData&) override { Skip(); }
-
-    void Finish() {
-        for (Entity& e : pending_) out.AddEntity(std::move(e));
-        if (haveMin_ && haveMax_) out.SetLimits(limMin_[0], limMin_[1], limMax_[0], limMax_[1]);
+        long long c = 0;
+        if (!ParseInt(code, c) || c < -5 || c > 1071) {
+            error = "line " + std::to_string(p.line) + " holds no group code";
+            return false;
+        }
+        p.code = static_cast<int>(c);
+        p.value = value;
+        return true;
     }
 
 private:
-    bool Modelspace() { return !inBlock_ && !getAttributes().isInPaperSpace(); }
-    Entity Base(EntityKind kind) {
-        Entity e;
-        e.kind = kind;
-        e.layer = getAttributes().getLayer();
-        if (e.layer.empty()) e.layer = "0";
-        return e;
-    }
-    void Keep(Entity e) {
-        ResetXData();
-        if (!Modelspace()) return;
-        if (!out.FindLayer(e.layer)) out.AddLayer(e.layer);
-        pending_.push_back(std::move(e));
-    }
-    void ResetXData() {
-        xdataCode_ = 0;
-        xdataHeight_ = 0;
-        xdataFactor_ = 0;
-    }
-    void Skip() {
-        ResetXData();
-        if (Modelspace()) ++skipped;
+    bool Line(std::string_view& out) {
+        if (pos_ >= t_.size()) return false;
+        const std::size_t nl = t_.find('\n', pos_);
+        const std::size_t end = nl == std::string_view::npos ? t_.size() : nl;
+        out = t_.substr(pos_, end - pos_);
+        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
+        pos_ = nl == std::string_view::npos ? t_.size() : nl + 1;
+        ++line_;
+        return true;
     }
 
-    std::vector<Entity> pending_;
-    // The polyline that takes the next vertices, by index into pending_; -1 for none.
-    long polyline_ = -1;
-    int xdataCode_ = 0;
-    double xdataHeight_ = 0, xdataFactor_ = 0;
-    bool inBlock_ = false;
-    double limMin_[2] = {0, 0}, limMax_[2] = {0, 0};
-    bool haveMin_ = false, haveMax_ = false;
+    std::string_view t_;
+    std::size_t pos_ = 0;
+    std::size_t line_ = 0;
 };
 
-// A DXF file opens with the group code 0 and a SECTION (comments of group 999 may come first).
-bool LooksLikeDxf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string code, value;
-    for (int pair = 0; pair < 50 && std::getline(in, code) && std::getline(in, value); ++pair) {
-        auto trim = [](std::string& s) {
-            const auto b = s.find_first_not_of(" \t\r");
-            const auto e = s.find_last_not_of(" \t\r");
-            s = b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-        };
-        trim(code);
-        trim(value);
-        if (code == "999") continue;
-        return code == "0" && value == "SECTION";
+// The entity of the ENTITIES section being read, with its sub-entities.
+struct EntityScan {
+    std::string_view type;
+    std::size_t begin = 0, line = 0;
+    std::string_view layer = "0", handle;
+    int colour = 256;
+    bool paperSpace = false;
+    std::string_view text;
+    std::string_view block;
+    double x[5] = {}, y[5] = {}, z[5] = {};
+    unsigned have = 0;  // bit c for group 10+c, 8+c for 20+c
+    double height = 0, rotation = 0, radius = 0, angle1 = 0, angle2 = 0;
+    bool haveHeight = false, haveRadius = false, haveAngle1 = false, haveAngle2 = false;
+    long long flags = 0;
+    std::vector<CadPoint> vertices;
+    // Extended data: the application of the last 1001 group, and what it said.
+    std::string_view app;
+    std::string_view mark;
+    int dstyleCode = 0;
+    double dimTextHeight = 0, dimFactor = 0;
+    bool inVertex = false;  // reading a VERTEX of a POLYLINE
+    CadPoint vertex;
+
+    void Reset(std::string_view t, std::size_t b, std::size_t l) { *this = EntityScan{}, type = t, begin = b, line = l; }
+};
+
+class Scanner {
+public:
+    Scanner(std::string_view text, DxfSource& s, CadDrawing* d) : t_(text), reader_(text), s_(s), d_(d) {}
+
+    std::string Run() {
+        Pair p;
+        bool first = true;
+        while (reader_.Next(p, error_)) {
+            if (first) {
+                if (p.code == 999) continue;
+                if (p.code != 0 || Trim(p.value) != "SECTION") return "it is not a DXF drawing";
+                first = false;
+            }
+            if (!Take(p)) return error_;
+            if (s_.eof != npos) break;
+        }
+        if (!error_.empty()) return error_;
+        if (first) return "it is not a DXF drawing";
+        if (s_.eof == npos) return "it ends at line " + std::to_string(p.line + 1) + " before its end (EOF)";
+        Finish();
+        return "";
     }
-    return false;
-}
 
-}  // namespace
+private:
+    enum class Section { None, Header, Tables, Blocks, Entities, Other };
 
-namespace {
+    std::string At(const Pair& p) const { return "line " + std::to_string(p.line); }
 
-// A scratch file for dxflib, which writes only to a named file: in the system's folder of
-// temporary files, else beside the drawing.
-std::unique_ptr<DL_WriterA> OpenScratch(DL_Dxf& dxf, const std::string& path, std::string& scratch) {
-    namespace fs = std::filesystem;
-    static int count = 0;
-    std::error_code ec;
-    const fs::path folder = fs::temp_directory_path(ec);
-    std::vector<std::string> places;
-    if (!ec)
-        places.push_back((folder / ("ostravelin-" + std::to_string(::getpid()) + "-" + std::to_string(++count) + ".dxf"))
-                             .string());
-    places.push_back(path + ".tmp");
-    for (const std::string& place : places) {
-        std::unique_ptr<DL_WriterA> dw(dxf.out(place.c_str(), DL_Codes::AC1015));
-        if (dw && !dw->openFailed()) {
-            scratch = place;
-            return dw;
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    bool Take(const Pair& p) {
+        // Every number must be one.
+        const ValueKind kind = KindOfCode(p.code);
+        double real = 0;
+        long long integer = 0;
+        if (kind == ValueKind::Real && !ParseReal(p.value, real))
+            return Fail(At(p) + " holds no number for group " + std::to_string(p.code) + ": \"" +
+                        std::string(Trim(p.value).substr(0, 40)) + "\"");
+        if (kind == ValueKind::Integer && !ParseInt(p.value, integer))
+            return Fail(At(p) + " holds no whole number for group " + std::to_string(p.code) + ": \"" +
+                        std::string(Trim(p.value).substr(0, 40)) + "\"");
+        if (expectSectionName_) {
+            expectSectionName_ = false;
+            if (p.code != 2) return Fail(At(p) + ": a section without a name");
+            return BeginSection(Trim(p.value), p);
+        }
+        if (p.code == 0) return Structure(Trim(p.value), p);
+        if ((p.code == 5 || p.code == 105) && section_ != Section::Header) {
+            std::uint64_t h = 0;
+            if (ParseHandle(p.value, h) && h >= maxHandle_) maxHandle_ = h;
+        }
+        switch (section_) {
+            case Section::Header: return HeaderPair(p, real);
+            case Section::Tables: return TablePair(p, real, integer);
+            case Section::Blocks:
+                if (IsCoordinateCode(p.code) && std::fabs(real) > MaxCoordinate) return TooFar(p, real);
+                if (inBlock_ && p.code == 2 && blockName_.empty()) blockName_ = std::string(p.value);
+                return true;
+            case Section::Entities: return EntityPair(p, real, integer);
+            default: return true;
         }
     }
-    return nullptr;
+
+    bool TooFar(const Pair& p, double v) {
+        std::string what = "the " + std::string(current_.type.empty() ? "entity" : current_.type);
+        if (!current_.handle.empty()) what += " " + std::string(Trim(current_.handle));
+        return Fail(what + " at line " + std::to_string(current_.line ? current_.line : p.line) +
+                    " has a coordinate of " + std::to_string(v) + " (line " + std::to_string(p.line) +
+                    "), beyond the " + "1e9 m a drawing may reach");
+    }
+
+    bool BeginSection(std::string_view name, const Pair& p) {
+        const std::string n = Upper(name);
+        section_ = n == "HEADER" ? Section::Header
+                 : n == "TABLES" ? Section::Tables
+                 : n == "BLOCKS" ? Section::Blocks
+                 : n == "ENTITIES" ? Section::Entities
+                 : Section::Other;
+        if (section_ == Section::Blocks && s_.blocksBegin == npos) s_.blocksBegin = sectionBegin_;
+        if (section_ == Section::Entities && s_.entitiesBegin == npos) s_.entitiesBegin = sectionBegin_;
+        if (n == "OBJECTS" && s_.objectsBegin == npos) s_.objectsBegin = sectionBegin_;
+        (void)p;
+        return true;
+    }
+
+    bool Structure(std::string_view v, const Pair& p) {
+        if (section_ == Section::Entities) {
+            const std::string type = Upper(v);
+            const bool sub = type == "VERTEX" || type == "SEQEND" || type == "ATTRIB";
+            if (sub && inEntity_) {
+                EndVertex();
+                if (type == "VERTEX") {
+                    current_.inVertex = true;
+                    current_.vertex = {};
+                }
+                return true;
+            }
+            if (inEntity_ && !EndEntity(p.begin)) return false;
+        }
+        if (section_ == Section::Tables && inRecord_) EndRecord(p.begin);
+        if (section_ == Section::Blocks && blockEnding_) EndBlock(p.begin);
+        if (v == "SECTION") {
+            if (section_ != Section::None) return Fail(At(p) + ": a section begins inside another one");
+            sectionBegin_ = p.begin;
+            expectSectionName_ = true;
+            return true;
+        }
+        if (v == "EOF") {
+            if (section_ != Section::None) return Fail(At(p) + ": the file ends inside a section");
+            s_.eof = p.begin;
+            return true;
+        }
+        if (v == "ENDSEC") {
+            if (section_ == Section::None) return Fail(At(p) + ": a section ends that never began");
+            if (section_ == Section::Header) s_.headerEnd = p.begin;
+            if (section_ == Section::Tables) s_.tablesEnd = p.begin;
+            if (section_ == Section::Blocks) s_.blocksEnd = p.begin;
+            if (section_ == Section::Entities) s_.entitiesEnd = p.begin;
+            section_ = Section::None;
+            table_ = nullptr;
+            return true;
+        }
+        if (section_ == Section::None) return Fail(At(p) + ": \"" + std::string(v.substr(0, 40)) + "\" outside a section");
+        if (section_ == Section::Tables) {
+            if (v == "TABLE") {
+                s_.tables.emplace_back();
+                table_ = &s_.tables.back();
+                tableHead_ = true;
+            } else if (v == "ENDTAB") {
+                if (table_) table_->end = p.begin;
+                table_ = nullptr;
+            } else if (table_) {
+                tableHead_ = false;
+                inRecord_ = true;
+                table_->records.push_back({p.begin, npos});
+                table_->names.emplace_back();
+                table_->handles.emplace_back();
+                layer_ = Layer{};
+            }
+            return true;
+        }
+        if (section_ == Section::Blocks) {
+            const std::string type = Upper(v);
+            if (type == "BLOCK") {
+                inBlock_ = true;
+                blockBegin_ = p.begin;
+                blockName_.clear();
+            } else if (type == "ENDBLK") {
+                inBlock_ = false;
+                blockEnding_ = true;
+            }
+            current_.Reset(v, p.begin, p.line);
+            return true;
+        }
+        if (section_ == Section::Entities) {
+            inEntity_ = true;
+            current_.Reset(v, p.begin, p.line);
+        }
+        return true;
+    }
+
+    bool HeaderPair(const Pair& p, double real) {
+        if (p.code == 9) {
+            variable_ = Trim(p.value);
+            return true;
+        }
+        if (variable_ == "$ACADVER" && p.code == 1) s_.version = std::string(Trim(p.value));
+        if (variable_ == "$HANDSEED" && p.code == 5) {
+            std::uint64_t h = 0;
+            if (ParseHandle(p.value, h)) headerSeed_ = h;
+            const std::size_t valueBegin = t_.find('\n', p.begin);
+            if (valueBegin != npos) {
+                const std::size_t b = valueBegin + 1;
+                std::size_t e = t_.find('\n', b);
+                if (e == npos) e = t_.size();
+                if (e > b && t_[e - 1] == '\r') --e;
+                s_.handseedValue = {b, e};
+            }
+            haveSeed_ = true;
+        }
+        if (variable_ == "$LIMMIN" && p.code == 10) limits_[0] = real, haveLimits_ |= 1;
+        if (variable_ == "$LIMMIN" && p.code == 20) limits_[1] = real, haveLimits_ |= 2;
+        if (variable_ == "$LIMMAX" && p.code == 10) limits_[2] = real, haveLimits_ |= 4;
+        if (variable_ == "$LIMMAX" && p.code == 20) limits_[3] = real, haveLimits_ |= 8;
+        return true;
+    }
+
+    bool TablePair(const Pair& p, double real, long long integer) {
+        if (!table_) return true;
+        if (tableHead_) {
+            if (p.code == 2 && table_->name.empty()) table_->name = Upper(Trim(p.value));
+            if (p.code == 5 && table_->handle.empty()) table_->handle = std::string(Trim(p.value));
+            if (p.code == 70 && table_->count.begin == npos) {
+                const std::size_t b = t_.find('\n', p.begin) + 1;
+                std::size_t e = t_.find('\n', b);
+                if (e == npos) e = t_.size();
+                if (e > b && t_[e - 1] == '\r') --e;
+                table_->count = {b, e};
+                table_->countValue = static_cast<long>(std::clamp<long long>(integer, 0, 1'000'000'000));
+            }
+            return true;
+        }
+        if (!inRecord_) return true;
+        if (p.code == 2 && table_->names.back().empty()) table_->names.back() = std::string(p.value);
+        if ((p.code == 5 || p.code == 105) && table_->handles.back().empty())
+            table_->handles.back() = std::string(Trim(p.value));
+        if (table_->name == "LAYER") {
+            if (p.code == 62) layer_.colour = static_cast<int>(std::clamp<long long>(std::llabs(integer), 0, 256));
+            if (p.code == 370) layer_.lineweight = static_cast<int>(std::clamp<long long>(integer, -3, 211));
+        }
+        (void)real;
+        return true;
+    }
+
+    void EndRecord(std::size_t end) {
+        inRecord_ = false;
+        if (!table_ || table_->records.empty()) return;
+        table_->records.back().end = end;
+        const std::string& name = table_->names.back();
+        if (table_->name == "LAYER" && d_ && !name.empty()) {
+            layer_.name = name;
+            if (layer_.colour < 1 || layer_.colour > 255) layer_.colour = 7;
+            d_->AddFileLayer(layer_);
+        }
+        if (table_->name == "BLOCK_RECORD") {
+            if (SameName(name, "*Model_Space") && s_.modelSpace.empty()) s_.modelSpace = table_->handles.back();
+            NoteBlockName(name);
+        }
+    }
+
+    void EndBlock(std::size_t end) {
+        blockEnding_ = false;
+        s_.blocks.push_back({blockName_, {blockBegin_, end}});
+        NoteBlockName(blockName_);
+    }
+
+    void NoteBlockName(std::string_view name) {
+        if (name.size() < 3 || name[0] != '*' || (name[1] != 'D' && name[1] != 'd')) return;
+        long long n = 0;
+        if (ParseInt(name.substr(2), n) && n > s_.lastDimensionBlock && n < 1'000'000'000)
+            s_.lastDimensionBlock = static_cast<int>(n);
+    }
+
+    bool EntityPair(const Pair& p, double real, long long integer) {
+        if (!inEntity_) return true;
+        EntityScan& e = current_;
+        if (IsCoordinateCode(p.code) && std::fabs(real) > MaxCoordinate) return TooFar(p, real);
+        if (p.code >= 1000) {
+            if (p.code == 1001) {
+                e.app = Trim(p.value);
+                e.dstyleCode = 0;
+            } else if (SameName(e.app, MarkApplication)) {
+                if (p.code == 1000 && e.mark.empty()) e.mark = Trim(p.value);
+            } else if (SameName(e.app, "ACAD")) {
+                if (p.code == 1070) e.dstyleCode = static_cast<int>(std::clamp<long long>(integer, -1, 1000));
+                if (p.code == 1040 && e.dstyleCode == 140) e.dimTextHeight = real;
+                if (p.code == 1040 && e.dstyleCode == 144) e.dimFactor = real;
+            }
+            return true;
+        }
+        if (e.inVertex) {
+            if (p.code == 10) e.vertex.x = real;
+            if (p.code == 20) e.vertex.y = real;
+            if (p.code == 30) e.vertex.z = real;
+            return true;
+        }
+        const bool lw = e.type == "LWPOLYLINE";
+        switch (p.code) {
+            case 1: e.text = p.value; break;
+            case 2: e.block = Trim(p.value); break;
+            case 5: e.handle = Trim(p.value); break;
+            case 8: e.layer = Trim(p.value); break;
+            case 62: e.colour = static_cast<int>(std::clamp<long long>(integer, -1, 257)); break;
+            case 67: e.paperSpace = integer == 1; break;
+            case 40: e.height = e.radius = real, e.haveHeight = e.haveRadius = true; break;
+            case 50: e.rotation = e.angle1 = real, e.haveAngle1 = true; break;
+            case 51: e.angle2 = real, e.haveAngle2 = true; break;
+            case 70: e.flags = integer; break;
+            default: break;
+        }
+        if (lw && p.code == 10) e.vertices.push_back({real, 0, 0});
+        if (lw && p.code == 20 && !e.vertices.empty()) e.vertices.back().y = real;
+        if (p.code >= 10 && p.code <= 14) e.x[p.code - 10] = real, e.have |= 1u << (p.code - 10);
+        if (p.code >= 20 && p.code <= 24) e.y[p.code - 20] = real, e.have |= 1u << (p.code - 20 + 8);
+        if (p.code >= 30 && p.code <= 34) e.z[p.code - 30] = real;
+        return true;
+    }
+
+    void EndVertex() {
+        if (!current_.inVertex) return;
+        current_.vertices.push_back(current_.vertex);
+        current_.inVertex = false;
+    }
+
+    // Group 10+k and 20+k are both there.
+    bool HasPoint(int k) const { return (current_.have & (1u << k)) && (current_.have & (1u << (k + 8))); }
+    CadPoint Point(int k) const { return {current_.x[k], current_.y[k], current_.z[k]}; }
+
+    bool Lacks(const char* what) {
+        std::string entity = std::string(current_.type);
+        if (!current_.handle.empty()) entity += " " + std::string(current_.handle);
+        return Fail("the " + entity + " at line " + std::to_string(current_.line) + " has no " + what);
+    }
+
+    bool EndEntity(std::size_t end) {
+        inEntity_ = false;
+        EndVertex();
+        EntityScan& e = current_;
+        if (!e.mark.empty())
+            s_.marked.push_back({{e.begin, end}, std::string(e.mark), std::string(e.block)});
+        if (e.paperSpace) return true;
+        const std::string type = Upper(e.type);
+        Entity out;
+        out.layer = e.layer.empty() ? "0" : std::string(e.layer);
+        out.colour = e.colour;
+        out.mark = std::string(e.mark);
+        if (type == "LINE") {
+            if (!HasPoint(0)) return Lacks("start point (groups 10 and 20)");
+            if (!HasPoint(1)) return Lacks("end point (groups 11 and 21)");
+            out.kind = EntityKind::Line;
+            out.p[0] = Point(0);
+            out.p[1] = Point(1);
+        } else if (type == "TEXT") {
+            if (!HasPoint(0)) return Lacks("insertion point (groups 10 and 20)");
+            if (!e.haveHeight) return Lacks("height (group 40)");
+            out.kind = EntityKind::Text;
+            out.p[0] = Point(0);
+            out.text = std::string(e.text);
+            out.height = e.height;
+            out.rotation = e.rotation / RadToDeg;
+        } else if (type == "CIRCLE" || type == "ARC") {
+            if (!HasPoint(0)) return Lacks("centre (groups 10 and 20)");
+            if (!e.haveRadius) return Lacks("radius (group 40)");
+            out.kind = type == "ARC" ? EntityKind::Arc : EntityKind::Circle;
+            out.p[0] = Point(0);
+            out.radius = e.radius;
+            if (type == "ARC") {
+                if (!e.haveAngle1 || !e.haveAngle2) return Lacks("start and end angles (groups 50 and 51)");
+                out.startAngle = e.angle1 / RadToDeg;
+                out.endAngle = e.angle2 / RadToDeg;
+            }
+        } else if (type == "POINT") {
+            if (!HasPoint(0)) return Lacks("position (groups 10 and 20)");
+            out.kind = EntityKind::Point;
+            out.p[0] = Point(0);
+        } else if (type == "SOLID") {
+            for (int k = 0; k < 3; ++k)
+                if (!HasPoint(k)) return Lacks("three corners (groups 10 to 12 and 20 to 22)");
+            out.kind = EntityKind::Solid;
+            for (int k = 0; k < 4; ++k) out.p[k] = Point(k);
+            if (!HasPoint(3)) out.p[3] = out.p[2];
+        } else if (type == "LWPOLYLINE" || (type == "POLYLINE" && (e.flags & (16 | 64)) == 0)) {
+            out.kind = EntityKind::Polyline;
+            out.vertices = std::move(e.vertices);
+            out.closed = (e.flags & 1) != 0;
+        } else if (type == "DIMENSION" && (e.flags & 7) == 1 && HasPoint(0) && HasPoint(3) && HasPoint(4)) {
+            out.kind = EntityKind::AlignedDimension;
+            out.p[0] = Point(3);
+            out.p[1] = Point(4);
+            // The text position: the text's middle taken onto the dimension line, which runs
+            // through the definition point parallel to the measured points.
+            const CadPoint def = Point(0), mid = HasPoint(1) ? Point(1) : def;
+            const double dx = out.p[1].x - out.p[0].x, dy = out.p[1].y - out.p[0].y;
+            const double len2 = dx * dx + dy * dy;
+            out.p[2] = def;
+            if (len2 > 0) {
+                const double t = ((mid.x - def.x) * dx + (mid.y - def.y) * dy) / len2;
+                out.p[2] = {def.x + t * dx, def.y + t * dy, def.z};
+            }
+            out.height = e.dimTextHeight > 0 ? e.dimTextHeight : 0.1;
+            out.scaleFactor = e.dimFactor > 0 ? e.dimFactor : 1;
+        } else {
+            return true;  // kept in the file, not shown
+        }
+        entities_.push_back(std::move(out));
+        return true;
+    }
+
+    void Finish() {
+        s_.handles = s_.Modern() || haveSeed_;
+        s_.handseed = std::max<std::uint64_t>(headerSeed_, maxHandle_ + 1);
+        if (s_.handseed == 0) s_.handseed = 1;
+        const std::size_t nl = t_.find('\n');
+        s_.eol = nl != npos && nl > 0 && t_[nl - 1] == '\r' ? "\r\n" : "\n";
+        if (!d_) return;
+        for (Entity& e : entities_) {
+            if (!d_->FindLayer(e.layer)) d_->AddFileLayer(Layer{e.layer, 7, -3, true});
+            d_->AddEntity(std::move(e));
+        }
+        if (haveLimits_ == 15) d_->SetLimits(limits_[0], limits_[1], limits_[2], limits_[3]);
+    }
+
+    std::string_view t_;
+    PairReader reader_;
+    DxfSource& s_;
+    CadDrawing* d_;
+    std::string error_;
+    Section section_ = Section::None;
+    bool expectSectionName_ = false;
+    std::size_t sectionBegin_ = 0;
+    std::string_view variable_;
+    std::uint64_t headerSeed_ = 0, maxHandle_ = 0;
+    bool haveSeed_ = false;
+    double limits_[4] = {};
+    int haveLimits_ = 0;
+    DxfSource::Table* table_ = nullptr;
+    bool tableHead_ = false, inRecord_ = false;
+    Layer layer_;
+    bool inBlock_ = false, blockEnding_ = false;
+    std::size_t blockBegin_ = 0;
+    std::string blockName_;
+    bool inEntity_ = false;
+    EntityScan current_;
+    std::vector<Entity> entities_;
+};
+
+// --- Writing -------------------------------------------------------------------------------
+
+// Group-code pairs into a text, each number checked before it is written.
+class PairWriter {
+public:
+    PairWriter(std::string& out, std::string_view eol) : o_(out), eol_(eol) {}
+
+    void Str(int code, std::string_view v) {
+        Code(code);
+        // A value is one line: line breaks in a text would end it early.
+        for (char c : v) o_ += (c == '\n' || c == '\r') ? ' ' : c;
+        o_ += eol_;
+    }
+    void Int(int code, long long v) {
+        Code(code);
+        char buf[24];
+        o_.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
+        o_ += eol_;
+    }
+    void Handle(int code, std::uint64_t h) { Str(code, Hex(h)); }
+    void Real(int code, double v) {
+        if (!std::isfinite(v) || (IsCoordinateCode(code) && std::fabs(v) > MaxCoordinate)) {
+            if (error_.empty())
+                error_ = "the " + what_ + " has " + (std::isfinite(v) ? "a coordinate of " + Number(v) +
+                                                                            ", beyond the 1e9 m a drawing may reach"
+                                                                      : std::string("a value that is not a number"));
+            v = 0;
+        }
+        Code(code);
+        o_ += Number(v);
+        o_ += eol_;
+    }
+    void Point(int code, const CadPoint& p) {
+        Real(code, p.x);
+        Real(code + 10, p.y);
+        Real(code + 20, p.z);
+    }
+    // What is being written, for the message about a value that cannot be.
+    void About(std::string what) { what_ = std::move(what); }
+    const std::string& Error() const { return error_; }
+
+    static std::string Number(double v) {
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        std::string s(buf, r.ptr);
+        if (s.find_first_of(".e") == std::string::npos) s += ".0";
+        return s;
+    }
+
+private:
+    void Code(int code) {
+        char buf[8];
+        const auto r = std::to_chars(buf, buf + sizeof buf, code);
+        const std::size_t n = static_cast<std::size_t>(r.ptr - buf);
+        if (n < 3) o_.append(3 - n, ' ');
+        o_.append(buf, n);
+        o_ += eol_;
+    }
+
+    std::string& o_;
+    std::string_view eol_;
+    std::string what_ = "drawing";
+    std::string error_;
+};
+
+// How records and entities are written for the file in hand.
+struct Style {
+    bool modern = true;        // subclass markers and owners (R13 and later)
+    bool handles = true;
+    bool lineweights = true;   // group 370 (R2000 and later)
+    std::uint64_t next = 1;    // the next free handle
+    std::string modelSpace;    // owner of the model-space entities
+
+    void Handle(PairWriter& w, int code = 5) {
+        if (handles) w.Handle(code, next++);
+    }
+};
+
+// The head of a table record: type, handle, owner and subclasses.
+void RecordHead(PairWriter& w, Style& st, std::string_view type, std::string_view subclass, const std::string& owner,
+                int handleCode = 5) {
+    w.Str(0, type);
+    st.Handle(w, handleCode);
+    if (!st.modern) return;
+    if (!owner.empty()) w.Str(330, owner);
+    w.Str(100, "AcDbSymbolTableRecord");
+    w.Str(100, subclass);
 }
 
-}  // namespace
+void LayerRecord(PairWriter& w, Style& st, const std::string& owner, const Layer& l, std::string_view linetype) {
+    w.About("layer \"" + l.name + "\"");
+    RecordHead(w, st, "LAYER", "AcDbLayerTableRecord", owner);
+    w.Str(2, l.name);
+    w.Int(70, 0);
+    w.Int(62, l.colour);
+    w.Str(6, linetype);
+    if (st.lineweights) w.Int(370, l.lineweight);
+}
 
-// The drawing is composed in a scratch file and then saved as every file of the program is
-// (core::WriteTextFile): a read-only drawing is not replaced, the new file keeps the old
-// one's permissions, and a folder that takes no new file gets the file written in place.
-std::string WriteDxf(const CadDrawing& drawing, const std::string& path) {
-    namespace fs = std::filesystem;
-    std::string temp;
-    DL_Dxf dxf;
-    std::unique_ptr<DL_WriterA> dw = OpenScratch(dxf, path, temp);
-    if (!dw) return "The drawing file \"" + path + "\" cannot be written: no scratch file can be made for it.";
+void LinetypeRecord(PairWriter& w, Style& st, const std::string& owner, std::string_view name,
+                    std::string_view description) {
+    RecordHead(w, st, "LTYPE", "AcDbLinetypeTableRecord", owner);
+    w.Str(2, name);
+    w.Int(70, 0);
+    w.Str(3, description);
+    w.Int(72, 65);
+    w.Int(73, 0);
+    w.Real(40, 0.0);
+}
 
-    // The dimensions' blocks, in the order of the dimensions.
-    std::vector<std::string> blockNames(drawing.EntityCount());
-    int nDim = 0;
-    for (std::size_t i = 0; i < drawing.EntityCount(); ++i)
-        if (drawing.EntityAt(i).kind == EntityKind::AlignedDimension) blockNames[i] = "*D" + std::to_string(++nDim);
+void StyleRecord(PairWriter& w, Style& st, const std::string& owner) {
+    RecordHead(w, st, "STYLE", "AcDbTextStyleTableRecord", owner);
+    w.Str(2, "Standard");
+    w.Int(70, 0);
+    w.Real(40, 0.0);
+    w.Real(41, 1.0);
+    w.Real(50, 0.0);
+    w.Int(71, 0);
+    w.Real(42, 0.1);
+    w.Str(3, "txt");
+    w.Str(4, "");
+}
 
-    // Header.
-    dxf.writeHeader(*dw);
-    const Limits& lim = drawing.GetLimits();
+void AppidRecord(PairWriter& w, Style& st, const std::string& owner, std::string_view name) {
+    RecordHead(w, st, "APPID", "AcDbRegAppTableRecord", owner);
+    w.Str(2, name);
+    w.Int(70, 0);
+}
+
+void DimstyleRecord(PairWriter& w, Style& st, const std::string& owner) {
+    RecordHead(w, st, "DIMSTYLE", "AcDbDimStyleTableRecord", owner, st.modern ? 105 : 5);
+    w.Str(2, "Standard");
+    w.Int(70, 0);
+    w.Real(40, 1.0);    // DIMSCALE
+    w.Real(41, 0.1);    // DIMASZ
+    w.Real(42, 0.0);    // DIMEXO
+    w.Real(44, 0.05);   // DIMEXE
+    w.Real(140, 0.1);   // DIMTXT
+    w.Real(147, 0.05);  // DIMGAP
+}
+
+void BlockRecord(PairWriter& w, Style& st, const std::string& owner, std::string_view name, std::string* handle) {
+    if (handle) *handle = Hex(st.next);
+    RecordHead(w, st, "BLOCK_RECORD", "AcDbBlockTableRecord", owner);
+    w.Str(2, name);
+}
+
+// The head of an entity: type, handle, owner, layer and colour.
+void EntityHead(PairWriter& w, Style& st, std::string_view type, const std::string& owner, std::string_view layer,
+                int colour, std::string_view subclass) {
+    w.About(std::string(type) + " on the layer \"" + std::string(layer) + "\"");
+    w.Str(0, type);
+    st.Handle(w);
+    if (st.modern) {
+        if (!owner.empty()) w.Str(330, owner);
+        w.Str(100, "AcDbEntity");
+    }
+    w.Str(8, layer);
+    if (colour != 256) w.Int(62, colour);
+    if (colour == 0 && st.lineweights) w.Int(370, -2);
+    if (st.modern && !subclass.empty()) w.Str(100, subclass);
+}
+
+void Mark(PairWriter& w, std::string_view kind) {
+    if (kind.empty()) return;
+    w.Str(1001, MarkApplication);
+    w.Str(1000, kind);
+}
+
+void TextEntity(PairWriter& w, Style& st, const std::string& owner, std::string_view layer, int colour,
+                std::string_view text, CadPoint at, double height, double rotation, bool centred) {
+    EntityHead(w, st, "TEXT", owner, layer, colour, "AcDbText");
+    w.Point(10, at);
+    w.Real(40, height);
+    w.Str(1, text);
+    w.Real(50, rotation * RadToDeg);
+    if (centred) {
+        w.Int(72, 1);
+        w.Point(11, at);
+    }
+    if (st.modern) w.Str(100, "AcDbText");
+    if (centred) w.Int(73, 2);
+}
+
+void LineEntity(PairWriter& w, Style& st, const std::string& owner, std::string_view layer, int colour, CadPoint a,
+                CadPoint b) {
+    EntityHead(w, st, "LINE", owner, layer, colour, "AcDbLine");
+    w.Point(10, a);
+    w.Point(11, b);
+}
+
+void SolidEntity(PairWriter& w, Style& st, const std::string& owner, std::string_view layer, int colour,
+                 const std::array<CadPoint, 4>& p) {
+    EntityHead(w, st, "SOLID", owner, layer, colour, "AcDbTrace");
+    for (int k = 0; k < 4; ++k) w.Point(10 + k, p[k]);
+}
+
+// The entities of a dimension's block: its picture, following the dimension's colour.
+void DimensionBlockEntities(PairWriter& w, Style& st, const std::string& owner, const Entity& e) {
+    const DimensionPicture pic = PictureOfDimension(e);
+    for (const auto& s : pic.lines) LineEntity(w, st, owner, "0", 0, s.a, s.b);
+    for (const auto& a : pic.arrows) SolidEntity(w, st, owner, "0", 0, {a[0], a[1], a[2], a[2]});
+    TextEntity(w, st, owner, "0", 0, pic.text, pic.textCentre, pic.textHeight, pic.textRotation, true);
+}
+
+void DimensionEntity(PairWriter& w, Style& st, const Entity& e, const std::string& block,
+                     std::string_view dimstyle) {
+    const DimensionPicture pic = PictureOfDimension(e);
+    EntityHead(w, st, "DIMENSION", st.modelSpace, e.layer, 256, "AcDbDimension");
+    w.Str(2, block);
+    w.Point(10, pic.dimensionLineEnd);
+    w.Point(11, pic.textCentre);
+    if (st.modern) {
+        w.Int(70, 1 | 32 | 128);  // aligned, block for this dimension only, text placed by the user
+        w.Int(71, 5);
+    } else {
+        w.Int(70, 1);
+    }
+    w.Str(1, "");
+    w.Str(3, dimstyle);
+    if (st.modern) {
+        w.Real(42, pic.measurement);
+        w.Str(100, "AcDbAlignedDimension");
+    }
+    w.Point(13, e.p[0]);
+    w.Point(14, e.p[1]);
+    // The dimension's own text height (DIMTXT) and measurement scale factor (DIMLFAC).
+    w.Str(1001, "ACAD");
+    w.Str(1000, "DSTYLE");
+    w.Str(1002, "{");
+    w.Int(1070, 140);
+    w.Real(1040, e.height);
+    w.Int(1070, 144);
+    w.Real(1040, e.scaleFactor);
+    w.Str(1002, "}");
+    Mark(w, e.mark);
+}
+
+void ModelSpaceEntity(PairWriter& w, Style& st, const Entity& e, const std::string& block,
+                      std::string_view dimstyle) {
+    const std::string& ms = st.modelSpace;
+    const auto& p = e.p;
+    switch (e.kind) {
+        case EntityKind::Line:
+            LineEntity(w, st, ms, e.layer, e.colour, p[0], p[1]);
+            break;
+        case EntityKind::Text:
+            TextEntity(w, st, ms, e.layer, e.colour, e.text, p[0], e.height, e.rotation, false);
+            break;
+        case EntityKind::Circle:
+            EntityHead(w, st, "CIRCLE", ms, e.layer, e.colour, "AcDbCircle");
+            w.Point(10, p[0]);
+            w.Real(40, e.radius);
+            break;
+        case EntityKind::Arc:
+            EntityHead(w, st, "ARC", ms, e.layer, e.colour, "AcDbCircle");
+            w.Point(10, p[0]);
+            w.Real(40, e.radius);
+            if (st.modern) w.Str(100, "AcDbArc");
+            w.Real(50, e.startAngle * RadToDeg);
+            w.Real(51, e.endAngle * RadToDeg);
+            break;
+        case EntityKind::Point:
+            EntityHead(w, st, "POINT", ms, e.layer, e.colour, "AcDbPoint");
+            w.Point(10, p[0]);
+            break;
+        case EntityKind::Solid:
+            SolidEntity(w, st, ms, e.layer, e.colour, p);
+            break;
+        case EntityKind::Polyline:
+            if (st.modern) {
+                EntityHead(w, st, "LWPOLYLINE", ms, e.layer, e.colour, "AcDbPolyline");
+                w.Int(90, static_cast<long long>(e.vertices.size()));
+                w.Int(70, e.closed ? 1 : 0);
+                for (const CadPoint& v : e.vertices) {
+                    w.Real(10, v.x);
+                    w.Real(20, v.y);
+                }
+            } else {
+                EntityHead(w, st, "POLYLINE", ms, e.layer, e.colour, "");
+                w.Int(66, 1);
+                w.Point(10, {});
+                w.Int(70, e.closed ? 1 : 0);
+                Mark(w, e.mark);
+                for (const CadPoint& v : e.vertices) {
+                    EntityHead(w, st, "VERTEX", ms, e.layer, e.colour, "");
+                    w.Point(10, v);
+                }
+                EntityHead(w, st, "SEQEND", ms, e.layer, e.colour, "");
+                return;
+            }
+            break;
+        case EntityKind::AlignedDimension:
+            DimensionEntity(w, st, e, block, dimstyle);
+            return;
+    }
+    Mark(w, e.mark);
+}
+
+struct Edit {
+    std::size_t begin, end;  // the bytes replaced
+    std::string text;
+};
+
+// The whole of a new drawing before anything is drawn into it: a release-2000 file of the
+// sections, tables, blocks and objects every reader expects, with the drawing's limits.
+std::string NewDrawingText(const Limits& lim, std::string& error) {
+    std::string t;
+    PairWriter w(t, "\r\n");
+    auto section = [&](std::string_view name) {
+        w.Str(0, "SECTION");
+        w.Str(2, name);
+    };
+    auto table = [&](std::string_view name, std::string_view handle, int count) {
+        w.Str(0, "TABLE");
+        w.Str(2, name);
+        w.Str(5, handle);
+        w.Str(330, "0");
+        w.Str(100, "AcDbSymbolTable");
+        w.Int(70, count);
+    };
+    auto record = [&](std::string_view type, std::string_view handle, std::string_view owner,
+                      std::string_view subclass, int handleCode = 5) {
+        w.Str(0, type);
+        w.Str(handleCode, handle);
+        w.Str(330, owner);
+        w.Str(100, "AcDbSymbolTableRecord");
+        w.Str(100, subclass);
+    };
+    section("HEADER");
+    w.Str(9, "$ACADVER");
+    w.Str(1, "AC1015");
+    w.Str(9, "$HANDSEED");
+    w.Str(5, "30");
+    w.Str(9, "$LIMMIN");
+    w.Real(10, lim.x1);
+    w.Real(20, lim.y1);
+    w.Str(9, "$LIMMAX");
+    w.Real(10, lim.x2);
+    w.Real(20, lim.y2);
     // Drawing units are metres; no $INSUNITS is written, since some readers then size the
-    // plotted page in metres too.
-    dw->dxfString(9, "$LIMMIN");
-    dw->dxfReal(10, lim.x1);
-    dw->dxfReal(20, lim.y1);
-    dw->dxfString(9, "$LIMMAX");
-    dw->dxfReal(10, lim.x2);
-    dw->dxfReal(20, lim.y2);
-    // Dimension sizes for readers that draw dimensions from the header rather than from
-    // their blocks: the same as the dimension style.
+    // plotted page in metres too. The dimension sizes are those of the dimension style, for
+    // readers that draw dimensions from the header rather than from their blocks.
     const std::pair<const char*, double> dimVars[] = {{"$DIMSCALE", 1.0}, {"$DIMASZ", 0.1}, {"$DIMEXO", 0.0},
                                                       {"$DIMEXE", 0.05}, {"$DIMGAP", 0.05}, {"$DIMTXT", 0.1}};
     for (const auto& [name, value] : dimVars) {
-        dw->dxfString(9, name);
-        dw->dxfReal(40, value);
+        w.Str(9, name);
+        w.Real(40, value);
     }
-    dw->dxfString(9, "$LWDISPLAY");
-    dw->dxfInt(290, 1);
-    dw->sectionEnd();
+    w.Str(9, "$LWDISPLAY");
+    w.Int(290, 1);
+    w.Str(0, "ENDSEC");
+    section("CLASSES");
+    w.Str(0, "ENDSEC");
 
-    // Tables.
-    dw->sectionTables();
-    dxf.writeVPort(*dw);
-    dw->tableLinetypes(3);
-    dxf.writeLinetype(*dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
-    dxf.writeLinetype(*dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
-    dxf.writeLinetype(*dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
-    dw->tableEnd();
-    dw->tableLayers(static_cast<int>(drawing.Layers().size()));
-    for (const Layer& l : drawing.Layers())
-        dxf.writeLayer(*dw, DL_LayerData(l.name, 0), DL_Attributes("", l.colour, l.lineweight, "CONTINUOUS", 1.0));
-    dw->tableEnd();
-    dw->tableStyle(1);
-    dxf.writeStyle(*dw, DL_StyleData("Standard", 0, 0.0, 1.0, 0.0, 0, 0.1, "txt", ""));
-    dw->tableEnd();
-    dxf.writeView(*dw);
-    dxf.writeUcs(*dw);
-    dw->tableAppid(1);
-    dxf.writeAppid(*dw, "ACAD");
-    dw->tableEnd();
-    dxf.writeDimStyle(*dw, 0.1, 0.05, 0.0, 0.05, 0.1);
-    dxf.writeBlockRecord(*dw);
-    for (const std::string& name : blockNames)
-        if (!name.empty()) dxf.writeBlockRecord(*dw, name);
-    dw->tableEnd();
-    dw->sectionEnd();
-
-    // Blocks.
-    dw->sectionBlocks();
-    dxf.writeBlock(*dw, DL_BlockData("*Model_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(*dw, "*Model_Space");
-    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(*dw, "*Paper_Space");
-    dxf.writeBlock(*dw, DL_BlockData("*Paper_Space0", 0, 0.0, 0.0, 0.0));
-    dxf.writeEndBlock(*dw, "*Paper_Space0");
-    for (std::size_t i = 0; i < drawing.EntityCount(); ++i) {
-        if (blockNames[i].empty()) continue;
-        dxf.writeBlock(*dw, DL_BlockData(blockNames[i], 1, 0.0, 0.0, 0.0));
-        WriteDimensionBlockEntities(dxf, *dw, drawing.EntityAt(i));
-        dxf.writeEndBlock(*dw, blockNames[i]);
+    section("TABLES");
+    table("VPORT", "8", 0);
+    w.Str(0, "ENDTAB");
+    table("LTYPE", "5", 3);
+    const std::pair<const char*, const char*> linetypes[] = {{"14", "ByBlock"}, {"15", "ByLayer"}, {"16", "Continuous"}};
+    for (const auto& [handle, name] : linetypes) {
+        record("LTYPE", handle, "5", "AcDbLinetypeTableRecord");
+        w.Str(2, name);
+        w.Int(70, 0);
+        w.Str(3, std::string_view(name) == "Continuous" ? "Solid line" : "");
+        w.Int(72, 65);
+        w.Int(73, 0);
+        w.Real(40, 0.0);
     }
-    dw->sectionEnd();
+    w.Str(0, "ENDTAB");
+    table("LAYER", "2", 1);
+    record("LAYER", "10", "2", "AcDbLayerTableRecord");
+    w.Str(2, "0");
+    w.Int(70, 0);
+    w.Int(62, 7);
+    w.Str(6, "Continuous");
+    w.Int(370, -3);
+    w.Str(0, "ENDTAB");
+    table("STYLE", "3", 1);
+    record("STYLE", "11", "3", "AcDbTextStyleTableRecord");
+    w.Str(2, "Standard");
+    w.Int(70, 0);
+    w.Real(40, 0.0);
+    w.Real(41, 1.0);
+    w.Real(50, 0.0);
+    w.Int(71, 0);
+    w.Real(42, 0.1);
+    w.Str(3, "txt");
+    w.Str(4, "");
+    w.Str(0, "ENDTAB");
+    table("VIEW", "6", 0);
+    w.Str(0, "ENDTAB");
+    table("UCS", "7", 0);
+    w.Str(0, "ENDTAB");
+    table("APPID", "9", 1);
+    record("APPID", "12", "9", "AcDbRegAppTableRecord");
+    w.Str(2, "ACAD");
+    w.Int(70, 0);
+    w.Str(0, "ENDTAB");
+    table("DIMSTYLE", "A", 1);
+    w.Str(100, "AcDbDimStyleTable");
+    record("DIMSTYLE", "17", "A", "AcDbDimStyleTableRecord", 105);
+    w.Str(2, "Standard");
+    w.Int(70, 0);
+    w.Real(40, 1.0);
+    w.Real(41, 0.1);
+    w.Real(42, 0.0);
+    w.Real(44, 0.05);
+    w.Real(140, 0.1);
+    w.Real(147, 0.05);
+    w.Str(0, "ENDTAB");
+    table("BLOCK_RECORD", "1", 2);
+    record("BLOCK_RECORD", "1F", "1", "AcDbBlockTableRecord");
+    w.Str(2, "*Model_Space");
+    w.Str(340, "22");
+    record("BLOCK_RECORD", "1B", "1", "AcDbBlockTableRecord");
+    w.Str(2, "*Paper_Space");
+    w.Str(340, "1E");
+    w.Str(0, "ENDTAB");
+    w.Str(0, "ENDSEC");
 
-    // Entities.
-    dw->sectionEntities();
-    for (std::size_t i = 0; i < drawing.EntityCount(); ++i) WriteEntity(dxf, *dw, drawing.EntityAt(i), blockNames[i]);
-    dw->sectionEnd();
+    section("BLOCKS");
+    const struct {
+        const char *begin, *end, *owner, *name;
+        bool paper;
+    } spaces[] = {{"20", "21", "1F", "*Model_Space", false}, {"1C", "1D", "1B", "*Paper_Space", true}};
+    for (const auto& s : spaces) {
+        w.Str(0, "BLOCK");
+        w.Str(5, s.begin);
+        w.Str(330, s.owner);
+        w.Str(100, "AcDbEntity");
+        if (s.paper) w.Int(67, 1);
+        w.Str(8, "0");
+        w.Str(100, "AcDbBlockBegin");
+        w.Str(2, s.name);
+        w.Int(70, 0);
+        w.Point(10, {});
+        w.Str(3, s.name);
+        w.Str(1, "");
+        w.Str(0, "ENDBLK");
+        w.Str(5, s.end);
+        w.Str(330, s.owner);
+        w.Str(100, "AcDbEntity");
+        if (s.paper) w.Int(67, 1);
+        w.Str(8, "0");
+        w.Str(100, "AcDbBlockEnd");
+    }
+    w.Str(0, "ENDSEC");
+    section("ENTITIES");
+    w.Str(0, "ENDSEC");
 
-    // Objects.
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
-    dw->dxfEOF();
-    dw->close();
-    dw.reset();
-
-    std::string content, error;
-    const bool composed = core::ReadTextFile(temp, content, error) && !content.empty();
-    std::error_code ec;
-    fs::remove(temp, ec);
-    if (!composed) return "The drawing file \"" + path + "\" cannot be written: the disk may be full.";
-    return core::WriteTextFile(path, content);
+    section("OBJECTS");
+    auto dictionary = [&](std::string_view handle, std::string_view owner) {
+        w.Str(0, "DICTIONARY");
+        w.Str(5, handle);
+        w.Str(330, owner);
+        w.Str(100, "AcDbDictionary");
+        w.Int(281, 1);
+    };
+    dictionary("C", "0");
+    w.Str(3, "ACAD_GROUP");
+    w.Str(350, "D");
+    w.Str(3, "ACAD_LAYOUT");
+    w.Str(350, "1A");
+    dictionary("D", "C");
+    dictionary("1A", "C");
+    w.Str(3, "Layout1");
+    w.Str(350, "1E");
+    w.Str(3, "Model");
+    w.Str(350, "22");
+    const struct {
+        const char *handle, *name, *block;
+        int flags, order;
+    } layouts[] = {{"1E", "Layout1", "1B", 688, 1}, {"22", "Model", "1F", 1712, 0}};
+    for (const auto& l : layouts) {
+        w.Str(0, "LAYOUT");
+        w.Str(5, l.handle);
+        w.Str(330, "1A");
+        w.Str(100, "AcDbPlotSettings");
+        w.Str(1, "");
+        w.Str(2, "none_device");
+        w.Str(4, "");
+        w.Str(6, "");
+        for (int code = 40; code <= 49; ++code) w.Real(code, 0.0);
+        w.Real(140, 0.0);
+        w.Real(141, 0.0);
+        w.Real(142, 1.0);
+        w.Real(143, 1.0);
+        w.Int(70, l.flags);
+        w.Int(72, 0);
+        w.Int(73, 0);
+        w.Int(74, l.order ? 5 : 0);
+        w.Str(7, "");
+        w.Int(75, l.order ? 16 : 0);
+        w.Real(147, 1.0);
+        w.Real(148, 0.0);
+        w.Real(149, 0.0);
+        w.Str(100, "AcDbLayout");
+        w.Str(1, l.name);
+        w.Int(70, 1);
+        w.Int(71, l.order);
+        w.Real(10, 0.0);
+        w.Real(20, 0.0);
+        w.Real(11, l.order ? 420.0 : 12.0);
+        w.Real(21, l.order ? 297.0 : 9.0);
+        w.Point(12, {});
+        w.Point(14, {});
+        w.Point(15, {});
+        w.Real(146, 0.0);
+        w.Point(13, {});
+        w.Point(16, {1, 0, 0});
+        w.Point(17, {0, 1, 0});
+        w.Int(76, 0);
+        w.Str(330, l.block);
+    }
+    w.Str(0, "ENDSEC");
+    w.Str(0, "EOF");
+    error = w.Error();
+    return t;
 }
 
-std::string ReadDxf(const std::string& path, CadDrawing& drawing, int* skipped) {
+std::string FileMessage(const std::string& path, const std::string& reason) {
+    return "The drawing file \"" + path + "\" cannot be read: " + reason + ".";
+}
+
+}  // namespace
+
+const DxfSource::Table* DxfSource::FindTable(std::string_view name) const {
+    for (const Table& t : tables)
+        if (SameName(t.name, name)) return &t;
+    return nullptr;
+}
+
+std::string ParseDxf(std::string text, const std::string& path, CadDrawing& drawing) {
+    auto source = std::make_shared<DxfSource>();
+    source->text = std::move(text);
+    CadDrawing read(path);
+    const std::string error = Scanner(source->text, *source, &read).Run();
+    if (!error.empty()) return FileMessage(path, error);
+    read.SetSource(std::move(source));
+    read.MarkAllAsRead();
+    drawing = std::move(read);
+    return "";
+}
+
+std::string ReadDxf(const std::string& path, CadDrawing& drawing) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return "The drawing file \"" + path + "\" cannot be found.";
-    if (!LooksLikeDxf(path)) return "The file \"" + path + "\" is not a DXF drawing.";
-    CadDrawing read(path);
-    Reader reader(read);
-    DL_Dxf dxf;
-    bool ok = false;
-    try {
-        ok = dxf.in(path, &reader);
-    } catch (...) {
-        ok = false;
+    std::string text, error;
+    if (!core::ReadTextFile(path, text, error)) return "The drawing file \"" + path + "\" cannot be read: " + error;
+    return ParseDxf(std::move(text), path, drawing);
+}
+
+namespace {
+
+// The file of `d` into `out`; the reason it cannot be written, or "".
+std::string Compose(const CadDrawing& d, std::string& out) {
+    // A drawing the program started is the new drawing with everything it holds added.
+    std::shared_ptr<const DxfSource> held = d.Source();
+    std::size_t first = d.FirstAdded();
+    if (!held) {
+        std::string error;
+        auto made = std::make_shared<DxfSource>();
+        made->text = NewDrawingText(d.GetLimits(), error);
+        if (!error.empty()) return "the " + error;
+        const std::string scan = Scanner(made->text, *made, nullptr).Run();
+        if (!scan.empty()) return scan;
+        held = std::move(made);
+        first = 0;
     }
-    if (!ok) return "The drawing file \"" + path + "\" cannot be read.";
-    reader.Finish();
-    if (skipped) *skipped = reader.skipped;
-    drawing = std::move(read);
+    const DxfSource& s = *held;
+    const std::string& eol = s.eol;
+    Style st;
+    st.modern = s.Modern();
+    st.handles = s.handles;
+    st.lineweights = s.Lineweights();
+    st.next = s.handseed;
+    st.modelSpace = s.modelSpace;
+
+    std::vector<Edit> edits;
+    // The program's earlier output of the kinds drawn again, with the blocks of its dimensions.
+    std::vector<std::string> droppedBlocks;
+    for (const DxfSource::Marked& m : s.marked) {
+        const auto& kinds = d.RemovedOutput();
+        if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end()) continue;
+        edits.push_back({m.range.begin, m.range.end, ""});
+        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.push_back(Upper(m.block));
+    }
+    auto dropped = [&](const std::string& name) {
+        return std::find(droppedBlocks.begin(), droppedBlocks.end(), Upper(name)) != droppedBlocks.end();
+    };
+    for (const DxfSource::Block& b : s.blocks)
+        if (dropped(b.name)) edits.push_back({b.range.begin, b.range.end, ""});
+
+    // What the additions need.
+    const std::vector<Entity>& all = d.Entities();
+    bool texts = false, dimensions = false, marks = false;
+    for (std::size_t i = first; i < all.size(); ++i) {
+        texts = texts || all[i].kind == EntityKind::Text;
+        dimensions = dimensions || all[i].kind == EntityKind::AlignedDimension;
+        marks = marks || !all[i].mark.empty();
+    }
+    auto hasRecord = [&](std::string_view table, std::string_view name) {
+        const DxfSource::Table* t = s.FindTable(table);
+        if (!t) return false;
+        for (const std::string& n : t->names)
+            if (SameName(n, name)) return true;
+        return false;
+    };
+    auto recordName = [&](std::string_view table, std::string_view name) -> std::string {
+        if (const DxfSource::Table* t = s.FindTable(table))
+            for (const std::string& n : t->names)
+                if (SameName(n, name)) return n;
+        return std::string(name);
+    };
+    std::vector<const Layer*> newLayers;
+    for (const Layer& l : d.Layers())
+        if (!l.fromFile && !hasRecord("LAYER", l.name)) newLayers.push_back(&l);
+    const std::string continuous = recordName("LTYPE", "Continuous");
+    const std::string dimstyle = recordName("DIMSTYLE", "Standard");
+
+    // The records each table gets, in the order of a complete file.
+    struct Additions {
+        const char* table;
+        std::string text;
+        long count = 0;
+    };
+    std::vector<Additions> tables;
+    std::string blocks, entities, newTables;
+    std::vector<std::string> dimensionBlocks(all.size());
+    int nextBlock = s.lastDimensionBlock;
+    {
+        const char* order[] = {"LTYPE", "LAYER", "STYLE", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+        for (const char* name : order) {
+            tables.push_back({name, "", 0});
+            Additions& a = tables.back();
+            const DxfSource::Table* t = s.FindTable(name);
+            // A table the file lacks is made whole, with a handle of its own.
+            std::string owner = t ? t->handle : (st.handles ? Hex(st.next) : "");
+            if (!t && st.handles) ++st.next;
+            PairWriter w(a.text, eol);
+            const std::string tableName = name;
+            if (tableName == "LTYPE" && !newLayers.empty() && !hasRecord("LTYPE", "Continuous"))
+                LinetypeRecord(w, st, owner, "Continuous", "Solid line"), ++a.count;
+            if (tableName == "LAYER")
+                for (const Layer* l : newLayers) LayerRecord(w, st, owner, *l, continuous), ++a.count;
+            if (tableName == "STYLE" && (texts || dimensions) && !hasRecord("STYLE", "Standard"))
+                StyleRecord(w, st, owner), ++a.count;
+            if (tableName == "APPID") {
+                if (marks && !hasRecord("APPID", MarkApplication)) AppidRecord(w, st, owner, MarkApplication), ++a.count;
+                if (dimensions && !hasRecord("APPID", "ACAD")) AppidRecord(w, st, owner, "ACAD"), ++a.count;
+            }
+            if (tableName == "DIMSTYLE" && dimensions && !hasRecord("DIMSTYLE", "Standard"))
+                DimstyleRecord(w, st, owner), ++a.count;
+            if (tableName == "BLOCK_RECORD" && st.modern) {
+                // The dimensions' blocks: a record each, then the block in BLOCKS.
+                PairWriter bw(blocks, eol);
+                for (std::size_t i = first; i < all.size(); ++i) {
+                    if (all[i].kind != EntityKind::AlignedDimension) continue;
+                    const std::string block = "*D" + std::to_string(++nextBlock);
+                    dimensionBlocks[i] = block;
+                    std::string record;
+                    BlockRecord(w, st, owner, block, &record);
+                    ++a.count;
+                    bw.About("dimension block " + block);
+                    bw.Str(0, "BLOCK");
+                    st.Handle(bw);
+                    bw.Str(330, record);
+                    bw.Str(100, "AcDbEntity");
+                    bw.Str(8, "0");
+                    bw.Str(100, "AcDbBlockBegin");
+                    bw.Str(2, block);
+                    bw.Int(70, 1);
+                    bw.Point(10, {});
+                    bw.Str(3, block);
+                    bw.Str(1, "");
+                    DimensionBlockEntities(bw, st, record, all[i]);
+                    bw.Str(0, "ENDBLK");
+                    st.Handle(bw);
+                    bw.Str(330, record);
+                    bw.Str(100, "AcDbEntity");
+                    bw.Str(8, "0");
+                    bw.Str(100, "AcDbBlockEnd");
+                    if (!bw.Error().empty()) return "the " + bw.Error();
+                }
+            }
+            if (!w.Error().empty()) return "the " + w.Error();
+            long removed = 0;
+            if (t && tableName == "BLOCK_RECORD")
+                for (std::size_t k = 0; k < t->names.size(); ++k)
+                    if (dropped(t->names[k]) && t->records[k].end != npos) {
+                        edits.push_back({t->records[k].begin, t->records[k].end, ""});
+                        ++removed;
+                    }
+            if (a.count == 0 && removed == 0) continue;
+            if (t) {
+                if (t->end == npos) return "its " + tableName + " table has no end";
+                edits.push_back({t->end, t->end, a.text});
+                if (t->count.begin != npos)
+                    edits.push_back({t->count.begin, t->count.end,
+                                     std::to_string(std::max<long>(0, t->countValue + a.count - removed))});
+            } else if (a.count > 0) {
+                PairWriter tw(newTables, eol);
+                tw.Str(0, "TABLE");
+                tw.Str(2, tableName);
+                if (st.handles) tw.Str(5, owner);
+                if (st.modern) {
+                    tw.Str(330, "0");
+                    tw.Str(100, "AcDbSymbolTable");
+                }
+                tw.Int(70, a.count);
+                if (st.modern && tableName == "DIMSTYLE") tw.Str(100, "AcDbDimStyleTable");
+                newTables += a.text;
+                tw.Str(0, "ENDTAB");
+            }
+        }
+    }
+    // R12 keeps a dimension's block without a block record.
+    if (!st.modern) {
+        PairWriter bw(blocks, eol);
+        for (std::size_t i = first; i < all.size(); ++i) {
+            if (all[i].kind != EntityKind::AlignedDimension) continue;
+            const std::string block = "*D" + std::to_string(++nextBlock);
+            dimensionBlocks[i] = block;
+            bw.About("dimension block " + block);
+            bw.Str(0, "BLOCK");
+            st.Handle(bw);
+            bw.Str(8, "0");
+            bw.Str(2, block);
+            bw.Int(70, 1);
+            bw.Point(10, {});
+            bw.Str(3, block);
+            bw.Str(1, "");
+            DimensionBlockEntities(bw, st, "", all[i]);
+            bw.Str(0, "ENDBLK");
+            st.Handle(bw);
+            bw.Str(8, "0");
+        }
+        if (!bw.Error().empty()) return "the " + bw.Error();
+    }
+    {
+        PairWriter w(entities, eol);
+        for (std::size_t i = first; i < all.size(); ++i) ModelSpaceEntity(w, st, all[i], dimensionBlocks[i], dimstyle);
+        if (!w.Error().empty()) return "the " + w.Error();
+    }
+
+    // Where the additions go; a section the file lacks is made, in the order of a complete file.
+    auto firstOf = [&](std::initializer_list<std::size_t> places) {
+        for (std::size_t p : places)
+            if (p != npos) return p;
+        return s.eof;
+    };
+    auto wrapped = [&](std::string_view name, const std::string& body) {
+        std::string t;
+        PairWriter w(t, eol);
+        w.Str(0, "SECTION");
+        w.Str(2, name);
+        t += body;
+        w.Str(0, "ENDSEC");
+        return t;
+    };
+    if (!newTables.empty()) {
+        if (s.tablesEnd != npos)
+            edits.push_back({s.tablesEnd, s.tablesEnd, newTables});
+        else {
+            const std::size_t at = firstOf({s.blocksBegin, s.entitiesBegin, s.objectsBegin});
+            edits.push_back({at, at, wrapped("TABLES", newTables)});
+        }
+    }
+    if (!blocks.empty()) {
+        if (s.blocksEnd != npos)
+            edits.push_back({s.blocksEnd, s.blocksEnd, blocks});
+        else {
+            const std::size_t at = firstOf({s.entitiesBegin, s.objectsBegin});
+            edits.push_back({at, at, wrapped("BLOCKS", blocks)});
+        }
+    }
+    if (!entities.empty()) {
+        if (s.entitiesEnd != npos)
+            edits.push_back({s.entitiesEnd, s.entitiesEnd, entities});
+        else {
+            const std::size_t at = firstOf({s.objectsBegin});
+            edits.push_back({at, at, wrapped("ENTITIES", entities)});
+        }
+    }
+    if (st.handles && st.next != s.handseed) {
+        if (s.handseedValue.begin != npos)
+            edits.push_back({s.handseedValue.begin, s.handseedValue.end, Hex(st.next)});
+        else if (s.headerEnd != npos) {
+            std::string t;
+            PairWriter w(t, eol);
+            w.Str(9, "$HANDSEED");
+            w.Handle(5, st.next);
+            edits.push_back({s.headerEnd, s.headerEnd, t});
+        }
+    }
+
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    std::size_t size = s.text.size();
+    for (const Edit& e : edits) size += e.text.size();
+    out.clear();
+    out.reserve(size);
+    std::size_t at = 0;
+    for (const Edit& e : edits) {
+        if (e.begin < at) continue;  // inside a range already left out
+        out.append(s.text, at, e.begin - at);
+        out += e.text;
+        at = e.end;
+    }
+    out.append(s.text, at, std::string::npos);
     return "";
+}
+
+}  // namespace
+
+std::string ComposeDxf(const CadDrawing& drawing, std::string& text) {
+    const std::string reason = Compose(drawing, text);
+    return reason.empty() ? "" : "The drawing cannot be written: " + reason + ".";
+}
+
+std::string WriteDxf(const CadDrawing& drawing, const std::string& path) {
+    std::string text;
+    const std::string reason = Compose(drawing, text);
+    if (!reason.empty())
+        return "The drawing file \"" + path + "\" was not written, and stays as it was: " + reason + ".";
+    return core::WriteTextFile(path, text);
 }
 
 }  // namespace cad

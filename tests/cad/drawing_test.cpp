@@ -133,9 +133,7 @@ TEST_F(DxfFile, RoundTripKeepsEveryEntityAndLayer) {
     EXPECT_NE(text.str().find("AC1015"), std::string::npos);
 
     CadDrawing back;
-    int skipped = -1;
-    ASSERT_EQ(cad::ReadDxf(file.string(), back, &skipped), "");
-    EXPECT_EQ(skipped, 0);
+    ASSERT_EQ(cad::ReadDxf(file.string(), back), "");
     EXPECT_EQ(back.FileName(), file.string());
     EXPECT_EQ(back.GetLimits(), (cad::Limits{0, 0, 30, 20}));
     for (const char* name : {"ConcreteP", "RftP", "StirrupP", "ConcreteN"}) {
