@@ -177,8 +177,8 @@ public:
             if (!Take(p)) return error_;
             if (s_.eof != npos) break;
         }
-        if (!error_.empty()) return error_;
         if (first) return "it is not a DXF drawing";
+        if (!error_.empty()) return error_;
         if (s_.eof == npos) return "it ends at line " + std::to_string(p.line + 1) + " before its end (EOF)";
         Finish();
         return "";
