@@ -84,6 +84,14 @@ bool CadDrawing::SetActiveLayer(std::string_view name) {
     return true;
 }
 
+void CadDrawing::AddEntities(std::vector<Entity> entities) {
+    if (entities_.empty()) {
+        entities_ = std::move(entities);
+        return;
+    }
+    entities_.insert(entities_.end(), std::make_move_iterator(entities.begin()), std::make_move_iterator(entities.end()));
+}
+
 void CadDrawing::AddFileLayer(Layer l) {
     l.fromFile = true;
     const std::size_t i = LayerIndex(l.name);

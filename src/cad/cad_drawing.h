@@ -111,6 +111,7 @@ public:
     bool RotateLast(CadPoint base, double angle);
     // Any entity as read from a file.
     void AddEntity(Entity e) { entities_.push_back(std::move(e)); }
+    void AddEntities(std::vector<Entity> entities);
     // A layer as read from a file: kept as it is, colour and lineweight included.
     void AddFileLayer(Layer l);
 

@@ -18,17 +18,20 @@ namespace {
 constexpr double RadToDeg = 180.0 / M_PI;
 constexpr std::size_t npos = DxfSource::npos;
 
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 std::string Upper(std::string_view s) {
     std::string u(s);
-    for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : u) c = AsciiUpper(c);
     return u;
 }
 
+// Names in a drawing (layers, blocks, entity types) are the same in any case of their letters.
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
     return true;
 }
 
@@ -38,10 +41,45 @@ std::string_view Trim(std::string_view v) {
     return v;
 }
 
+// Numbers of the usual form, "-12.345" with at most 15 digits, exactly: the digits as a whole
+// number, which a double holds exactly, divided by an exact power of ten, which rounds once.
+bool ShortDecimal(std::string_view v, double& out) {
+    static constexpr double Powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !v.empty() && v[0] == '-';
+    if (negative) ++i;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = 0;
+    bool point = false, any = false;
+    for (; i < v.size(); ++i) {
+        const char c = v[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (digits == 0 && c == '0') {
+                if (point) ++fraction;
+                continue;
+            }
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (point) ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!any || fraction > 22) return false;
+    out = static_cast<double>(digits) / Powers[fraction];
+    if (negative) out = -out;
+    return true;
+}
+
 bool ParseReal(std::string_view v, double& out) {
     v = Trim(v);
     if (!v.empty() && v.front() == '+') v.remove_prefix(1);
     if (v.empty()) return false;
+    if (ShortDecimal(v, out)) return true;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
     return r.ec == std::errc() && r.ptr == v.data() + v.size() && std::isfinite(out);
 }
@@ -52,6 +90,23 @@ bool ParseInt(std::string_view v, long long& out) {
     if (v.empty()) return false;
     const auto r = std::from_chars(v.data(), v.data() + v.size(), out);
     return r.ec == std::errc() && r.ptr == v.data() + v.size();
+}
+
+// A group code: a whole number of at most four digits, blanks around it allowed.
+bool ParseCode(std::string_view v, int& out) {
+    std::size_t i = 0;
+    while (i < v.size() && v[i] == ' ') ++i;
+    const bool negative = i < v.size() && v[i] == '-';
+    if (negative) ++i;
+    int n = 0, count = 0;
+    for (; i < v.size() && v[i] >= '0' && v[i] <= '9'; ++i) {
+        if (++count > 4) return false;
+        n = n * 10 + (v[i] - '0');
+    }
+    while (i < v.size() && (v[i] == ' ' || v[i] == '\t' || v[i] == '\r')) ++i;
+    if (count == 0 || i != v.size()) return false;
+    out = negative ? -n : n;
+    return true;
 }
 
 bool ParseHandle(std::string_view v, std::uint64_t& out) {
@@ -108,12 +163,12 @@ public:
             error = "it ends at line " + std::to_string(p.line) + " in the middle of a group";
             return false;
         }
-        long long c = 0;
-        if (!ParseInt(code, c) || c < -5 || c > 1071) {
+        int c = 0;
+        if (!ParseCode(code, c) || c < -5 || c > 1071) {
             error = "line " + std::to_string(p.line) + " holds no group code";
             return false;
         }
-        p.code = static_cast<int>(c);
+        p.code = c;
         p.value = value;
         return true;
     }
@@ -163,7 +218,10 @@ struct EntityScan {
 
 class Scanner {
 public:
-    Scanner(std::string_view text, DxfSource& s, CadDrawing* d) : t_(text), reader_(text), s_(s), d_(d) {}
+    Scanner(std::string_view text, DxfSource& s, CadDrawing* d) : t_(text), reader_(text), s_(s), d_(d) {
+        // A usual entity takes a few hundred bytes of its file.
+        if (d_) entities_.reserve(text.size() / 256);
+    }
 
     std::string Run() {
         Pair p;
@@ -251,11 +309,11 @@ private:
 
     bool Structure(std::string_view v, const Pair& p) {
         if (section_ == Section::Entities) {
-            const std::string type = Upper(v);
-            const bool sub = type == "VERTEX" || type == "SEQEND" || type == "ATTRIB";
+            const bool vertex = SameName(v, "VERTEX");
+            const bool sub = vertex || SameName(v, "SEQEND") || SameName(v, "ATTRIB");
             if (sub && inEntity_) {
                 EndVertex();
-                if (type == "VERTEX") {
+                if (vertex) {
                     current_.inVertex = true;
                     current_.vertex = {};
                 }
@@ -306,12 +364,11 @@ private:
             return true;
         }
         if (section_ == Section::Blocks) {
-            const std::string type = Upper(v);
-            if (type == "BLOCK") {
+            if (SameName(v, "BLOCK")) {
                 inBlock_ = true;
                 blockBegin_ = p.begin;
                 blockName_.clear();
-            } else if (type == "ENDBLK") {
+            } else if (SameName(v, "ENDBLK")) {
                 inBlock_ = false;
                 blockEnding_ = true;
             }
@@ -430,7 +487,7 @@ private:
             if (p.code == 30) e.vertex.z = real;
             return true;
         }
-        const bool lw = e.type == "LWPOLYLINE";
+        const bool lw = SameName(e.type, "LWPOLYLINE");
         switch (p.code) {
             case 1: e.text = p.value; break;
             case 2: e.block = Trim(p.value); break;
@@ -475,18 +532,19 @@ private:
         if (!e.mark.empty())
             s_.marked.push_back({{e.begin, end}, std::string(e.mark), std::string(e.block)});
         if (e.paperSpace) return true;
-        const std::string type = Upper(e.type);
+        const std::string_view type = e.type;
+        auto is = [&](std::string_view name) { return SameName(type, name); };
         Entity out;
         out.layer = e.layer.empty() ? "0" : std::string(e.layer);
         out.colour = e.colour;
         out.mark = std::string(e.mark);
-        if (type == "LINE") {
+        if (is("LINE")) {
             if (!HasPoint(0)) return Lacks("start point (groups 10 and 20)");
             if (!HasPoint(1)) return Lacks("end point (groups 11 and 21)");
             out.kind = EntityKind::Line;
             out.p[0] = Point(0);
             out.p[1] = Point(1);
-        } else if (type == "TEXT") {
+        } else if (is("TEXT")) {
             if (!HasPoint(0)) return Lacks("insertion point (groups 10 and 20)");
             if (!e.haveHeight) return Lacks("height (group 40)");
             out.kind = EntityKind::Text;
@@ -494,32 +552,32 @@ private:
             out.text = std::string(e.text);
             out.height = e.height;
             out.rotation = e.rotation / RadToDeg;
-        } else if (type == "CIRCLE" || type == "ARC") {
+        } else if (is("CIRCLE") || is("ARC")) {
             if (!HasPoint(0)) return Lacks("centre (groups 10 and 20)");
             if (!e.haveRadius) return Lacks("radius (group 40)");
-            out.kind = type == "ARC" ? EntityKind::Arc : EntityKind::Circle;
+            out.kind = is("ARC") ? EntityKind::Arc : EntityKind::Circle;
             out.p[0] = Point(0);
             out.radius = e.radius;
-            if (type == "ARC") {
+            if (is("ARC")) {
                 if (!e.haveAngle1 || !e.haveAngle2) return Lacks("start and end angles (groups 50 and 51)");
                 out.startAngle = e.angle1 / RadToDeg;
                 out.endAngle = e.angle2 / RadToDeg;
             }
-        } else if (type == "POINT") {
+        } else if (is("POINT")) {
             if (!HasPoint(0)) return Lacks("position (groups 10 and 20)");
             out.kind = EntityKind::Point;
             out.p[0] = Point(0);
-        } else if (type == "SOLID") {
+        } else if (is("SOLID")) {
             for (int k = 0; k < 3; ++k)
                 if (!HasPoint(k)) return Lacks("three corners (groups 10 to 12 and 20 to 22)");
             out.kind = EntityKind::Solid;
             for (int k = 0; k < 4; ++k) out.p[k] = Point(k);
             if (!HasPoint(3)) out.p[3] = out.p[2];
-        } else if (type == "LWPOLYLINE" || (type == "POLYLINE" && (e.flags & (16 | 64)) == 0)) {
+        } else if (is("LWPOLYLINE") || (is("POLYLINE") && (e.flags & (16 | 64)) == 0)) {
             out.kind = EntityKind::Polyline;
             out.vertices = std::move(e.vertices);
             out.closed = (e.flags & 1) != 0;
-        } else if (type == "DIMENSION" && (e.flags & 7) == 1 && HasPoint(0) && HasPoint(3) && HasPoint(4)) {
+        } else if (is("DIMENSION") && (e.flags & 7) == 1 && HasPoint(0) && HasPoint(3) && HasPoint(4)) {
             out.kind = EntityKind::AlignedDimension;
             out.p[0] = Point(3);
             out.p[1] = Point(4);
@@ -549,10 +607,13 @@ private:
         const std::size_t nl = t_.find('\n');
         s_.eol = nl != npos && nl > 0 && t_[nl - 1] == '\r' ? "\r\n" : "\n";
         if (!d_) return;
-        for (Entity& e : entities_) {
+        std::string_view last;
+        for (const Entity& e : entities_) {
+            if (e.layer == last) continue;
+            last = e.layer;
             if (!d_->FindLayer(e.layer)) d_->AddFileLayer(Layer{e.layer, 7, -3, true});
-            d_->AddEntity(std::move(e));
         }
+        d_->AddEntities(std::move(entities_));
         if (haveLimits_ == 15) d_->SetLimits(limits_[0], limits_[1], limits_[2], limits_[3]);
     }
 

@@ -503,7 +503,22 @@ bool ReadTextFile(const std::string& path, std::string& content, std::string& er
         error = "The file \"" + path + "\" cannot be opened.";
         return false;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file when its size is known, else a read to its end.
+    std::string data;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0 && in) {
+        data.resize(static_cast<std::size_t>(size));
+        in.read(data.data(), size);
+        data.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.eof()) in.clear(std::ios::eofbit);
+        char more;
+        while (in.get(more)) data += more;
+    } else {
+        in.clear();
+        data.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         error = "The file \"" + path + "\" cannot be read.";
         return false;
