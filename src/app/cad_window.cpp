@@ -8,8 +8,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "cad/dimension.h"
+#include "editor/cad_import.h"
 #include "platform/painter_canvas.h"
 
 namespace app {
@@ -55,6 +57,45 @@ void LevelText(platform::Canvas& c, const std::string& text, cad::CadPoint at, d
     }
     c.SetCurrentPosition(x, top);
     c.Print(text);
+}
+
+// The smallest rectangle around the entities of `d` that `taken` takes (given each one's
+// index); none when it takes none that has a place. A text counts with the box its letters
+// fill, a circle or an arc with its whole circle.
+std::optional<cad::Limits> Extents(const cad::CadDrawing& d,
+                                   const std::function<bool(std::size_t, const cad::Entity&)>& taken) {
+    double x1 = std::numeric_limits<double>::infinity(), y1 = x1, x2 = -x1, y2 = -x1;
+    auto take = [&](const cad::CadPoint& p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        x1 = std::min(x1, p.x);
+        y1 = std::min(y1, p.y);
+        x2 = std::max(x2, p.x);
+        y2 = std::max(y2, p.y);
+    };
+    const std::vector<cad::Entity>& entities = d.Entities();
+    for (std::size_t k = 0; k < entities.size(); ++k) {
+        const cad::Entity& e = entities[k];
+        if (!taken(k, e)) continue;
+        switch (e.kind) {
+            case cad::EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
+            case cad::EntityKind::Circle:
+            case cad::EntityKind::Arc:
+                take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
+                take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
+                break;
+            case cad::EntityKind::Text:
+                take(e.p[0]);
+                take({e.p[0].x + std::cos(e.rotation) * e.height * 0.7 * e.text.size(),
+                      e.p[0].y + std::sin(e.rotation) * e.height * 0.7 * e.text.size() + e.height, 0});
+                break;
+            case cad::EntityKind::Polyline: for (const auto& v : e.vertices) take(v); break;
+            case cad::EntityKind::AlignedDimension: take(e.p[0]); take(e.p[1]); take(e.p[2]); break;
+            case cad::EntityKind::Point: take(e.p[0]); break;
+            case cad::EntityKind::Solid: for (const auto& p : e.p) take(p); break;
+        }
+    }
+    if (!(x2 >= x1) || !(y2 >= y1)) return std::nullopt;
+    return cad::Limits{x1, y1, x2, y2};
 }
 
 }  // namespace
@@ -155,45 +196,34 @@ void CadWindow::SetDrawing(const cad::CadDrawing* drawing) {
 }
 
 void CadWindow::ZoomAll() {
-    double x1 = std::numeric_limits<double>::infinity(), y1 = x1, x2 = -x1, y2 = -x1;
-    auto take = [&](const cad::CadPoint& p) {
-        x1 = std::min(x1, p.x);
-        y1 = std::min(y1, p.y);
-        x2 = std::max(x2, p.x);
-        y2 = std::max(y2, p.y);
-    };
-    if (drawing_) {
-        for (const cad::Entity& e : drawing_->Entities()) {
-            switch (e.kind) {
-                case cad::EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
-                case cad::EntityKind::Circle:
-                case cad::EntityKind::Arc:
-                    take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
-                    take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
-                    break;
-                case cad::EntityKind::Text:
-                    take(e.p[0]);
-                    take({e.p[0].x + std::cos(e.rotation) * e.height * 0.7 * e.text.size(),
-                          e.p[0].y + std::sin(e.rotation) * e.height * 0.7 * e.text.size() + e.height, 0});
-                    break;
-                case cad::EntityKind::Polyline: for (const auto& v : e.vertices) take(v); break;
-                case cad::EntityKind::AlignedDimension: take(e.p[0]); take(e.p[1]); take(e.p[2]); break;
-                default: for (const auto& p : e.p) take(p); break;
-            }
-        }
+    if (!drawing_) {
+        ZoomTo(cad::Limits{0, 0, 30, 20});
+        return;
     }
-    if (!(x2 >= x1) || !std::isfinite(x1)) {
-        const cad::Limits lim = drawing_ ? drawing_->GetLimits() : cad::Limits{0, 0, 30, 20};
-        x1 = lim.x1;
-        y1 = lim.y1;
-        x2 = lim.x2;
-        y2 = lim.y2;
+    const std::optional<cad::Limits> box = Extents(*drawing_, [](std::size_t, const cad::Entity&) { return true; });
+    ZoomTo(box ? *box : drawing_->GetLimits());
+}
+
+void CadWindow::ZoomToEntities(std::size_t first) {
+    if (!drawing_) {
+        ZoomAll();
+        return;
     }
+    const std::optional<cad::Limits> box = Extents(*drawing_, [first](std::size_t k, const cad::Entity& e) {
+        return k >= first || (e.kind == cad::EntityKind::Line && editor::IsFrameLayer(e.layer));
+    });
+    if (box)
+        ZoomTo(*box);
+    else
+        ZoomAll();
+}
+
+void CadWindow::ZoomTo(const cad::Limits& box) {
     const double w = std::max(1, width()), h = std::max(1, height());
-    const double span = std::max({(x2 - x1) / w, (y2 - y1) / h, 1e-6});
+    const double span = std::max({(box.x2 - box.x1) / w, (box.y2 - box.y1) / h, 1e-6});
     unitsPerPixel_ = span * 1.1;
-    centreX_ = (x1 + x2) / 2;
-    centreY_ = (y1 + y2) / 2;
+    centreX_ = (box.x1 + box.x2) / 2;
+    centreY_ = (box.y1 + box.y2) / 2;
     update();
 }
 

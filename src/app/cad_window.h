@@ -1,11 +1,13 @@
 // The drawing window: the program's own view of the CAD drawing it holds, standing in for
 // the CAD application. It shows the lines, texts, circles, solids and dimensions in their
-// layers' colours on a dark background, zooms to the whole drawing, zooms with the wheel and
-// pans by dragging; its caption is the drawing's file name.
+// layers' colours on a dark background, zooms to the whole drawing or to what a command has
+// just drawn, zooms with the wheel and pans by dragging; its caption is the drawing's file
+// name.
 #pragma once
 
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 
 #include "cad/cad_drawing.h"
@@ -38,6 +40,10 @@ public:
     const cad::CadDrawing* Drawing() const { return drawing_; }
     // Zooms to every entity of the drawing, or to its limits when it holds none.
     void ZoomAll();
+    // Zooms to what a drawing command has just drawn, the entities from index `first` on,
+    // together with the lines of the frame (the layer "Frame"); the whole drawing when there
+    // are none of either.
+    void ZoomToEntities(std::size_t first);
     // The visible rectangle in drawing units.
     double ViewLeft() const;
     double ViewRight() const;
@@ -56,6 +62,8 @@ protected:
 
 private:
     void Paint(QPainter& painter);
+    // Shows the rectangle `box` whole, centred, with a margin.
+    void ZoomTo(const cad::Limits& box);
 
     const cad::CadDrawing* drawing_ = nullptr;
     double centreX_ = 15, centreY_ = 10;

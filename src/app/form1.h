@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analysis/results.h"
 #include "cad/cad_session.h"
@@ -367,18 +368,32 @@ public:
     app::CadWindow* DrawingWindow() { return cadWindow_; }
 
 private:
+    // Start from AutoCad, from the title screen or the menu: the DXF file the user names (the
+    // dialog starts at the held drawing) is read and its frame taken into the editor. A file
+    // that is no drawing, holds no line on the layer "Frame" or more than a frame can have is
+    // refused with the reason, and nothing changes: the held drawing, AcadConnected, the
+    // screen and its results stay as they were, and the file is never written.
+    void TakeFrameFromDrawing();
     // Takes the held drawing, or reads the DXF file the user names; false when the dialog
     // was cancelled or the file cannot be read (`reason` then names the file and why).
     bool AttachDrawing(std::string& reason);
-    void ImportFrameFromCad();
+    // `drawing` becomes the held drawing, in its file or not. The held drawing's contents are
+    // replaced, so the drawing window's pointer to it stays good.
+    void HoldDrawing(cad::CadDrawing drawing, bool inFile);
     // The connection step of the detail sheet: the held drawing, or the DXF file the user
     // names, or else a new drawing "DrawingN.dxf"; then the notice.
     void ConnectDrawing();
     // Refuses, with a message, a drawing command while there is no design of the current
     // analysis results.
     bool DesignForDrawing();
+    // A drawing command's output of `kind` (cad::MomentOutput, ...): the held drawing read
+    // anew from its file (as it is in memory when it has none yet), the program's earlier
+    // output of that kind left out, `draw` run on it, and the result held, shown with what
+    // was drawn in view, and saved. False when the file cannot be read or `draw` refuses
+    // (its message is shown); the held drawing then stays as it was.
+    bool DrawOutput(std::string_view kind, const std::function<bool(cad::CadDrawing&, std::string&)>& draw);
     // Writes the held drawing to its file; false, with a message naming the file, when it
-    // cannot be written (the drawing stays in memory).
+    // cannot be written (the drawing stays in memory, the file as it was).
     bool SaveCadDrawing();
     // The drawing window on the held drawing, made visible; `zoom` zooms to the whole drawing.
     void ShowDrawingWindow(bool zoom);

@@ -1,11 +1,15 @@
 // The main window's commands on the CAD drawing: the frame taken from a drawing file, the
-// moment diagram drawn into it, the drawing window, and the connection to the held drawing.
+// moment diagram, the detail sheet and the footings drawn into it, the drawing window, and
+// the connection to the held drawing.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 #include "app/cad_window.h"
 #include "app/form1.h"
@@ -26,6 +30,76 @@ const char* const NotReadyMessage =
     "''Frame'' and try again.";
 const char* const DealingMessage = "Now Ostravelin Started Dealing With The AutoCad 2000 or 2002 File  ";
 
+// The busy cursor while a command reads, draws and saves a drawing. Guards made while one is
+// at work add nothing; a message box or a file dialog shown meanwhile lifts it (Lifted), so
+// the user answers with the ordinary cursor.
+class BusyCursor {
+public:
+    BusyCursor() : inner_(active_ != nullptr) {
+        if (inner_) return;
+        active_ = this;
+        Show();
+    }
+    ~BusyCursor() {
+        if (inner_) return;
+        Hide();
+        active_ = nullptr;
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+    // The ordinary cursor for as long as it lives, then the busy cursor again.
+    class Lifted {
+    public:
+        Lifted() : busy_(active_) {
+            if (busy_) busy_->Hide();
+        }
+        ~Lifted() {
+            if (busy_) busy_->Show();
+        }
+        Lifted(const Lifted&) = delete;
+        Lifted& operator=(const Lifted&) = delete;
+
+    private:
+        BusyCursor* busy_;
+    };
+
+private:
+    void Show() {
+        if (shown_) return;
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        shown_ = true;
+    }
+    void Hide() {
+        if (!shown_) return;
+        QApplication::restoreOverrideCursor();
+        shown_ = false;
+    }
+
+    static inline BusyCursor* active_ = nullptr;
+    const bool inner_;
+    bool shown_ = false;
+};
+
+void Tell(platform::Platform& p, std::string_view text) {
+    BusyCursor::Lifted lifted;
+    p.MessageBox(text);
+}
+
+std::string AskForDrawing(platform::Platform& p, std::string_view preset) {
+    BusyCursor::Lifted lifted;
+    return p.OpenFileDialog(preset);
+}
+
+// Whether the drawing holds a line that the frame import takes: on the frame layer and at
+// least MinImportLength long in plan.
+bool HasFrameLine(const cad::CadDrawing& d) {
+    return std::any_of(d.Entities().begin(), d.Entities().end(), [](const cad::Entity& e) {
+        return e.kind == cad::EntityKind::Line && editor::IsFrameLayer(e.layer) &&
+               std::hypot(e.p[1].x - e.p[0].x, e.p[1].y - e.p[0].y) >= editor::MinImportLength;
+    });
+}
+
 }  // namespace
 
 std::string Form1::CadDocumentName() const {
@@ -33,23 +107,35 @@ std::string Form1::CadDocumentName() const {
     return std::filesystem::path(cad_->drawing->FileName()).filename().string();
 }
 
+void Form1::HoldDrawing(cad::CadDrawing drawing, bool inFile) {
+    if (cad_->drawing)
+        *cad_->drawing = std::move(drawing);
+    else
+        cad_->drawing = std::make_unique<cad::CadDrawing>(std::move(drawing));
+    cad_->drawingInFile = inFile;
+    if (cadWindow_) cadWindow_->SetDrawing(cad_->drawing.get());
+}
+
 bool Form1::AttachDrawing(std::string& reason) {
     reason.clear();
     if (cad_->drawing) return true;
-    const std::string name = platform_.OpenFileDialog("*.dxf");
+    const std::string name = AskForDrawing(platform_, "*.dxf");
     if (name.empty()) return false;
-    auto drawing = std::make_unique<cad::CadDrawing>();
-    reason = cad::ReadDxf(name, *drawing);
+    cad::CadDrawing drawing;
+    reason = cad::ReadDxf(name, drawing);
     if (!reason.empty()) return false;
-    cad_->drawing = std::move(drawing);
+    HoldDrawing(std::move(drawing), true);
     return true;
 }
 
 bool Form1::SaveCadDrawing() {
     if (!cad_->drawing) return false;
     const std::string error = cad::WriteDxf(*cad_->drawing, cad_->drawing->FileName());
-    if (error.empty()) return true;
-    platform_.MessageBox(error);
+    if (error.empty()) {
+        cad_->drawingInFile = true;
+        return true;
+    }
+    Tell(platform_, error);
     return false;
 }
 
@@ -64,52 +150,100 @@ void Form1::ShowDrawingWindow(bool zoom) {
 
 void Form1::StartFromAutoCadMenu() {
     if (animationPlaying_) return;
-    ClearResults();
-    for (QWidget* w : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(Label10),
-                       static_cast<QWidget*>(Text13[0]), static_cast<QWidget*>(Text13[1])})
-        w->hide();
-    StartFromAutoCad();
+    // The results, the pages and the go-to boxes go only once a frame is taken.
+    TakeFrameFromDrawing();
 }
 
 void Form1::StartFromAutoCad() {
     if (animationPlaying_) return;
-    std::string reason;
-    if (!AttachDrawing(reason)) {
-        platform_.MessageBox(NotReadyMessage);
-        if (!reason.empty()) platform_.MessageBox(reason);
-        return;
-    }
-    acadConnected_ = 1;
-    ImportFrameFromCad();
+    TakeFrameFromDrawing();
 }
 
-void Form1::ImportFrameFromCad() {
-    view_.ViewOriginX = 1000;
-    view_.ViewOriginY = 4200;
-    cad::CadDrawing& d = *cad_->drawing;
-    if (!cad_->AcadLayer.empty()) d.SetActiveLayer(cad_->AcadLayer);
-    platform_.MessageBox(std::string(DealingMessage) + CadDocumentName());
-    Command27->hide();
-    Command28->hide();
-    // The drawing window follows the walk: each entity is highlighted while it is examined.
-    ShowDrawingWindow(true);
-    std::string message;
-    const bool taken = editor::ImportFrameLines(d, *model_, editor_, message,
-                                                [&d](std::size_t k, bool on) { d.Highlight(k, on); });
-    cadWindow_->update();
-    if (!taken) {
-        // The frame in hand and the way in stay as they were.
-        platform_.MessageBox(message);
+void Form1::TakeFrameFromDrawing() {
+    // The dialog starts at the held drawing's file.
+    std::string preset = "*.dxf";
+    if (cad_->drawing && !cad_->drawing->FileName().empty()) {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(cad_->drawing->FileName(), ec);
+        if (!ec) preset = full.string();
+    }
+    const std::string name = AskForDrawing(platform_, preset);
+    if (name.empty()) {
+        Tell(platform_, NotReadyMessage);
         return;
     }
+    // Everything is decided on copies: a drawing that is refused changes nothing.
+    cad::CadDrawing drawing;
+    auto taken = std::make_unique<model::FrameModel>(*model_);
+    auto takenEditor = std::make_unique<editor::EditorState>(editor_);
+    std::string reason;
+    {
+        BusyCursor busy;
+        reason = cad::ReadDxf(name, drawing);
+        if (reason.empty() && !HasFrameLine(drawing))
+            reason = "The drawing \"" + name + "\" has no line on the layer \"Frame\"; nothing was taken.";
+        if (reason.empty() && !editor::ImportFrameLines(drawing, *taken, *takenEditor, reason) && reason.empty())
+            reason = "The frame of the drawing \"" + name + "\" cannot be taken.";
+    }
+    if (!reason.empty()) {
+        Tell(platform_, NotReadyMessage);
+        Tell(platform_, reason);
+        return;
+    }
+
+    // The results of the frame in hand go with it.
+    ClearResults();
+    *model_ = std::move(*taken);
+    editor_ = std::move(*takenEditor);
+    HoldDrawing(std::move(drawing), true);
+    acadConnected_ = 1;
+    view_.ViewOriginX = 1000;
+    view_.ViewOriginY = 4200;
+    if (!cad_->AcadLayer.empty()) cad_->drawing->SetActiveLayer(cad_->AcadLayer);
+    Tell(platform_, std::string(DealingMessage) + CadDocumentName());
+    Command27->hide();
+    Command28->hide();
+    ShowDrawingWindow(true);
     Command5->hide();
     Command24->hide();
+    // The moment diagram waits for the next Run, as the other commands on the results do.
+    Command6->hide();
     view_.ViewScale = editor::EditorViewScale(*model_);
     cad_->Fs = 2000;
     design_.Fc = 300;
     TakeGrid();
-    // Into the editor on the taken frame; this clears the analysis results.
+    // Into the editor on the taken frame; this clears the analysis results, hides the pages
+    // and the go-to boxes.
     BackToVelmisket();
+}
+
+bool Form1::DrawOutput(std::string_view kind, const std::function<bool(cad::CadDrawing&, std::string&)>& draw) {
+    BusyCursor busy;
+    // What another program changed in the file since it was read or saved is kept.
+    cad::CadDrawing work;
+    if (cad_->drawingInFile) {
+        const std::string reason = cad::ReadDxf(cad_->drawing->FileName(), work);
+        if (!reason.empty()) {
+            Tell(platform_, reason);
+            return false;
+        }
+    } else {
+        work = *cad_->drawing;
+    }
+    if (!cad_->AcadLayer.empty()) work.SetActiveLayer(cad_->AcadLayer);
+    work.BeginOutput(kind);
+    const std::size_t first = work.EntityCount();
+    std::string message;
+    if (!draw(work, message)) {
+        Tell(platform_, message);
+        return false;
+    }
+    HoldDrawing(std::move(work), cad_->drawingInFile);
+    ShowDrawingWindow(false);
+    cadWindow_->ZoomToEntities(first);
+    // Drawn is drawn: a save that fails leaves the file as it was and the drawing in memory.
+    SaveCadDrawing();
+    return true;
 }
 
 void Form1::DrawMomentCommand() {
@@ -122,17 +256,10 @@ void Form1::DrawMomentCommand() {
         platform_.MessageBox("There are no analysis results to draw: run the analysis first.");
         return;
     }
-    std::string message;
-    const bool drawn = cad::DrawMomentDiagram(*cad_->drawing, cad_->AcadLayer, *model_, *results_,
-                                              editor_.MaxMemberLength, message);
-    if (!drawn) {
-        platform_.MessageBox(message);
-        return;
-    }
-    // Drawn is drawn: a save that fails leaves the diagram in memory for the next save.
-    Command6->hide();
-    ShowDrawingWindow(false);
-    SaveCadDrawing();
+    const bool drawn = DrawOutput(cad::MomentOutput, [this](cad::CadDrawing& d, std::string& message) {
+        return cad::DrawMomentDiagram(d, cad_->AcadLayer, *model_, *results_, editor_.MaxMemberLength, message);
+    });
+    if (drawn) Command6->hide();
 }
 
 bool Form1::DesignForDrawing() {
@@ -145,20 +272,21 @@ void Form1::ConnectDrawing() {
     bool started = false;
     if (!cad_->drawing) {
         std::string reason;
-        if (!AttachDrawing(reason) && !reason.empty()) platform_.MessageBox(reason);
+        if (!AttachDrawing(reason) && !reason.empty()) Tell(platform_, reason);
         if (!cad_->drawing) {
             // A new drawing beside the user's files, never over one of them.
-            cad_->drawing = std::make_unique<cad::CadDrawing>(cad::NewDrawingName(std::filesystem::current_path()));
+            const std::filesystem::path here = std::filesystem::current_path();
+            HoldDrawing(cad::CadDrawing((here / cad::NewDrawingName(here)).string()), false);
             started = true;
         }
     }
     cad::CadDrawing& d = *cad_->drawing;
     if (!cad_->AcadLayer.empty()) d.SetActiveLayer(cad_->AcadLayer);
-    platform_.MessageBox(
-        "The Active AutoCad 2000 or 2002 File is " + CadDocumentName() +
-        "\rPlease note that:\rThis is not a final drawing.\rYou must review and complete the reinforcement."
-        "\rMembers of width > 40 cm need stirrups with 4 legs.\rYou should move the section position at member "
-        "ends at joints of more than one member, move it inside the member, it will be more conservative.");
+    Tell(platform_,
+         "The Active AutoCad 2000 or 2002 File is " + CadDocumentName() +
+             "\rPlease note that:\rThis is not a final drawing.\rYou must review and complete the reinforcement."
+             "\rMembers of width > 40 cm need stirrups with 4 legs.\rYou should move the section position at member "
+             "ends at joints of more than one member, move it inside the member, it will be more conservative.");
     // A drawing read from a file keeps its own limits.
     if (started) d.SetLimits(0, 0, 30, 20);
     ShowDrawingWindow(true);
@@ -167,13 +295,12 @@ void Form1::ConnectDrawing() {
 void Form1::DrawDetailsCommand() {
     if (animationPlaying_) return;
     if (!DesignForDrawing()) return;
-    const bool connecting = acadConnected_ == 0;
-    if (connecting) ConnectDrawing();
+    BusyCursor busy;
+    if (acadConnected_ == 0) ConnectDrawing();
     // The shown design page goes back into the design arrays; cells that cannot be drawn
     // keep their stored values.
     TakeDesignCells();
-    for (const std::string& m : cad::RefuseBadBarCells(designTable_, *model_, *designResults_))
-        platform_.MessageBox(m);
+    for (const std::string& m : cad::RefuseBadBarCells(designTable_, *model_, *designResults_)) Tell(platform_, m);
     ShowDesignTableState();
     StoreDesignPage();
     cad::SheetParameters p;
@@ -182,15 +309,12 @@ void Form1::DrawDetailsCommand() {
     p.CoverSide = design_.CoverSide;
     p.Fc = design_.Fc;
     p.MaxStirrupSpacing = core::ToNumber(Text12->Text());
-    std::string message;
-    if (!cad::DrawDetailSheet(*cad_->drawing, cad_->AcadLayer, *model_, *results_, *designResults_, p, message)) {
-        platform_.MessageBox(message);
-        return;
-    }
+    const bool drawn = DrawOutput(cad::DetailsOutput, [&](cad::CadDrawing& d, std::string& message) {
+        return cad::DrawDetailSheet(d, cad_->AcadLayer, *model_, *results_, *designResults_, p, message);
+    });
+    if (!drawn) return;
     Command23->hide();
     Command58->show();
-    ShowDrawingWindow(connecting);
-    SaveCadDrawing();
 }
 
 void Form1::DrawFoundationsCommand() {
@@ -200,18 +324,17 @@ void Form1::DrawFoundationsCommand() {
         platform_.MessageBox("There is no CAD drawing to draw the footings into: draw the details first.");
         return;
     }
+    BusyCursor busy;
     cad::FootingMaterials mat;
     mat.SoilPressure = core::ToNumber(Text27->Text()).value_or(std::nan(""));
     design_.SoilPressure = mat.SoilPressure;
     mat.Fc = design_.Fc;
     mat.Fs = cad_->Fs;
     std::vector<std::string> warnings;
-    std::string message;
-    if (!cad::DesignAndDrawFootings(*cad_->drawing, cad_->AcadLayer, *model_, *results_, mat, warnings, message)) {
-        platform_.MessageBox(message);
-        return;
-    }
-    for (const std::string& w : warnings) platform_.MessageBox(w);
-    ShowDrawingWindow(false);
-    SaveCadDrawing();
+    const bool drawn = DrawOutput(cad::FoundationsOutput, [&](cad::CadDrawing& d, std::string& message) {
+        warnings.clear();
+        return cad::DesignAndDrawFootings(d, cad_->AcadLayer, *model_, *results_, mat, warnings, message);
+    });
+    if (!drawn) return;
+    for (const std::string& w : warnings) Tell(platform_, w);
 }

@@ -1,7 +1,7 @@
 // The connection to the drawing that the main window keeps from the first connection to the
-// end of the program: the held drawing (the document), whether a frame was taken from a
-// drawing (AcadConnected), the layer of the last layer step and the table of the layers the
-// program draws on.
+// end of the program: the held drawing (the document) and whether it is in its file, whether
+// a frame was taken from a drawing (AcadConnected), the layer of the last layer step and the
+// table of the layers the program draws on.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +34,11 @@ const LayerSpec* FindLayerSpec(std::string_view name);
 struct CadSession {
     // The document: the drawing every entity goes into; none before the first connection.
     std::unique_ptr<CadDrawing> drawing;
+    // Whether the held drawing is in its file: read from it, or saved to it since. A drawing
+    // command reads a drawing in its file anew before it draws (so what another program
+    // changed in the file is kept); a drawing the program started and has not saved yet is
+    // drawn into as it is in memory.
+    bool drawingInFile = false;
     // 1 once a frame was taken from a drawing; never set back.
     int AcadConnected = 0;
     // The layer made active by the last layer step ("" before the first).

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -23,6 +24,11 @@ namespace {
 
 // The program's texts hold one byte per character.
 QString FromText(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+// A file name of the program (bytes in the file system's encoding) for Qt.
+QString FromFileNameText(std::string_view name) {
+    return QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+}
 
 std::string FromFileName(const QString& name) {
     const QByteArray bytes = QFile::encodeName(name);
@@ -54,11 +60,19 @@ std::string QtPlatform::OpenFileDialog(std::string_view presetName) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(QDir::current());
-    const QString preset = FromText(presetName);
+    const QString preset = FromFileNameText(presetName);
     if (preset.contains(QLatin1Char('*')) || preset.contains(QLatin1Char('?'))) {
         dialog.setNameFilters({preset, QStringLiteral("*")});
     } else if (!preset.isEmpty()) {
-        dialog.selectFile(preset);
+        // A file's name or path: the dialog opens in its folder with it chosen, showing the
+        // files of its kind.
+        const QFileInfo file(preset);
+        if (file.absoluteDir().exists()) dialog.setDirectory(file.absoluteDir());
+        const QString suffix = file.suffix();
+        if (!suffix.isEmpty())
+            dialog.setNameFilters({QStringLiteral("*.%1 *.%2").arg(suffix.toLower(), suffix.toUpper()),
+                                   QStringLiteral("*")});
+        dialog.selectFile(file.fileName());
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return FromFileName(dialog.selectedFiles().constFirst());

@@ -1,7 +1,10 @@
-// The CAD drawing on the real window: a frame taken from a DXF file into the editor, and the
-// moment diagram drawn back into that file after a Run.
+// The CAD drawing on the real window: a frame taken from a DXF file into the editor (and a
+// drawing refused without a change), the moment diagram, the detail sheet and the footings
+// drawn back into that file, each read anew before it is drawn into and shown in the drawing
+// window, under the busy cursor while the command works.
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -12,6 +15,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "app/cad_window.h"
 #include "app/form1.h"
@@ -90,6 +96,9 @@ protected:
         double x1, y1, x2, y2;
     };
     void WriteFrameLines(const std::string& name, std::initializer_list<Line> lines) {
+        WriteFrameLines(name, std::vector<Line>(lines));
+    }
+    void WriteFrameLines(const std::string& name, const std::vector<Line>& lines) {
         cad::CadDrawing d;
         d.AddLayer("Frame");
         d.SetActiveLayer("Frame");
@@ -101,7 +110,118 @@ protected:
     }
     // A portal 6 m wide and 4 m high.
     void WritePortal(const std::string& name) { WriteFrameLines(name, {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}}); }
+    // Start from AutoCad on the title screen with the drawing `name`, fixed bases and loaded
+    // beams up to x = `right`, OK and Run: the result screen, Draw Moment shown.
+    void RunFrameOfDrawing(const std::string& name, double right) {
+        Form1& f = *form_;
+        platform_.dialogAnswers.push_back(name);
+        Press(f.Command5);
+        ASSERT_EQ(f.AcadConnected(), 1) << (platform_.messages.empty() ? "" : platform_.messages.back().text);
+        FixBaseAndLoadBeams(right);
+        Press(f.Command33);
+        Press(f.Command15);
+        ASSERT_FALSE(f.Command6->isHidden());
+        platform_.messages.clear();
+    }
+    // A new window on an empty folder, for the next row of a table.
+    void Restart() {
+        form_.reset();
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        platform_.messages.clear();
+        platform_.dialogs.clear();
+        platform_.dialogAnswers.clear();
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+        form_->show();
+    }
+    // Modify Input Data and Run again: Draw Moment is shown again.
+    void RunAgain() {
+        Form1& f = *form_;
+        Press(f.Command16);
+        Press(f.Command15);
+        ASSERT_FALSE(f.Command6->isHidden());
+        platform_.messages.clear();
+    }
+    static std::string Bytes(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // What ezdxf prints for `script` on the file; the test skips without ezdxf.
+    std::string Ezdxf(const char* script, const std::string& file) {
+        std::string out;
+        EXPECT_EQ(cadtest::RunPython(script, dir_ / file, out), 0) << out;
+        return out;
+    }
+    static std::size_t Count(const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
 };
+
+// ezdxf, as another program the user edits the drawing with: a line on the layer "UserEdit"
+// added to the model space, and the file saved over.
+const char* const AppendUserLineScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+if not doc.layers.has_entry("UserEdit"):
+    doc.layers.new("UserEdit")
+doc.modelspace().add_line((20, 20), (25, 22), dxfattribs={"layer": "UserEdit"})
+doc.saveas(sys.argv[1])
+print("saved")
+)PY";
+
+// The defining points of the model-space entities, one a line: "point <kind> <layer> <type>
+// x y", the kind being the program's mark (the first string of its OSTRAVELIN extended data)
+// or "-".
+const char* const PointsScript = R"PY(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+def mark(e):
+    if e.has_xdata("OSTRAVELIN"):
+        for code, value in e.get_xdata("OSTRAVELIN"):
+            if code == 1000:
+                return value
+    return "-"
+for e in doc.modelspace():
+    t = e.dxftype()
+    if t == "LINE":
+        pts = [e.dxf.start, e.dxf.end]
+    elif t == "TEXT":
+        pts = [e.dxf.insert]
+    elif t in ("CIRCLE", "ARC"):
+        c, r = e.dxf.center, e.dxf.radius
+        pts = [(c[0] - r, c[1] - r), (c[0] + r, c[1] + r)]
+    elif t == "SOLID":
+        pts = [e.dxf.vtx0, e.dxf.vtx1, e.dxf.vtx2, e.dxf.get("vtx3", e.dxf.vtx2)]
+    elif t == "LWPOLYLINE":
+        pts = list(e.get_points("xy"))
+    elif t == "DIMENSION":
+        pts = [e.dxf.defpoint2, e.dxf.defpoint3, e.dxf.text_midpoint]
+    elif t == "POINT":
+        pts = [e.dxf.location]
+    else:
+        pts = []
+    for p in pts:
+        print("point %s %s %s %.9f %.9f" % (mark(e), e.dxf.layer, t, p[0], p[1]))
+)PY";
+
+struct DrawingPoint {
+    std::string kind, layer, type;
+    double x, y;
+};
+std::vector<DrawingPoint> ParsePoints(const std::string& out) {
+    std::vector<DrawingPoint> points;
+    std::istringstream in(out);
+    std::string word;
+    while (in >> word) {
+        if (word != "point") continue;
+        DrawingPoint p;
+        in >> p.kind >> p.layer >> p.type >> p.x >> p.y;
+        points.push_back(p);
+    }
+    return points;
+}
 
 // Start from AutoCad on a portal drawing, supports and a load by bands, OK, Run, Draw Moment:
 // the file then holds the moment diagram's lines and its title on the layer "Moment".
@@ -164,43 +284,9 @@ TEST_F(Form1CadTest, PortalFromDrawingToMomentDiagram) {
     EXPECT_TRUE(title);
 }
 
-// A cancelled dialog and a file that is no drawing: the fixed message (and the reason), and
-// the program stays at its title screen.
-TEST_F(Form1CadTest, FailedAttachLeavesTitleScreen) {
-    Form1& f = *form_;
-    Press(f.Command5);
-    ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text.rfind("AutoCad 2000 or 2002 File is not ready.\r", 0), 0u);
-    std::ofstream("junk.dxf") << "no drawing\n";
-    platform_.dialogAnswers.push_back("junk.dxf");
-    Press(f.Command5);
-    ASSERT_EQ(platform_.messages.size(), 3u);
-    EXPECT_NE(platform_.messages[2].text.find("junk.dxf"), std::string::npos);
-    EXPECT_EQ(f.AcadConnected(), 0);
-    EXPECT_FALSE(f.Command5->isHidden());
-    EXPECT_TRUE(f.Picture2->isHidden());
-}
-
-// A drawing whose frame lines exceed the model: the message names the limit, and the frame
-// and the way in stay as they were.
-TEST_F(Form1CadTest, RefusedImportKeepsTheWayIn) {
-    Form1& f = *form_;
-    cad::CadDrawing d;
-    d.AddLayer("Frame");
-    d.SetActiveLayer("Frame");
-    for (int k = 0; k < 502; ++k) d.AddLine({0, 0, 0}, {1, 0, 0});
-    ASSERT_EQ(cad::WriteDxf(d, "big.dxf"), "");
-    platform_.dialogAnswers.push_back("big.dxf");
-    Press(f.Command5);
-    ASSERT_EQ(platform_.messages.size(), 2u);
-    EXPECT_NE(platform_.messages[1].text.find("501"), std::string::npos);
-    EXPECT_EQ(f.Model().NMembers, 0);
-    EXPECT_FALSE(f.Command5->isHidden());
-}
-
 // A two-bay portal taken from a drawing, analysed and designed: "Draw to  AutoCad" draws the
-// detail sheet and "Draw Foundations" the footings into the same file; ezdxf reads it with a
-// clean audit.
+// detail sheet and "Draw Foundations" the footings into the same file, each drawn again
+// replacing itself; ezdxf reads it with a clean audit.
 TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     Form1& f = *form_;
     WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
@@ -246,6 +332,12 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
         Shot(&w, "cad-4b-section.png");
         w.ZoomAll();
     }
+    // Designed and drawn again, and the footings drawn twice: each replaces the one before.
+    SlideDesignFrame();
+    Press(f.Command9);
+    Press(f.Command23);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    Press(f.Command58);
     Press(f.Command58);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     f.DrawingWindow()->ZoomAll();
@@ -275,7 +367,7 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     for (const char* text : {"text StirrupF Scale:  1 : 25 |", "text StirrupF Details of Reinforcement|",
                              "text ConcreteP Sec. 1-1|", "text ConcreteN Sec. 5-5|", "text FoundationT Foundations Table|",
                              "text FoundationT At Joint 1|"})
-        EXPECT_NE(out.find(text), std::string::npos) << text;
+        EXPECT_EQ(Count(out, text), 1u) << text;
     // One row a support, at the row's baseline.
     for (int k = 1; k <= 3; ++k) {
         const int joint = static_cast<int>(f.Model().SupportJoint[k]);
@@ -400,6 +492,451 @@ TEST_F(Form1CadTest, MomentDiagramRefusedWithoutResults) {
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("no analysis results"), std::string::npos);
     EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
+}
+
+// Start from AutoCad asks for the drawing every time, its dialog starting at the held
+// drawing's file, and takes the frame of the file chosen (the second one from the menu, the
+// title screen's command being gone): after a frame taken from a drawing and run, and after a
+// detail sheet drawn into a new drawing for a frame read from a project file. The held
+// drawing's file is never written by it.
+TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
+    struct Row {
+        const char* before;
+        std::function<void()> reach;  // the screen the second Start starts from
+        const char* held;             // the held drawing's file then
+    };
+    const Row rows[] = {
+        {"a frame of a drawing, run",
+         [&] {
+             WritePortal("portal.dxf");
+             RunFrameOfDrawing("portal.dxf", 7);
+         },
+         "portal.dxf"},
+        {"a detail sheet of a project file's frame",
+         [&] {
+             WriteBeam("frame.Vor", 2, 110);
+             OpenThroughEditor("frame.Vor");
+             Press(form_->Command15);
+             Press(form_->Command9);
+             // The dialog of the drawing is cancelled: a new drawing.
+             Press(form_->Command23);
+             ASSERT_TRUE(fs::exists("Drawing1.dxf"));
+             EXPECT_EQ(form_->AcadConnected(), 0);
+             platform_.messages.clear();
+         },
+         "Drawing1.dxf"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        Restart();
+        Form1& f = *form_;
+        WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
+        ASSERT_NO_FATAL_FAILURE(row.reach());
+        ASSERT_FALSE(f.Command1->isHidden());
+        const std::string heldBytes = Bytes(row.held);
+        const std::size_t asked = platform_.dialogs.size();
+        platform_.dialogAnswers.push_back("bays.dxf");
+        f.mAutoCad->trigger();
+        ASSERT_EQ(platform_.dialogs.size(), asked + 1);
+        EXPECT_EQ(platform_.dialogs.back().presetName, (fs::current_path() / row.held).string());
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text,
+                  "Now Ostravelin Started Dealing With The AutoCad 2000 or 2002 File  bays.dxf");
+        EXPECT_EQ(f.AcadConnected(), 1);
+        EXPECT_EQ(f.Model().NMembers, 5);
+        EXPECT_EQ(f.Model().NJoints, 6);
+        EXPECT_EQ(f.Editor().EdNMembers, 5);
+        EXPECT_EQ(fs::path(f.Cad().drawing->FileName()).filename(), "bays.dxf");
+        EXPECT_EQ(f.DrawingWindow()->windowTitle(), "bays.dxf");
+        // Into the editor: the results of the frame before are gone.
+        EXPECT_TRUE(f.Command1->isHidden());
+        EXPECT_TRUE(f.Command6->isHidden());
+        EXPECT_TRUE(f.Picture2->isVisible());
+        EXPECT_EQ(Bytes(row.held), heldBytes);
+    }
+}
+
+// A drawing that is refused, or a dialog that is cancelled, changes nothing: neither on the
+// title screen with no drawing held, nor on the result screen of a frame of 21 members taken
+// from a drawing (its pages and go-to boxes shown). The refused file is not written.
+TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
+    struct Refused {
+        const char* what;
+        std::function<void()> write;  // writes "refused.dxf"; none for a cancelled dialog
+        const char* reason;           // in the second message; none for a cancelled dialog
+    };
+    auto lines = [](int n, bool joined) {
+        std::vector<Line> v;
+        for (int k = 0; k < n; ++k) v.push_back(joined ? Line{0, 0, 1, 0} : Line{3.0 * k, 0, 3.0 * k + 1, 0});
+        return v;
+    };
+    // 11 columns and 10 beams, taken from a drawing and run.
+    auto RunFrame21 = [&] {
+        std::vector<Line> frame;
+        for (int k = 0; k <= 10; ++k) frame.push_back({2.0 * k, 0, 2.0 * k, 4});
+        for (int k = 0; k < 10; ++k) frame.push_back({2.0 * k, 4, 2.0 * k + 2, 4});
+        WriteFrameLines("frame21.dxf", frame);
+        RunFrameOfDrawing("frame21.dxf", 21);
+    };
+    const Refused refused[] = {
+        {"a cancelled dialog", nullptr, nullptr},
+        {"no DXF file", [] { std::ofstream("refused.dxf") << "no drawing\n"; }, "refused.dxf"},
+        {"no line on the layer Frame",
+         [&] {
+             // A line too short to take on "Frame", the others elsewhere.
+             cad::CadDrawing d;
+             d.AddLayer("Frame");
+             d.SetActiveLayer("Frame");
+             d.AddLine({0, 0, 0}, {0.005, 0, 0});
+             d.AddLayer("Walls");
+             d.SetActiveLayer("Walls");
+             d.AddLine({0, 0, 0}, {6, 0, 0});
+             ASSERT_EQ(cad::WriteDxf(d, "refused.dxf"), "");
+         },
+         "has no line on the layer \"Frame\""},
+        {"502 lines on the layer Frame", [&] { WriteFrameLines("refused.dxf", lines(502, true)); }, "501"},
+        {"502 end points on the layer Frame", [&] { WriteFrameLines("refused.dxf", lines(251, false)); }, "end points"},
+    };
+    struct Screen {
+        const char* what;
+        std::function<void()> reach;
+    };
+    const Screen screens[] = {
+        {"the title screen", [] {}},
+        {"the results of a frame of a drawing", [&] { RunFrame21(); }},
+        {"the second input page of a frame run",
+         [&] {
+             RunFrame21();
+             Press(form_->Command16);
+             Press(form_->Command27);
+         }},
+    };
+    struct State {
+        int acadConnected, members, joints, editorMembers;
+        const cad::CadDrawing* drawing;
+        std::string file, caption;
+        std::size_t entities;
+        double results;
+        // Each control's visibility, and whether it is hidden itself (a control of a page
+        // that is not shown comes back with its page).
+        std::vector<std::pair<bool, bool>> shown;
+        bool operator==(const State&) const = default;
+    };
+    auto state = [&] {
+        Form1& f = *form_;
+        const cad::CadDrawing* d = f.Cad().drawing.get();
+        State s{f.AcadConnected(), f.Model().NMembers, f.Model().NJoints, f.Editor().EdNMembers, d,
+                d ? d->FileName() : "", f.DrawingWindow() ? f.DrawingWindow()->windowTitle().toStdString() : "",
+                d ? d->EntityCount() : 0, 0.0, {}};
+        for (int i = 1; i <= f.Model().NMembers; ++i)
+            for (int row = 1; row <= 6; ++row) s.results += std::fabs(f.Results().MemberEndForce(i, row, 1));
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Command1, f.Command5, f.Command6, f.Command9, f.Command24,
+                                                          f.Command27, f.Command28, f.Label7, f.Label10, f.Text13[0],
+                                                          f.Text13[1], f.Picture2})
+            s.shown.emplace_back(w->isVisible(), w->isHidden());
+        return s;
+    };
+    for (const Screen& screen : screens) {
+        for (const Refused& r : refused) {
+            SCOPED_TRACE(std::string(r.what) + " on " + screen.what);
+            Restart();
+            Form1& f = *form_;
+            ASSERT_NO_FATAL_FAILURE(screen.reach());
+            const bool results = f.AcadConnected() == 1;
+            if (results) {
+                // The 21 members are paged: Next or Back and the go-to boxes are there,
+                // shown or with the input page.
+                ASSERT_FALSE(f.Command27->isHidden() && f.Command28->isHidden());
+                ASSERT_FALSE(f.Label7->isHidden());
+                ASSERT_FALSE(f.Text13[0]->isHidden());
+                ASSERT_FALSE(f.Command6->isHidden());
+            }
+            if (r.write) ASSERT_NO_FATAL_FAILURE(r.write());
+            const std::string bytes = r.write ? Bytes("refused.dxf") : "";
+            const State before = state();
+            platform_.dialogAnswers.push_back(r.write ? "refused.dxf" : "");
+            if (results)
+                f.mAutoCad->trigger();
+            else
+                Press(f.Command5);
+            const auto& shown = platform_.messages;
+            EXPECT_EQ(shown.size(), r.reason ? 2u : 1u);
+            if (!shown.empty()) EXPECT_EQ(shown[0].text.rfind("AutoCad 2000 or 2002 File is not ready.\r", 0), 0u);
+            if (r.reason && shown.size() > 1)
+                EXPECT_NE(shown[1].text.find(r.reason), std::string::npos) << shown[1].text;
+            EXPECT_TRUE(state() == before);
+            // On the result screen (Command1 shown) the results were there to keep.
+            if (before.shown[0].first) EXPECT_GT(before.results, 0);
+            if (r.write) EXPECT_EQ(Bytes("refused.dxf"), bytes);
+        }
+    }
+}
+
+// Another program's edit of the drawing between two Draw Moment commands is kept, and the
+// second diagram replaces the first: one title, as many entities on "Moment" as one diagram
+// has.
+TEST_F(Form1CadTest, SecondMomentDiagramKeepsTheUsersEditAndReplacesTheFirst) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    Form1& f = *form_;
+    WritePortal("portal.dxf");
+    ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("portal.dxf", 7));
+    Press(f.Command6);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    const std::string first = Ezdxf(cadtest::AuditScript, "portal.dxf");
+    const std::size_t moment = Count(first, "entity Moment ");
+    EXPECT_EQ(moment, 1u + 2 * (2 + 20 + 1) + (2 + 40));
+    ASSERT_NE(Ezdxf(AppendUserLineScript, "portal.dxf").find("saved"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(RunAgain());
+    Press(f.Command6);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    const std::string out = Ezdxf(cadtest::AuditScript, "portal.dxf");
+    EXPECT_NE(out.find("audit errors=0"), std::string::npos) << out;
+    EXPECT_EQ(Count(out, "entity UserEdit LINE"), 1u) << out;
+    EXPECT_EQ(Count(out, "text Moment The Scale of Moment 1:10 m.t|"), 1u) << out;
+    EXPECT_EQ(Count(out, "entity Moment "), moment);
+    EXPECT_EQ(Count(out, "entity Frame LINE"), 3u);
+    EXPECT_EQ(Count(out, "entity Walls LINE"), 1u);
+    // The window shows the drawing as read anew.
+    EXPECT_EQ(f.DrawingWindow()->Drawing(), f.Cad().drawing.get());
+    EXPECT_EQ(f.Cad().drawing->CountOnLayer("UserEdit"), 1u);
+}
+
+// A drawing file that has gone or no longer reads is named in a message, and nothing is
+// drawn or written; once the file is back, Draw Moment draws into it.
+TEST_F(Form1CadTest, MomentDiagramIntoAGoneOrDamagedFileRefused) {
+    struct Row {
+        const char* what;
+        std::function<void()> spoil;
+        bool gone;
+    };
+    const Row rows[] = {
+        {"deleted", [] { fs::remove("portal.dxf"); }, true},
+        {"damaged",
+         [] { std::ofstream("portal.dxf", std::ios::binary) << "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nx\n"; }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Restart();
+        Form1& f = *form_;
+        WritePortal("portal.dxf");
+        ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("portal.dxf", 7));
+        const std::size_t before = f.Cad().drawing->EntityCount();
+        row.spoil();
+        const std::string bytes = row.gone ? "" : Bytes("portal.dxf");
+        Press(f.Command6);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_NE(platform_.messages[0].text.find("portal.dxf"), std::string::npos) << platform_.messages[0].text;
+        EXPECT_EQ(fs::exists("portal.dxf"), !row.gone);
+        if (!row.gone) EXPECT_EQ(Bytes("portal.dxf"), bytes);
+        EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
+        EXPECT_FALSE(f.Command6->isHidden());
+
+        WritePortal("portal.dxf");
+        platform_.messages.clear();
+        Press(f.Command6);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+        cad::CadDrawing back;
+        ASSERT_EQ(cad::ReadDxf("portal.dxf", back), "");
+        EXPECT_EQ(back.CountOnLayer("Moment"), 1u + 2 * (2 + 20 + 1) + (2 + 40));
+    }
+}
+
+// A drawing that cannot be saved: the message names the file, which stays as it was; the
+// next Draw Moment reads the file anew and leaves one diagram in it.
+TEST_F(Form1CadTest, FailedSaveKeepsTheFile) {
+    Form1& f = *form_;
+    WritePortal("portal.dxf");
+    ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("portal.dxf", 7));
+    const std::string bytes = Bytes("portal.dxf");
+    fs::permissions("portal.dxf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Press(f.Command6);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("portal.dxf"), std::string::npos) << platform_.messages[0].text;
+    EXPECT_NE(platform_.messages[0].text.find("read-only"), std::string::npos) << platform_.messages[0].text;
+    EXPECT_EQ(Bytes("portal.dxf"), bytes);
+
+    fs::permissions("portal.dxf", fs::perms::owner_write, fs::perm_options::add);
+    ASSERT_NO_FATAL_FAILURE(RunAgain());
+    Press(f.Command6);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    cad::CadDrawing back;
+    ASSERT_EQ(cad::ReadDxf("portal.dxf", back), "");
+    EXPECT_EQ(back.CountOnLayer("Moment"), 1u + 2 * (2 + 20 + 1) + (2 + 40));
+    EXPECT_EQ(back.CountOnLayer("Frame"), 3u);
+}
+
+// A drawing the program started that could not be saved has no file to read: the next
+// command draws into it as it is in memory, and its save then holds both.
+TEST_F(Form1CadTest, UnsavedNewDrawingDrawnIntoAsItIs) {
+    Form1& f = *form_;
+    ASSERT_NO_FATAL_FAILURE(WriteBeam("beam.Vor", 1, 111));
+    OpenThroughEditor("beam.Vor");
+    Press(f.Command15);
+    Press(f.Command9);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    // A folder where the new file's temporary copy would go: the save fails.
+    fs::create_directory("Drawing1.dxf.tmp~");
+    Press(f.Command23);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].text.rfind("The Active AutoCad 2000 or 2002 File is Drawing1.dxf\r", 0), 0u);
+    EXPECT_NE(platform_.messages[1].text.find("Drawing1.dxf"), std::string::npos) << platform_.messages[1].text;
+    EXPECT_FALSE(fs::exists("Drawing1.dxf"));
+
+    fs::remove("Drawing1.dxf.tmp~");
+    platform_.messages.clear();
+    Press(f.Command58);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    cad::CadDrawing back;
+    ASSERT_EQ(cad::ReadDxf("Drawing1.dxf", back), "");
+    // The sheet of the one member (four outline lines, two dimensions, the title and two cut
+    // marks on "ConcreteP") and the footings.
+    EXPECT_EQ(back.CountOnLayer("ConcreteP"), 4u + 2 + 3);
+    int tables = 0;
+    for (const auto& e : back.Entities()) tables += e.kind == cad::EntityKind::Text && e.text == "Foundations Table";
+    EXPECT_EQ(tables, 1);
+}
+
+// After each drawing command the drawing window shows the whole of what it drew, together
+// with the frame's lines: the moment diagram, the detail sheet, and the footings (which lie
+// left of the frame, down to x = -30). The points are those ezdxf reads from the file, by
+// the program's mark.
+TEST_F(Form1CadTest, DrawingWindowShowsWhatWasDrawn) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    Form1& f = *form_;
+    WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
+    ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("bays.dxf", 13));
+    struct Step {
+        std::string_view kind;
+        QPushButton* button;
+    };
+    for (const Step& step : {Step{cad::MomentOutput, f.Command6}, Step{cad::DetailsOutput, f.Command23},
+                             Step{cad::FoundationsOutput, f.Command58}}) {
+        SCOPED_TRACE(std::string(step.kind));
+        if (step.kind == cad::DetailsOutput) Press(f.Command9);
+        Press(step.button);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+        const app::CadWindow& w = *f.DrawingWindow();
+        const std::vector<DrawingPoint> points = ParsePoints(Ezdxf(PointsScript, "bays.dxf"));
+        std::size_t drawn = 0, frame = 0;
+        double left = 0;
+        for (const DrawingPoint& p : points) {
+            const bool isFrame = p.layer == "Frame" && p.type == "LINE";
+            if (p.kind != step.kind && !isFrame) continue;
+            (isFrame ? frame : drawn) += 1;
+            left = std::min(left, p.x);
+            EXPECT_TRUE(w.ViewLeft() <= p.x && p.x <= w.ViewRight() && w.ViewBottom() <= p.y && p.y <= w.ViewTop())
+                << p.layer << " " << p.type << " (" << p.x << ", " << p.y << ") outside x " << w.ViewLeft() << ".."
+                << w.ViewRight() << ", y " << w.ViewBottom() << ".." << w.ViewTop();
+        }
+        EXPECT_EQ(frame, 10u);
+        EXPECT_GT(drawn, 20u);
+        if (step.kind == cad::FoundationsOutput) EXPECT_LE(left, -30);
+    }
+}
+
+bool BusyCursorShown() {
+    const QCursor* c = QApplication::overrideCursor();
+    return c && c->shape() == Qt::WaitCursor;
+}
+
+// The test platform that also notes each message box and file dialog shown under the busy
+// cursor.
+class CursorPlatform : public platform::FakePlatform {
+public:
+    std::vector<std::string> busyAt;
+    std::string OpenFileDialog(std::string_view presetName) override {
+        Note("the dialog " + std::string(presetName));
+        return FakePlatform::OpenFileDialog(presetName);
+    }
+
+protected:
+    void ShowMessageBox(std::string_view text, std::string_view title) override {
+        Note(std::string(text));
+        FakePlatform::ShowMessageBox(text, title);
+    }
+
+private:
+    void Note(std::string what) {
+        if (BusyCursorShown()) busyAt.push_back(std::move(what));
+    }
+};
+
+// Notes whether the busy cursor shows when the drawing window is first shown.
+class ShowNoter : public QObject {
+public:
+    std::vector<bool> busyAtShow;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "CadWindow") busyAtShow.push_back(BusyCursorShown());
+        return false;
+    }
+};
+
+class Form1CadCursorTest : public Form1CadTest {
+protected:
+    void SetUp() override {
+        Form1CadTest::SetUp();
+        form_ = std::make_unique<Form1>(cursor_);
+        form_->Load(false);
+        form_->show();
+    }
+    CursorPlatform cursor_;
+};
+
+// The drawing commands show the busy cursor while they read, draw and save, and the ordinary
+// one at every message box and file dialog and once they are done, whether they draw, are
+// refused or cannot save.
+TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
+    Form1& f = *form_;
+    ShowNoter noter;
+    QApplication::instance()->installEventFilter(&noter);
+    ASSERT_NO_FATAL_FAILURE(WriteBeam("frame.Vor", 2, 110));
+    Press(f.Command24);
+    cursor_.dialogAnswers.push_back("frame.Vor");
+    f.mOpen->trigger();
+    Press(f.Command33);
+    Press(f.Command15);
+    Press(f.Command9);
+    ASSERT_TRUE(cursor_.messages.empty()) << cursor_.messages.front().text;
+    ASSERT_FALSE(BusyCursorShown());
+
+    // The detail sheet asks for a drawing (cancelled: a new one), shows the notice, and
+    // then the drawing window while it works.
+    Press(f.Command23);
+    ASSERT_EQ(cursor_.dialogs.size(), 2u);
+    ASSERT_EQ(cursor_.messages.size(), 1u);
+    ASSERT_TRUE(fs::exists("Drawing1.dxf"));
+    EXPECT_EQ(noter.busyAtShow, std::vector<bool>{true});
+    EXPECT_FALSE(BusyCursorShown());
+
+    const std::string soil = f.Text27->Text();
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+        const char* message;  // a part of the one message the command shows; none for none
+    };
+    const Step steps[] = {
+        {"footings drawn", [] {}, nullptr},
+        {"footings refused", [&] { f.Text27->SetText(""); }, "soil pressure"},
+        {"footings not saved",
+         [&] {
+             f.Text27->SetText(soil);
+             fs::permissions("Drawing1.dxf", fs::perms::owner_read);
+         },
+         "Drawing1.dxf\" is read-only"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        cursor_.messages.clear();
+        step.before();
+        Press(f.Command58);
+        ASSERT_EQ(cursor_.messages.size(), step.message ? 1u : 0u);
+        if (step.message)
+            EXPECT_NE(cursor_.messages[0].text.find(step.message), std::string::npos) << cursor_.messages[0].text;
+        EXPECT_FALSE(BusyCursorShown());
+    }
+    EXPECT_TRUE(cursor_.busyAt.empty()) << cursor_.busyAt.front();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -733,7 +733,8 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
     EXPECT_EQ(platform_.messages[0].text,
               "AutoCad 2000 or 2002 File is not ready.\rOpen the AutoCad file which contains the frame in a Layer "
               "named ''Frame'' and try again.");
-    EXPECT_FALSE(Shown(form_->Command1)) << "entering the editor from the CAD menu clears the results";
+    // Nothing was taken, so the results stay (once a cancelled dialog cleared them).
+    EXPECT_TRUE(Shown(form_->Command1)) << "a cancelled Start from AutoCad leaves the results";
 }
 
 }  // namespace
