@@ -940,3 +940,51 @@ TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
 }
 
 }  // namespace
+
+// A user's drawing made by another DXF writer (ezdxf: blocks and their references, hatches,
+// splines, ellipses, multi-line texts, leaders, dimensions, paper-space entities, 29 text
+// styles, 24 linetypes, colour overrides, extended data, objects), in every release the
+// samples come in: after each drawing command every entity of the user's is still there with
+// its handle, type, layer, colour, linetype, geometry and text, every table, object and header
+// variable is unchanged, the release is kept, ezdxf's audit finds no error, and LibreCAD
+// renders the file. (Once block references, hatches, splines and paper-space texts vanished,
+// the styles shrank to the standard ones, colour overrides became BYLAYER and an R12 file came
+// back as R2000.)
+TEST_F(Form1CadTest, UsersDrawingKeptWholeByEveryDrawingCommand) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
+    std::string out;
+    ASSERT_EQ(cadtest::WriteSampleDrawings(dir_ / "samples", out), 0) << out;
+    for (const char* sample : {"user_r2000.dxf", "user_r2004.dxf", "user_r12.dxf", "user_r12_nohandles.dxf"}) {
+        SCOPED_TRACE(sample);
+        const fs::path original = dir_ / "samples" / sample;
+        const fs::path drawing = dir_ / sample;
+        fs::copy_file(original, drawing, fs::copy_options::overwrite_existing);
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+        form_->show();
+        Form1& f = *form_;
+        platform_.dialogAnswers.push_back(drawing.string());
+        Press(f.Command5);
+        ASSERT_EQ(f.AcadConnected(), 1);
+        ASSERT_EQ(f.Model().NMembers, 3);
+        FixBaseAndLoadBeams(7);
+        Press(f.Command33);
+        Press(f.Command15);
+        const struct {
+            QPushButton* button;
+            const char* kind;
+        } commands[] = {{f.Command6, "Moment"}, {f.Command9, nullptr}, {f.Command23, "Details"}, {f.Command58, "Foundations"}};
+        for (const auto& c : commands) {
+            platform_.messages.clear();
+            Press(c.button);
+            ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+            if (!c.kind) continue;
+            ASSERT_EQ(cadtest::CompareDrawings(original, drawing, out), 0) << c.kind << "\n" << out;
+            EXPECT_NE(out.find("verdict ok"), std::string::npos) << out;
+            EXPECT_NE(out.find(std::string("new-kind ") + c.kind), std::string::npos) << out;
+        }
+        if (cadtest::LibreCadAvailable()) {
+            EXPECT_TRUE(cadtest::RendersInLibreCad(drawing, out)) << out;
+        }
+    }
+}
