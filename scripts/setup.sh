@@ -8,7 +8,7 @@ ostravelin_packages=(
   cmake g++ ninja-build pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libdxflib-dev
+  librecad
   poppler-utils python3-ezdxf
   fonts-dejavu-core
   xvfb xauth

@@ -1,7 +1,6 @@
 #include "cad/cad_drawing.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace cad {
@@ -10,13 +9,12 @@ namespace {
 
 bool Finite(const CadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-        if (std::tolower(x) != std::tolower(y)) return false;
-    }
-    return true;
+// Layer names are the same in any case of their letters.
+std::string NameKey(std::string_view name) {
+    std::string k(name);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return k;
 }
 
 CadPoint Turned(const CadPoint& p, const CadPoint& base, double c, double s) {
@@ -40,20 +38,25 @@ std::string_view ObjectName(EntityKind kind) {
     return "";
 }
 
-CadDrawing::CadDrawing() { layers_.push_back(Layer{"0", 7, -3}); }
+CadDrawing::CadDrawing() { PushLayer(Layer{"0", 7, -3}); }
 
 CadDrawing::CadDrawing(std::string fileName) : CadDrawing() { fileName_ = std::move(fileName); }
 
 std::size_t CadDrawing::LayerIndex(std::string_view name) const {
-    std::size_t i = 0;
-    while (i < layers_.size() && !SameName(layers_[i].name, name)) ++i;
-    return i;
+    const auto it = layerIndex_.find(NameKey(name));
+    return it == layerIndex_.end() ? layers_.size() : it->second;
+}
+
+std::size_t CadDrawing::PushLayer(Layer l) {
+    layerIndex_.emplace(NameKey(l.name), layers_.size());
+    layers_.push_back(std::move(l));
+    return layers_.size() - 1;
 }
 
 bool CadDrawing::AddLayer(std::string_view name, std::size_t* index) {
     if (name.empty()) return false;
-    const std::size_t i = LayerIndex(name);
-    if (i == layers_.size()) layers_.push_back(Layer{std::string(name), 7, -3});
+    std::size_t i = LayerIndex(name);
+    if (i == layers_.size()) i = PushLayer(Layer{std::string(name), 7, -3});
     if (index) *index = i;
     return true;
 }
@@ -96,7 +99,7 @@ void CadDrawing::AddFileLayer(Layer l) {
     l.fromFile = true;
     const std::size_t i = LayerIndex(l.name);
     if (i == layers_.size())
-        layers_.push_back(std::move(l));
+        PushLayer(std::move(l));
     else
         layers_[i] = std::move(l);
 }
@@ -106,16 +109,15 @@ void CadDrawing::BeginOutput(std::string_view kind) {
     if (kind.empty()) return;
     if (std::find(removedOutput_.begin(), removedOutput_.end(), kind) == removedOutput_.end())
         removedOutput_.push_back(outputKind_);
-    std::vector<Entity> kept;
-    kept.reserve(entities_.size());
-    std::size_t firstAdded = 0;
+    // The entities kept close up in place; those read from the file stay before the added ones.
+    std::size_t firstAdded = 0, k = 0;
     for (std::size_t i = 0; i < entities_.size(); ++i) {
-        Entity& e = entities_[i];
-        if (e.mark == kind) continue;
+        if (entities_[i].mark == kind) continue;
         if (i < firstAdded_) ++firstAdded;
-        kept.push_back(std::move(e));
+        if (k != i) entities_[k] = std::move(entities_[i]);
+        ++k;
     }
-    entities_ = std::move(kept);
+    entities_.resize(k);
     firstAdded_ = firstAdded;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace cad {
@@ -118,7 +119,8 @@ public:
     // --- The program's output -------------------------------------------------------------
     // Starts a drawing command's output of `kind`: the entities of that kind the program drew
     // before (in this drawing or in its file) are removed, and every entity added from now on
-    // carries the mark. The user's entities are never touched.
+    // carries the mark. The user's entities are never touched. An empty kind ends the output:
+    // what is added then carries no mark.
     void BeginOutput(std::string_view kind);
     const std::string& OutputKind() const { return outputKind_; }
     // The index of the first entity added since the drawing was read (EntityCount() when none).
@@ -151,6 +153,7 @@ private:
     bool Add(Entity e);
     // The index of the layer `name` in layers_; layers_.size() when there is none.
     std::size_t LayerIndex(std::string_view name) const;
+    std::size_t PushLayer(Layer l);
 
     std::string fileName_;
     std::shared_ptr<const DxfSource> source_;
@@ -158,6 +161,8 @@ private:
     std::string outputKind_;
     std::size_t firstAdded_ = 0;
     std::vector<Layer> layers_;
+    // The index of each layer in layers_ by its name in capitals.
+    std::unordered_map<std::string, std::size_t> layerIndex_;
     std::string activeLayer_ = "0";
     Limits limits_;
     std::vector<Entity> entities_;

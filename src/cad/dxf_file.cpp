@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <unordered_set>
 
 #include "cad/dimension.h"
 #include "core/textfile.h"
@@ -238,6 +239,10 @@ public:
         if (first) return "it is not a DXF drawing";
         if (!error_.empty()) return error_;
         if (s_.eof == npos) return "it ends at line " + std::to_string(p.line + 1) + " before its end (EOF)";
+        // New handles are counted on from the highest one; a file that leaves none free is damaged.
+        constexpr std::uint64_t HighestHandle = std::uint64_t{1} << 62;
+        if (maxHandle_ >= HighestHandle || headerSeed_ >= HighestHandle)
+            return "its handles reach " + Hex(std::max(maxHandle_, headerSeed_)) + ", and no handle is left free";
         Finish();
         return "";
     }
@@ -336,6 +341,8 @@ private:
         }
         if (v == "ENDSEC") {
             if (section_ == Section::None) return Fail(At(p) + ": a section ends that never began");
+            if (section_ == Section::Tables && table_)
+                return Fail(At(p) + ": the table " + table_->name + " has no end (ENDTAB)");
             if (section_ == Section::Header) s_.headerEnd = p.begin;
             if (section_ == Section::Tables) s_.tablesEnd = p.begin;
             if (section_ == Section::Blocks) s_.blocksEnd = p.begin;
@@ -346,6 +353,7 @@ private:
         }
         if (section_ == Section::None) return Fail(At(p) + ": \"" + std::string(v.substr(0, 40)) + "\" outside a section");
         if (section_ == Section::Tables) {
+            if (table_ && v == "TABLE") return Fail(At(p) + ": the table " + table_->name + " has no end (ENDTAB)");
             if (v == "TABLE") {
                 s_.tables.emplace_back();
                 table_ = &s_.tables.back();
@@ -1223,15 +1231,15 @@ std::string Compose(const CadDrawing& d, std::string& out) {
 
     std::vector<Edit> edits;
     // The program's earlier output of the kinds drawn again, with the blocks of its dimensions.
-    std::vector<std::string> droppedBlocks;
+    std::unordered_set<std::string> droppedBlocks;
     for (const DxfSource::Marked& m : s.marked) {
         const auto& kinds = d.RemovedOutput();
         if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end()) continue;
         edits.push_back({m.range.begin, m.range.end, ""});
-        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.push_back(Upper(m.block));
+        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.insert(Upper(m.block));
     }
     auto dropped = [&](const std::string& name) {
-        return std::find(droppedBlocks.begin(), droppedBlocks.end(), Upper(name)) != droppedBlocks.end();
+        return !droppedBlocks.empty() && name.size() > 1 && name[0] == '*' && droppedBlocks.count(Upper(name)) > 0;
     };
     for (const DxfSource::Block& b : s.blocks)
         if (dropped(b.name)) edits.push_back({b.range.begin, b.range.end, ""});

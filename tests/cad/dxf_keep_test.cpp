@@ -141,6 +141,12 @@ TEST(DxfRead, DamagedFileIsRefusedNamingTheLine) {
         {"section inside a section", Dxf({{0, "SECTION"}, {2, "ENTITIES"}, {0, "SECTION"}, {2, "BLOCKS"},
                                           {0, "ENDSEC"}, {0, "EOF"}}),
          "line 5"},
+        {"table without its end", Dxf({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"}, {70, "1"},
+                                       {0, "LAYER"}, {2, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
+         "line 15"},
+        {"no handle left free", EntitiesOnly({{0, "LINE"}, {5, "FFFFFFFFFFFFFFFF"}, {10, "0"}, {20, "0"}, {11, "1"},
+                                              {21, "1"}}),
+         "no handle is left free"},
         // Counts are never trusted: what the file holds is read, whatever a count claims.
         {"LWPOLYLINE claiming 2^30 vertices",
          EntitiesOnly({{0, "LWPOLYLINE"}, {90, "1073741824"}, {10, "0"}, {20, "0"}, {10, "1"}, {20, "1"}}), ""},
