@@ -659,7 +659,10 @@ public:
     void Str(int code, std::string_view v) {
         Code(code);
         // A value is one line: line breaks in a text would end it early.
-        for (char c : v) o_ += (c == '\n' || c == '\r') ? ' ' : c;
+        if (std::none_of(v.begin(), v.end(), [](char c) { return c == '\n' || c == '\r'; }))
+            o_ += v;
+        else
+            for (char c : v) o_ += (c == '\n' || c == '\r') ? ' ' : c;
         o_ += eol_;
     }
     void Int(int code, long long v) {
@@ -671,6 +674,8 @@ public:
     void Handle(int code, std::uint64_t h) { Str(code, Hex(h)); }
     void Real(int code, double v) {
         if (!std::isfinite(v) || (IsCoordinateCode(code) && std::fabs(v) > MaxCoordinate)) {
+            if (error_.empty() && !entityType_.empty())
+                what_ = std::string(entityType_) + " on the layer \"" + std::string(entityLayer_) + "\"";
             if (error_.empty())
                 error_ = "the " + what_ + " has " + (std::isfinite(v) ? "a coordinate of " + Number(v) +
                                                                             ", beyond the 1e9 m a drawing may reach"
@@ -678,8 +683,10 @@ public:
             v = 0;
         }
         Code(code);
-        o_ += Number(v);
-        o_ += eol_;
+        char buf[48];
+        char* end = Digits(buf, v);
+        for (char c : eol_) *end++ = c;
+        o_.append(buf, static_cast<std::size_t>(end - buf));
     }
     void Point(int code, const CadPoint& p) {
         Real(code, p.x);
@@ -687,30 +694,47 @@ public:
         Real(code + 20, p.z);
     }
     // What is being written, for the message about a value that cannot be.
-    void About(std::string what) { what_ = std::move(what); }
+    void About(std::string what) {
+        what_ = std::move(what);
+        entityType_ = {};
+    }
+    // The same for an entity, named only when a message needs it.
+    void AboutEntity(std::string_view type, std::string_view layer) {
+        entityType_ = type;
+        entityLayer_ = layer;
+    }
     const std::string& Error() const { return error_; }
 
+    // The shortest form that reads back as the same number, with a point or an exponent.
+    static char* Digits(char* buf, double v) {
+        char* end = std::to_chars(buf, buf + 40, v).ptr;
+        if (std::none_of(buf, end, [](char c) { return c == '.' || c == 'e'; })) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        return end;
+    }
     static std::string Number(double v) {
-        char buf[40];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        std::string s(buf, r.ptr);
-        if (s.find_first_of(".e") == std::string::npos) s += ".0";
-        return s;
+        char buf[48];
+        return std::string(buf, Digits(buf, v));
     }
 
 private:
+    // The code right-aligned in three columns, as CAD programs write it, and the line end.
     void Code(int code) {
-        char buf[8];
-        const auto r = std::to_chars(buf, buf + sizeof buf, code);
-        const std::size_t n = static_cast<std::size_t>(r.ptr - buf);
-        if (n < 3) o_.append(3 - n, ' ');
-        o_.append(buf, n);
-        o_ += eol_;
+        char buf[12] = {' ', ' '};
+        char* digits = buf + 2;
+        const auto r = std::to_chars(digits, buf + 8, code);
+        char* begin = std::min(r.ptr - 3, digits);
+        char* end = r.ptr;
+        for (char c : eol_) *end++ = c;
+        o_.append(begin, static_cast<std::size_t>(end - begin));
     }
 
     std::string& o_;
     std::string_view eol_;
     std::string what_ = "drawing";
+    std::string_view entityType_, entityLayer_;
     std::string error_;
 };
 
@@ -799,7 +823,7 @@ void BlockRecord(PairWriter& w, Style& st, const std::string& owner, std::string
 // The head of an entity: type, handle, owner, layer and colour.
 void EntityHead(PairWriter& w, Style& st, std::string_view type, const std::string& owner, std::string_view layer,
                 int colour, std::string_view subclass) {
-    w.About(std::string(type) + " on the layer \"" + std::string(layer) + "\"");
+    w.AboutEntity(type, layer);
     w.Str(0, type);
     st.Handle(w);
     if (st.modern) {
@@ -1391,6 +1415,8 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         if (!bw.Error().empty()) return "the " + bw.Error();
     }
     {
+        // A usual entity takes some two hundred bytes.
+        entities.reserve((all.size() - std::min(first, all.size())) * 224);
         PairWriter w(entities, eol);
         for (std::size_t i = first; i < all.size(); ++i) ModelSpaceEntity(w, st, all[i], dimensionBlocks[i], dimstyle);
         if (!w.Error().empty()) return "the " + w.Error();
