@@ -22,8 +22,11 @@ constexpr platform::Color Background = platform::Rgb(33, 40, 48);
 
 platform::Color ColourOf(const cad::CadDrawing& d, const cad::Entity& e) {
     if (e.highlighted) return platform::Rgb(255, 255, 255);
+    // An entity's own colour wins over its layer's (256 is "by layer"; 0, "by block", is
+    // drawn in the layer's colour too).
     const cad::Layer* l = d.FindLayer(e.layer);
-    const CadColour c = ScreenColourOfCadColour(l ? l->colour : 7);
+    const int colour = e.colour >= 1 && e.colour <= 255 ? e.colour : l ? l->colour : 7;
+    const CadColour c = ScreenColourOfCadColour(colour);
     return platform::Rgb(c.r, c.g, c.b);
 }
 

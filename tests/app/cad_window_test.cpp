@@ -8,6 +8,7 @@
 
 #include "app/cad_window.h"
 #include "cad/cad_session.h"
+#include "cad/dxf_file.h"
 #include "platform/recording_canvas.h"
 
 namespace {
@@ -48,6 +49,22 @@ TEST(CadWindow, DrawsEntitiesInTheirLayersColours) {
     // The dimension shows its measurement times its scale factor.
     EXPECT_EQ(texts[1], "0.3");
     for (const auto& t : c->OfKind(platform::Primitive::Kind::Text)) EXPECT_EQ(t.color, platform::Rgb(0, 255, 0));
+}
+
+// An entity read with a colour of its own is drawn in it, one "by layer" in its layer's (a
+// user's green circle on a red layer once showed red).
+TEST(CadWindow, EntityColourOverridesItsLayer) {
+    cad::CadDrawing d;
+    ASSERT_EQ(cad::ParseDxf("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWalls\n62\n3\n10\n0\n20\n0\n11\n2\n21\n0\n"
+                            "0\nLINE\n8\nWalls\n10\n0\n20\n1\n11\n2\n21\n1\n0\nENDSEC\n0\nEOF\n",
+                            "w.dxf", d),
+              "");
+    auto c = Canvas();
+    app::DrawCadDrawing(*c, d);
+    const auto lines = c->OfKind(platform::Primitive::Kind::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].color, platform::Rgb(0, 255, 0));
+    EXPECT_EQ(lines[1].color, platform::Rgb(255, 255, 255));
 }
 
 // A text too small to read at the zoom is left out, as CAD programs do.
