@@ -130,32 +130,35 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     }
 }
 
-// The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
+// The normal-force ordinates of member i: 20 hatch lines (none at J1), the end lines and the
+// outline through the station ordinates (straight where no load acts along the member).
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
+    LineBatch outline;
+    outline.Add(g.a, S);
+    outline.Add(g.b, E);
     if (g.L > 0) {
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, Lc, values);
         c.SetDrawWidth(1);
         LineBatch hatch;
+        Pt previous = S;
         for (int k = 1; k <= core::Stations; ++k) {
             const double normal = values[static_cast<std::size_t>(k - 1)].Normal;
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
-            const Pt p = g.Axis(v, k);
-            hatch.Add(p, g.Ordinate(p, normal, K, -1));
+            const Pt p = g.Axis(v, k), q = g.Ordinate(p, normal, K, -1);
+            hatch.Add(p, q);
+            outline.Add(previous, q);
+            previous = q;
         }
         hatch.Draw(c, QBColor(7));
     }
     c.SetDrawWidth(2);
-    LineBatch outline;
-    outline.Add(g.a, S);
-    outline.Add(g.b, E);
-    outline.Add(S, E);
     outline.Draw(c, QBColor(0));
 }
 

@@ -187,6 +187,46 @@ TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
     }
 }
 
+// The normal-force outline runs through the station ordinates: on a column with a load at
+// mid-height it steps from -12 t to -8 t between stations 10 and 11. It used to be the
+// straight line between the end ordinates, over hatch lines that followed the stations.
+TEST(NormalDiagram, OutlineRunsThroughTheStationOrdinates) {
+    auto a = viewtest::Column();
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawNormalDiagram(c, *a.m, *a.r, v, 200, scales);
+    const double K = scales.NormalScale;
+    EXPECT_NEAR(K, 625.0 / 12, 1e-9);  // the largest normal force, 12 t, an eighth of the box
+    const auto hatch = LinesOf(c, 7);
+    ASSERT_EQ(hatch.size(), 20u);
+    // The column runs upwards: a compression lies to its right (within what the angle's
+    // Pi of 8 digits gives, a thousandth of a twip).
+    constexpr double Twip = 1e-3;
+    for (int k = 2; k <= 21; ++k) {
+        const Primitive& h = hatch[k - 2];
+        EXPECT_NEAR(h.x2 - h.x1, (k < 11 ? 12 : 8) * K, Twip) << "station " << k;
+        EXPECT_NEAR(h.y2 - h.y1, 0, Twip) << "station " << k;
+        EXPECT_DOUBLE_EQ(a.r->SecNormal(1, k, 1), analysis::MemberStation(*a.m, *a.r, 1, k, 1).Normal);
+    }
+    EXPECT_NEAR(a.r->SecNormal(1, 1, 1), -12, 1e-9);
+    EXPECT_NEAR(a.r->SecNormal(1, 21, 1), -8, 1e-9);
+    const auto black = LinesOf(c, 0);
+    auto drawn = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& p : black)
+            if (p.drawWidth == 2 && std::fabs(p.x1 - x1) < Twip && std::fabs(p.y1 - y1) < Twip &&
+                std::fabs(p.x2 - x2) < Twip && std::fabs(p.y2 - y2) < Twip)
+                return true;
+        return false;
+    };
+    const double footX = hatch[0].x1, footY = hatch[0].y1 + a.m->MemberLength[1] / 20 / v.ViewScale;
+    const double S[2] = {footX + 12 * K, footY}, E[2] = {hatch[19].x2, hatch[19].y2};
+    EXPECT_TRUE(drawn(S[0], S[1], hatch[0].x2, hatch[0].y2));
+    for (int k = 1; k < 20; ++k)
+        EXPECT_TRUE(drawn(hatch[k - 1].x2, hatch[k - 1].y2, hatch[k].x2, hatch[k].y2)) << "station " << k + 2;
+    EXPECT_FALSE(drawn(S[0], S[1], E[0], E[1]));
+}
+
 // The combined diagram puts the frame once into each of three bands of its 6000 x 7000 box,
 // centred in the band's height, and scales each band on its height, whether or not the shear
 // diagram has been drawn before: the largest moment and shear, 6 m.t and 6 t, are drawn an
