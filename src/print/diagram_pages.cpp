@@ -113,14 +113,14 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
                     const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
     view::MemberGeometry g;
     if (!view::MemberGeometryOf(m, v, i, g)) return;
-    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
+    const analysis::EndMoments moments = analysis::MemberEndMoments(r, i, Lc);
+    const Pt S = g.Ordinate(g.a, moments.AtJ1, K, 1), E = g.Ordinate(g.b, moments.AtJ2, K, 1);
     const bool ends = !clip || OnPage(S, E);
     if (ends) {
         Line(c, g.a, S, QBColor(0));
         Line(c, g.b, E, QBColor(0));
     }
-    table.Row(c, i, M1, M2);
+    table.Row(c, i, moments.AtJ1, moments.AtJ2);
     c.SetDrawWidth(1);
     if (!HasLength(g)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);

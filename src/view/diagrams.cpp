@@ -70,8 +70,8 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
                     const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
-    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
+    const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
+    const Pt S = g.Ordinate(g.a, ends.AtJ1, K, 1), E = g.Ordinate(g.b, ends.AtJ2, K, 1);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     if (!(g.L > 0)) return;
@@ -217,7 +217,8 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     c.SetDrawWidth(3);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
     EndValueTable(c, m, F, [&](int i) {
-        return std::pair{r.MemberEndForce(i, 3, Lc), r.MemberEndForce(i, 6, Lc)};
+        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
+        return std::pair{ends.AtJ1, ends.AtJ2};
     });
 }
 

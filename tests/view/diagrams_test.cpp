@@ -99,10 +99,11 @@ TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
     const double F = 1.8;
     ExpectInsideRight(c, 6000 * F - 1950, 200, 6000 * F, "Mem. Moment at Ends, m.t");
     EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
-    // The start column shows M1 itself, the drawing -M1; the columns stand where the box
-    // puts them (moved left only when their numbers need it).
+    // The table reads as the diagram: the fixed beam hogs wL^2/12 = 6 m.t at both ends.
+    // (The start column showed the stored end moment M1 = +6, of the opposite sign.) The
+    // columns stand where the box puts them (moved left only when their numbers need it).
     const auto row = RowAt(c, 500);
-    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "6.", "-6."}));
+    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "-6.", "-6."}));
     ASSERT_EQ(row.size(), 3u);
     EXPECT_DOUBLE_EQ(row[0].x1, 6000 * F - 1800);
     EXPECT_DOUBLE_EQ(row[1].x1, 6000 * F - 1400);
