@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/stiffness.h"
+
 namespace analysis {
 
 namespace {
@@ -10,6 +12,11 @@ namespace {
 constexpr int MidStation = 11;
 
 }  // namespace
+
+EndMoments MemberEndMoments(const AnalysisResults& r, int member, int loadCase) {
+    if (member < 1 || member > core::MaxMembers) return {};
+    return {-r.MemberEndForce(member, 3, loadCase), r.MemberEndForce(member, 6, loadCase)};
+}
 
 bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase) {
     return std::fabs(m.Wx[member][loadCase]) > 0 || std::fabs(m.WyTotal[member][loadCase]) > 0 ||
@@ -20,12 +27,13 @@ namespace {
 
 // What the section values and the deflections of a member read from it, its loads and its
 // end forces, once for all its stations. A member outside the table or of length 0 is not
-// valid.
+// valid. The loads come resolved on the member's axis by the one resolution that the
+// fixed-end forces use, so that the station values meet the end forces at J2.
 struct MemberLoading {
     bool valid = false;
     double L = 0, s = 0, k = 0;
-    double M1 = 0, M2 = 0;
-    double wx = 0, wy = 0, P = 0, u = 0, q = 0, Pn = 0;
+    EndMoments ends;  // -M1 and M2
+    double P = 0, u = 0, q = 0, Pn = 0, w = 0, Pw = 0;
 
     MemberLoading(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase) {
         if (member < 1 || member > core::MaxMembers) return;
@@ -34,25 +42,42 @@ struct MemberLoading {
         valid = true;
         const double a = m.MemberAngle[member];
         s = std::sin(a), k = std::cos(a);
-        M1 = r.MemberEndForce(member, 3, loadCase);
-        M2 = r.MemberEndForce(member, 6, loadCase);
-        wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase];
+        ends = MemberEndMoments(r, member, loadCase);
         P = m.Py[member][loadCase];
         u = m.UorT[member][loadCase];
-        q = k * wy - s * wx;  // across the member, positive to its left
-        Pn = k * P;
+        const MemberAxisLoad load = ResolveMemberLoad(m, member, loadCase);
+        q = load.across;  // across the member, positive to its left
+        Pn = load.Pacross;
+        w = load.along;  // along the member, positive from J1 towards J2
+        Pw = load.Palong;
+    }
+
+    // The integral from J1 to x of a distributed load of full intensity `full` in the
+    // member's shape, and its moment about x.
+    double Integral(double full, double x) const {
+        if (u == model::Shape::Uniform) return full * x;
+        if (u == model::Shape::FullAtJ2) return full * x * x / (2 * L);
+        if (u == model::Shape::FullAtJ1) return full * (x - x * x / (2 * L));
+        return 0;
+    }
+    double MomentOfIntegral(double full, double x) const {
+        if (u == model::Shape::Uniform) return full * x * x / 2;
+        if (u == model::Shape::FullAtJ2) return full * x * x * x / (6 * L);
+        if (u == model::Shape::FullAtJ1) return full * (x * x / 2 - x * x * x / (6 * L));
+        return 0;
     }
 };
 
-// The section values of a member.
+// The section values of a member: from the end values at J1, the load across the member
+// changes the shear and the moment, the load along it the normal force.
 struct MemberForces : MemberLoading {
-    double N1 = 0, N2 = 0, V1 = 0;
+    double N1 = 0, V1 = 0;
     bool loaded = false;
 
     MemberForces(const model::FrameModel& m, const AnalysisResults& r, int member, int loadCase)
         : MemberLoading(m, r, member, loadCase) {
         if (!valid) return;
-        N1 = r.NormalStart(member, loadCase), N2 = r.NormalEnd(member, loadCase);
+        N1 = r.NormalStart(member, loadCase);
         V1 = r.ShearStart(member, loadCase);
         loaded = MemberIsLoaded(m, member, loadCase);
     }
@@ -60,31 +85,21 @@ struct MemberForces : MemberLoading {
     StationValue At(int station) const {
         StationValue out;
         const double x = StationDistance(L, station);
-        const bool pastMid = station >= MidStation;
+        const bool pastLoad = station >= MidStation && std::fabs(P) > 0;
 
         out.X = x;
-        out.Normal = N1 + (N2 - N1) * x / L;
+        // N is tension positive: a load towards J2 on the part from J1 to x lowers it.
+        out.Normal = N1 - Integral(w, x);
+        if (pastLoad) out.Normal -= Pw;
 
-        double D = 0;  // integral of the load across the member from J1 to x
-        double F = 0;  // its moment about x
-        if (u == model::Shape::Uniform) {
-            D = q * x;
-            F = q * x * x / 2;
-        } else if (u == model::Shape::FullAtJ2) {
-            D = q * x * x / (2 * L);
-            F = q * x * x * x / (6 * L);
-        } else if (u == model::Shape::FullAtJ1) {
-            D = q * (x - x * x / (2 * L));
-            F = q * (x * x / 2 - x * x * x / (6 * L));
-        }
-        out.Shear = V1 + D;
-        if (pastMid && std::fabs(P) > 0) out.Shear += Pn;
+        out.Shear = V1 + Integral(q, x);
+        if (pastLoad) out.Shear += Pn;
 
         if (!loaded) {
-            out.Moment = -M1 + (M2 + M1) * x / L;
+            out.Moment = ends.AtJ1 + (ends.AtJ2 - ends.AtJ1) * x / L;
         } else {
-            out.Moment = -M1 + V1 * x + F;
-            if (pastMid) out.Moment += Pn * (x - L / 2);
+            out.Moment = ends.AtJ1 + V1 * x + MomentOfIntegral(q, x);
+            if (station >= MidStation) out.Moment += Pn * (x - L / 2);
         }
         return out;
     }
@@ -104,6 +119,7 @@ struct MemberBending : MemberLoading {
     StationDeflection At(int station) const {
         StationDeflection out;
         const double x = StationDistance(L, station);
+        const double M1 = -ends.AtJ1, M2 = ends.AtJ2;
         const double vA = M1 * (2 * L * L * x - 3 * L * x * x + x * x * x) / (6 * EI * L);
         const double vB = -M2 * x * (L - x) * (L + x) / (6 * EI * L);
         const double e = station < MidStation ? x : L - x;

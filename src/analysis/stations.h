@@ -28,12 +28,22 @@ struct StationDeflection {
     double DeflY = 0;  // cos a . v
 };
 
+// The moments at the two ends of a member in the sign of the station moments and the moment
+// diagram (positive when the member's right side is stretched): -M1 at J1 and M2 at J2,
+// from the stored end moments M1, M2 (MemberEndForce rows 3 and 6). Every table of end
+// moments takes its values from here. Zeros for a member outside the table.
+struct EndMoments {
+    double AtJ1 = 0, AtJ2 = 0;
+};
+EndMoments MemberEndMoments(const AnalysisResults& r, int member, int loadCase);
+
 // True when the member carries a member load in load case c (Wx, WyTotal or Py not 0).
 bool MemberIsLoaded(const model::FrameModel& m, int member, int loadCase);
 
-// N, V and M of member `member` at station `station` (1..21) from its end values in `r`
-// (MemberEndForce, NormalStart, NormalEnd, ShearStart) and its member loads. A member of
-// length 0 gives zeros.
+// N, V and M of member `member` at station `station` (1..21) from its end values at J1 in
+// `r` (MemberEndForce, NormalStart, ShearStart) and its member loads: the load along the
+// member changes N as the load across it changes V, the mid-span load from station 11 on.
+// A member of length 0 gives zeros.
 StationValue MemberStation(const model::FrameModel& m, const AnalysisResults& r, int member, int station,
                            int loadCase);
 

@@ -115,6 +115,21 @@ double Share(const Ratio& r, double value) { return (r.num * value) / r.den; }
 
 }  // namespace
 
+MemberAxisLoad ResolveMemberLoad(const model::FrameModel& m, int member, int loadCase) {
+    MemberAxisLoad out;
+    if (member < 1 || member > core::MaxMembers || loadCase < 0 || loadCase >= core::LoadCaseRows) return out;
+    const double L = m.MemberLength[member];
+    if (!(L > 0)) return out;
+    out.c = m.MemberDX[member] / L;
+    out.s = m.MemberDY[member] / L;
+    const double wx = m.Wx[member][loadCase], wy = m.WyTotal[member][loadCase], P = m.Py[member][loadCase];
+    out.along = wx * out.c + wy * out.s;
+    out.across = wy * out.c - wx * out.s;
+    out.Palong = P * out.s;
+    out.Pacross = P * out.c;
+    return out;
+}
+
 FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int loadCase, Vector6& f) {
     f.fill(0.0);
     const double ends = m.MemberEnds[member];
@@ -129,12 +144,10 @@ FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int 
     if (k == nullptr) return FixedEndStatus::UndefinedShape;
 
     const double L = m.MemberLength[member];
-    const double DX = m.MemberDX[member], DY = m.MemberDY[member];
-    // The member's axis from DX and DY (a vertical member's cosine is exactly 0 here).
-    const double c = DX / L, s = DY / L;
-    const double along = wx * c + wy * s;    // the load along the axis, J1 to J2
-    const double across = wy * c - wx * s;   // the load across it, to its left
-    const double Palong = P * s, Pacross = P * c;
+    const MemberAxisLoad load = ResolveMemberLoad(m, member, loadCase);
+    const double c = load.c, s = load.s;
+    const double along = load.along, across = load.across;
+    const double Palong = load.Palong, Pacross = load.Pacross;
 
     // Across the axis the end condition and the shape give the shares; along it a bar held
     // at both ends shares its load as a bar hinged at both ends does (1/2 : 1/2 uniform,
@@ -145,8 +158,8 @@ FixedEndStatus MemberFixedEndForces(const model::FrameModel& m, int member, int 
     const double N1 = -Share(axial->a1, along * L) - Share(axial->p1, Palong);
     const double N2 = -Share(axial->a2, along * L) - Share(axial->p2, Palong);
 
-    const double S = L * (DY * wx - DX * wy);
-    const double Q = DX * P;
+    const double S = -across * L * L;
+    const double Q = Pacross * L;
     f[0] = N1 * c - V1 * s;
     f[1] = N1 * s + V1 * c;
     f[2] = Share(k->m1, S) - Share(k->q1, Q);

@@ -24,6 +24,21 @@ int LoadCaseCount(const model::FrameModel& m);
 // code or a member of length 0.
 bool MemberStiffness(const model::FrameModel& m, int member, Matrix6& k);
 
+// A member load resolved along and across the member's axis, whose direction cosines c, s
+// come from DX, DY and L (a vertical member's cosine is exactly 0): the distributed load
+// along the axis, positive from J1 towards J2, and across it, positive to the member's left
+// (the side to the left looking from J1 to J2), in t/m; the same two parts of the mid-span
+// load, in t. The fixed-end forces and the section values along the member both use it.
+struct MemberAxisLoad {
+    double c = 0, s = 0;
+    double along = 0, across = 0;
+    double Palong = 0, Pacross = 0;
+};
+
+// Wx, WyTotal and Py of `member` in load case c resolved on its axis; zeros for a member
+// outside the table or of length 0.
+MemberAxisLoad ResolveMemberLoad(const model::FrameModel& m, int member, int loadCase);
+
 // Result of forming the fixed-end forces of one member.
 enum class FixedEndStatus { Formed, Unloaded, NotHandled, UndefinedShape };
 

@@ -1,6 +1,7 @@
 #include "print/diagram_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "analysis/stations.h"
@@ -112,14 +113,14 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
                     const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
     view::MemberGeometry g;
     if (!view::MemberGeometryOf(m, v, i, g)) return;
-    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
+    const analysis::EndMoments moments = analysis::MemberEndMoments(r, i, Lc);
+    const Pt S = g.Ordinate(g.a, moments.AtJ1, K, 1), E = g.Ordinate(g.b, moments.AtJ2, K, 1);
     const bool ends = !clip || OnPage(S, E);
     if (ends) {
         Line(c, g.a, S, QBColor(0));
         Line(c, g.b, E, QBColor(0));
     }
-    table.Row(c, i, M1, M2);
+    table.Row(c, i, moments.AtJ1, moments.AtJ2);
     c.SetDrawWidth(1);
     if (!HasLength(g)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
@@ -147,7 +148,8 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 }
 
 // The normal-force ordinates of member i: hatch lines at stations 2..21 (never clipped),
-// then the end ordinates and the straight outline S-E.
+// then the end ordinates and the outline from S through the station ordinates (straight
+// where no load acts along the member).
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
     view::MemberGeometry g;
@@ -155,19 +157,24 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
     c.SetDrawWidth(1);
+    std::array<Pt, core::Stations> outline{};
+    std::size_t points = 0;
+    outline[points++] = S;
     if (HasLength(g)) {
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, Lc, values);
         for (int k = 2; k <= core::Stations; ++k) {
             const Pt Q = g.Axis(v, k);
-            Line(c, Q, g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Normal, K, -1), QBColor(7));
+            const Pt R = g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Normal, K, -1);
+            Line(c, Q, R, QBColor(7));
+            outline[points++] = R;
         }
     }
     c.SetDrawWidth(2);
     if (!clip || OnPage(g.a, S)) {
         Line(c, g.a, S, QBColor(0));
         Line(c, g.b, E, QBColor(0));
-        Line(c, S, E, QBColor(0));
+        for (std::size_t k = 1; k < points; ++k) Line(c, outline[k - 1], outline[k], QBColor(0));
     }
     table.Row(c, i, N1, N2);
 }

@@ -62,8 +62,9 @@ double LargestDiagramValue(const model::FrameModel& m, const analysis::AnalysisR
         }
         // The end values are drawn too (a member of length 0 has only those).
         if (kind == DiagramKind::Moment) {
-            Raise(largest, r.MemberEndForce(i, 3, loadCase));
-            Raise(largest, r.MemberEndForce(i, 6, loadCase));
+            const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, loadCase);
+            Raise(largest, ends.AtJ1);
+            Raise(largest, ends.AtJ2);
         } else if (kind == DiagramKind::Shear) {
             Raise(largest, r.ShearStart(i, loadCase));
             Raise(largest, r.ShearEnd(i, loadCase));

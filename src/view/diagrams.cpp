@@ -70,8 +70,8 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
                     const ViewState& v, int i, double K, bool envelope) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
-    const double M1 = r.MemberEndForce(i, 3, Lc), M2 = r.MemberEndForce(i, 6, Lc);
-    const Pt S = g.Ordinate(g.a, -M1, K, 1), E = g.Ordinate(g.b, M2, K, 1);
+    const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
+    const Pt S = g.Ordinate(g.a, ends.AtJ1, K, 1), E = g.Ordinate(g.b, ends.AtJ2, K, 1);
     Segment(c, g.a, S, QBColor(0));
     Segment(c, g.b, E, QBColor(0));
     if (!(g.L > 0)) return;
@@ -130,32 +130,35 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     }
 }
 
-// The normal-force ordinates of member i: 20 hatch lines (none at J1), the straight outline.
+// The normal-force ordinates of member i: 20 hatch lines (none at J1), the end lines and the
+// outline through the station ordinates (straight where no load acts along the member).
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
+    LineBatch outline;
+    outline.Add(g.a, S);
+    outline.Add(g.b, E);
     if (g.L > 0) {
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, Lc, values);
         c.SetDrawWidth(1);
         LineBatch hatch;
+        Pt previous = S;
         for (int k = 1; k <= core::Stations; ++k) {
             const double normal = values[static_cast<std::size_t>(k - 1)].Normal;
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
-            const Pt p = g.Axis(v, k);
-            hatch.Add(p, g.Ordinate(p, normal, K, -1));
+            const Pt p = g.Axis(v, k), q = g.Ordinate(p, normal, K, -1);
+            hatch.Add(p, q);
+            outline.Add(previous, q);
+            previous = q;
         }
         hatch.Draw(c, QBColor(7));
     }
     c.SetDrawWidth(2);
-    LineBatch outline;
-    outline.Add(g.a, S);
-    outline.Add(g.b, E);
-    outline.Add(S, E);
     outline.Draw(c, QBColor(0));
 }
 
@@ -214,7 +217,8 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     c.SetDrawWidth(3);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
     EndValueTable(c, m, F, [&](int i) {
-        return std::pair{r.MemberEndForce(i, 3, Lc), r.MemberEndForce(i, 6, Lc)};
+        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
+        return std::pair{ends.AtJ1, ends.AtJ2};
     });
 }
 

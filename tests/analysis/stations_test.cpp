@@ -14,16 +14,20 @@ using analysis::AnalysisResults;
 struct OneMember {
     model::FrameModel m;
     std::unique_ptr<AnalysisResults> r = std::make_unique<AnalysisResults>();
-    // Horizontal member (angle 0) of length L with b = 25, t = 40 (I = 1/750 m4), E = 2e6 t/m2.
-    explicit OneMember(double L, double angle = 0) {
+    // A member from J1 at (0, 0) to J2 at (dx, dy), horizontal by default, with b = 25,
+    // t = 40 (I = 1/750 m4), E = 2e6 t/m2.
+    explicit OneMember(double dx, double dy = 0) {
         model::ResetModel(m);
         m.NJoints = 2;
+        m.JointX[2] = dx;
+        m.JointY[2] = dy;
         m.NMembers = 1;
+        m.MemberJ1[1] = 1;
+        m.MemberJ2[1] = 2;
         m.MemberB[1] = 25;
         m.MemberT[1] = 40;
         model::ComputeSectionProperties(m, 1);
-        m.MemberLength[1] = L;
-        m.MemberAngle[1] = angle;
+        model::ComputeMemberGeometry(m, 1);
         m.EModulus = 2e6;
     }
 };
@@ -126,15 +130,37 @@ TEST(Stations, UnloadedMemberMovesTheEnvelope) {
     EXPECT_DOUBLE_EQ(b.r->MomentEnvMin(1, 21), -6);
 }
 
-// A vertical member's mid-span load hardly acts across it: the cosine of Pi/2 with Pi =
-// 3.1415927 is about -2.3e-8.
-TEST(Stations, VerticalMemberIgnoresItsYLoad) {
-    OneMember b(4, core::Pi / 2);
+// A vertical member's Y loads act wholly along it, by the one resolution of the fixed-end
+// forces, whose direction cosines come from DX and DY: the shear and the moment stay exactly
+// 0, and the normal force takes the whole load. (With cos(Pi / 2) for Pi = 3.1415927 the
+// station values had a part of -2.3e-8 of the load across the member that the end forces
+// did not have.)
+TEST(Stations, VerticalMemberTakesItsYLoadsAlongItsAxis) {
+    OneMember b(0, 4);
     b.m.Py[1][1] = -10;
+    b.m.WyTotal[1][1] = -2;
     b.m.UorT[1][1] = 11;
+    b.r->NormalStart(1, 1) = -18;  // the loads of the member
     const auto v = analysis::MemberStation(b.m, *b.r, 1, 21, 1);
-    EXPECT_NEAR(v.Shear, std::cos(core::Pi / 2) * -10, 1e-20);
-    EXPECT_LT(std::fabs(v.Moment), 1e-6);
+    EXPECT_EQ(v.Shear, 0.0);
+    EXPECT_EQ(v.Moment, 0.0);
+    EXPECT_DOUBLE_EQ(analysis::MemberStation(b.m, *b.r, 1, 10, 1).Normal, -18 + 2 * 1.8);
+    EXPECT_DOUBLE_EQ(analysis::MemberStation(b.m, *b.r, 1, 11, 1).Normal, -18 + 2 * 2 + 10);
+    EXPECT_DOUBLE_EQ(v.Normal, 0);
+}
+
+// The end moments of every table are those of the station values: -M1 at J1, M2 at J2.
+TEST(Stations, EndMomentsInTheSignOfTheStations) {
+    OneMember b(4);
+    b.r->MemberEndForce(1, 3, 1) = 2.5;
+    b.r->MemberEndForce(1, 6, 1) = -7;
+    const auto ends = analysis::MemberEndMoments(*b.r, 1, 1);
+    EXPECT_EQ(ends.AtJ1, -2.5);
+    EXPECT_EQ(ends.AtJ2, -7);
+    EXPECT_EQ(ends.AtJ1, analysis::MemberStation(b.m, *b.r, 1, 1, 1).Moment);
+    EXPECT_EQ(ends.AtJ2, analysis::MemberStation(b.m, *b.r, 1, 21, 1).Moment);
+    EXPECT_EQ(analysis::MemberEndMoments(*b.r, 0, 1).AtJ1, 0);
+    EXPECT_EQ(analysis::MemberEndMoments(*b.r, core::MaxMembers + 1, 1).AtJ2, 0);
 }
 
 // Diagram bases: twice the largest end forces, the largest end moment, and their floors.

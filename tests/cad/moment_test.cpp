@@ -38,8 +38,7 @@ std::unique_ptr<Drawn> Draw(const Case& c, double maxLength = 6) {
     m.JointY[2] = c.y2;
     m.MemberJ1[1] = 1;
     m.MemberJ2[1] = 2;
-    m.MemberLength[1] = std::hypot(c.x2, c.y2);
-    m.MemberAngle[1] = model::MemberDirection(c.x2, c.y2, 0);
+    model::ComputeMemberGeometry(m, 1);
     m.WyTotal[1][1] = c.wy;
     m.Py[1][1] = c.py;
     m.UorT[1][1] = c.shape;

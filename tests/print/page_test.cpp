@@ -14,6 +14,7 @@
 #include "print/frame_page.h"
 #include "print/page.h"
 #include "print_fixtures.h"
+#include "view_fixtures.h"
 #include "view/diagram_scales.h"
 
 namespace {
@@ -365,6 +366,41 @@ TEST(PrintedPages, CombinedPagePanelsAndRowLimits) {
         }
         const auto note = printtest::TextsAt(c, 8200, p.headerY + 200 * (p.rows + 1));
         EXPECT_NE(std::find(note.begin(), note.end(), print::LeftOutText(25 - p.rows, "members")), note.end());
+    }
+}
+
+// The printed normal-force outline runs through the station ordinates, on the single page
+// and in the combined page's panel: on a column with a load at mid-height it steps from
+// -12 t to -8 t. It used to be the straight line between the end ordinates.
+TEST(PrintedPages, NormalOutlineRunsThroughTheStationOrdinates) {
+    const std::pair<const char*, PagePrinter> pages[] = {
+        {"normal", [](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, {}); }},
+        {"combined", [](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, {}); }},
+    };
+    for (const auto& [name, print] : pages) {
+        SCOPED_TRACE(name);
+        Analysed a;
+        auto column = viewtest::Column();
+        a.m = std::move(column.m);
+        a.r = std::move(column.r);
+        a.v.ViewScale = 8.0 / 4000;
+        auto c = printtest::Paper(true);
+        print(c, a);
+        // The normal-force hatch: the last 20 grey lines of width 1.
+        std::vector<Primitive> hatch;
+        for (const auto& p : printtest::LinesOf(c, 7))
+            if (p.drawWidth == 1) hatch.push_back(p);
+        ASSERT_GE(hatch.size(), 20u);
+        hatch.erase(hatch.begin(), hatch.end() - 20);
+        const double twelve = hatch[0].x2 - hatch[0].x1;
+        ASSERT_GT(twelve, 0);  // a compression to the right of a column drawn upwards
+        for (int k = 2; k <= 21; ++k)
+            EXPECT_NEAR(hatch[k - 2].x2 - hatch[k - 2].x1, (k < 11 ? 12 : 8) * twelve / 12, 1e-6) << k;
+        const auto black = printtest::LinesOf(c, 0);
+        for (int k = 1; k < 20; ++k)
+            EXPECT_TRUE(HasLine(black, hatch[k - 1].x2, hatch[k - 1].y2, hatch[k].x2, hatch[k].y2)) << k + 2;
+        const double step = hatch[0].y1 - hatch[1].y1;
+        EXPECT_FALSE(HasLine(black, hatch[0].x2, hatch[0].y2 + step, hatch[19].x2, hatch[19].y2));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/stations.h"
 #include "core/textfile.h"
 #include "platform/fake_platform.h"
 #include "print/diagram_pages.h"
@@ -112,6 +113,12 @@ std::string Row2(std::initializer_list<std::pair<double, const char*>> values) {
     return row;
 }
 
+// The moment of the station routine, sagging positive: the moment tables read as the
+// diagram at J1 (station 1) and J2 (station 21).
+double StationMoment(const Analysed& a, int member, int station) {
+    return analysis::MemberStation(*a.m, *a.r, member, station, 1).Moment;
+}
+
 struct DiagramCase {
     const char* name;
     std::function<void(platform::Canvas&, Analysed&)> print;
@@ -131,7 +138,7 @@ TEST_F(PdfPages, DiagramPagesReadBack) {
         {"moment", [&](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Moment at Ends, m.t", "Bending Moment Diagram for Dead Load (Units: meter, ton)"},
          [](const Analysed& a) {
-             return Row2({{a.r->MemberEndForce(2, 3, 1), "#####0.##"}, {a.r->MemberEndForce(2, 6, 1), "#####0.##"}});
+             return Row2({{StationMoment(a, 2, 1), "#####0.##"}, {StationMoment(a, 2, 21), "#####0.##"}});
          }},
         {"normal", [&](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); },
          {"Mem. Normal at ends, ton", "Normal Force Diagram for Dead Load (Units: ton)"},
@@ -150,7 +157,7 @@ TEST_F(PdfPages, DiagramPagesReadBack) {
          {"Mem. Moment at Ends, m.t", "(Bending Moment Diagram for Dead Load", "Mem. Shear at Ends, ton",
           "(Shearing force diagram)", "Mem. Normal at Ends, ton", "(Normal Force Diagram)"},
          [](const Analysed& a) {
-             return Row2({{a.r->MemberEndForce(2, 3, 1), "#####0.###"}, {a.r->MemberEndForce(2, 6, 1), "#####0.###"}});
+             return Row2({{StationMoment(a, 2, 1), "#####0.###"}, {StationMoment(a, 2, 21), "#####0.###"}});
          }},
     };
     for (const auto& k : cases) {

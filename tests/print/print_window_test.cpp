@@ -9,14 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <QScrollBar>
 
+#include "analysis/stations.h"
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
 #include "print/diagram_pages.h"
 #include "print/frame_page.h"
+#include "core/textfile.h"
+#include "view/view_state.h"
 #include "platform/recording_canvas.h"
 #include "pdf_reader.h"
 #include "window_test.h"
@@ -228,6 +232,63 @@ TEST_F(PrintWindowTest, PageDiagramsMatchTheScreen) {
     // The screen draws a normal-force hatch line at every station but the first, as the page.
     ASSERT_EQ(screenNormal.size(), pageNormal.size());
     for (std::size_t i = 0; i < pageNormal.size(); ++i) EXPECT_NEAR(screenNormal[i], pageNormal[i], 1e-6) << i;
+}
+
+// The end-moment tables read as the moment diagram, sagging positive, on the screen, on the
+// printed moment page and in the combined page's moment panel: for member 2 of the two bays,
+// sagging at J1 and hogging at J2, the same signs as the band report and the moments of the
+// station routine at stations 1 and 21. The tables printed the stored end moments, so the
+// J1 column showed the opposite sign of the diagram and of the band report.
+TEST_F(PrintWindowTest, MomentTablesReadTheSignsOfTheDiagram) {
+    OpenAndRunTwoBays(40, 60);
+    Form1& f = *form_;
+    const double atJ1 = analysis::MemberStation(f.Model(), f.Results(), 2, 1, 1).Moment;
+    const double atJ2 = analysis::MemberStation(f.Model(), f.Results(), 2, 21, 1).Moment;
+    ASSERT_GT(atJ1, 0.5);
+    ASSERT_LT(atJ2, -0.5);
+
+    UserClick(f.Command1);
+    // The band report of member 2, from (0, 4) to (6, 4) m.
+    const auto& v = f.View();
+    auto px = [&](double twips) { return app::Twips(f.Surface, twips); };
+    UserBand(f.Surface, QPoint(px(view::ScreenX(v, -0.5)), px(view::ScreenY(v, 4.5))),
+             QPoint(px(view::ScreenX(v, 6.5)), px(view::ScreenY(v, 3.5))));
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    std::smatch ends;
+    ASSERT_TRUE(std::regex_search(platform_.messages[0].text, ends,
+                                  std::regex("Moment at ends= (\\S+) m\\.t,  (\\S+) m\\.t")))
+        << platform_.messages[0].text;
+    EXPECT_NEAR(std::stod(ends[1]), atJ1, 1e-4);
+    EXPECT_NEAR(std::stod(ends[2]), atJ2, 1e-4);
+
+    // The screen table: member 2 in the second row, at y = 700.
+    std::vector<platform::Primitive> row;
+    for (const auto& p : f.Surface->Drawn())
+        if (p.kind == platform::Primitive::Kind::Text && p.y1 == 700) row.push_back(p);
+    std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+    ASSERT_GE(row.size(), 3u);
+    EXPECT_EQ(row[row.size() - 3].text, " 2 ");
+    EXPECT_EQ(row[row.size() - 2].text, core::FormatNumber(atJ1, "#####0.##"));
+    EXPECT_EQ(row[row.size() - 1].text, core::FormatNumber(atJ2, "#####0.##"));
+
+    // The printed pages, read back from the PDF.
+    auto printed = [&](QPushButton* button, const std::string& name) {
+        const fs::path file = dir_ / (name + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        UserClick(button);
+        return PdfText(file);
+    };
+    auto rowOf = [](const std::string& text, const std::string& a, const std::string& b) {
+        auto quoted = [](const std::string& t) { return std::regex_replace(t, std::regex("[.+]"), "\\$&"); };
+        return std::regex_search(text, std::regex("(^|\\s)2\\s+" + quoted(a) + "\\s+" + quoted(b) + "(\\s|$)"));
+    };
+    const std::string moment = printed(f.Command11, "moment");
+    EXPECT_TRUE(rowOf(moment, core::FormatNumber(atJ1, "#####0.##"), core::FormatNumber(atJ2, "#####0.##")))
+        << moment;
+    const std::string combined = printed(f.Command14, "combined");
+    EXPECT_TRUE(rowOf(combined, core::FormatNumber(atJ1, "#####0.###"), core::FormatNumber(atJ2, "#####0.###")))
+        << combined;
+    EXPECT_EQ(platform_.messages.size(), 1u);
 }
 
 // The shear page takes its scale from the rule, not from whether the screen's Shear

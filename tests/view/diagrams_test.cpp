@@ -99,10 +99,11 @@ TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
     const double F = 1.8;
     ExpectInsideRight(c, 6000 * F - 1950, 200, 6000 * F, "Mem. Moment at Ends, m.t");
     EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
-    // The start column shows M1 itself, the drawing -M1; the columns stand where the box
-    // puts them (moved left only when their numbers need it).
+    // The table reads as the diagram: the fixed beam hogs wL^2/12 = 6 m.t at both ends.
+    // (The start column showed the stored end moment M1 = +6, of the opposite sign.) The
+    // columns stand where the box puts them (moved left only when their numbers need it).
     const auto row = RowAt(c, 500);
-    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "6.", "-6."}));
+    EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "-6.", "-6."}));
     ASSERT_EQ(row.size(), 3u);
     EXPECT_DOUBLE_EQ(row[0].x1, 6000 * F - 1800);
     EXPECT_DOUBLE_EQ(row[1].x1, 6000 * F - 1400);
@@ -185,6 +186,46 @@ TEST(NormalDiagram, LinearScaleAndTwentyHatchLines) {
         EXPECT_NEAR(a.r->SecNormal(1, 1, 1), a.r->NormalStart(1, 1), 1e-12);
         ExpectInsideRight(c, 6000 - 1950, 200, 6000, "Mem. Normal at Ends, ton");
     }
+}
+
+// The normal-force outline runs through the station ordinates: on a column with a load at
+// mid-height it steps from -12 t to -8 t between stations 10 and 11. It used to be the
+// straight line between the end ordinates, over hatch lines that followed the stations.
+TEST(NormalDiagram, OutlineRunsThroughTheStationOrdinates) {
+    auto a = viewtest::Column();
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawNormalDiagram(c, *a.m, *a.r, v, 200, scales);
+    const double K = scales.NormalScale;
+    EXPECT_NEAR(K, 625.0 / 12, 1e-9);  // the largest normal force, 12 t, an eighth of the box
+    const auto hatch = LinesOf(c, 7);
+    ASSERT_EQ(hatch.size(), 20u);
+    // The column runs upwards: a compression lies to its right (within what the angle's
+    // Pi of 8 digits gives, a thousandth of a twip).
+    constexpr double Twip = 1e-3;
+    for (int k = 2; k <= 21; ++k) {
+        const Primitive& h = hatch[k - 2];
+        EXPECT_NEAR(h.x2 - h.x1, (k < 11 ? 12 : 8) * K, Twip) << "station " << k;
+        EXPECT_NEAR(h.y2 - h.y1, 0, Twip) << "station " << k;
+        EXPECT_DOUBLE_EQ(a.r->SecNormal(1, k, 1), analysis::MemberStation(*a.m, *a.r, 1, k, 1).Normal);
+    }
+    EXPECT_NEAR(a.r->SecNormal(1, 1, 1), -12, 1e-9);
+    EXPECT_NEAR(a.r->SecNormal(1, 21, 1), -8, 1e-9);
+    const auto black = LinesOf(c, 0);
+    auto drawn = [&](double x1, double y1, double x2, double y2) {
+        for (const auto& p : black)
+            if (p.drawWidth == 2 && std::fabs(p.x1 - x1) < Twip && std::fabs(p.y1 - y1) < Twip &&
+                std::fabs(p.x2 - x2) < Twip && std::fabs(p.y2 - y2) < Twip)
+                return true;
+        return false;
+    };
+    const double footX = hatch[0].x1, footY = hatch[0].y1 + a.m->MemberLength[1] / 20 / v.ViewScale;
+    const double S[2] = {footX + 12 * K, footY}, E[2] = {hatch[19].x2, hatch[19].y2};
+    EXPECT_TRUE(drawn(S[0], S[1], hatch[0].x2, hatch[0].y2));
+    for (int k = 1; k < 20; ++k)
+        EXPECT_TRUE(drawn(hatch[k - 1].x2, hatch[k - 1].y2, hatch[k].x2, hatch[k].y2)) << "station " << k + 2;
+    EXPECT_FALSE(drawn(S[0], S[1], E[0], E[1]));
 }
 
 // The combined diagram puts the frame once into each of three bands of its 6000 x 7000 box,

@@ -59,6 +59,23 @@ Analysed FixedBeam(double L, double wy, double py) {
     return a;
 }
 
+Analysed Column() {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    m.NJoints = 2;
+    m.JointX[1] = m.JointX[2] = m.EdJointX[1] = m.EdJointX[2] = 1;
+    m.JointY[1] = m.EdJointY[1] = 1;
+    m.JointY[2] = m.EdJointY[2] = 5;
+    Member(m, 1, 2);
+    m.Py[1][1] = -4, m.UorT[1][1] = 11;
+    m.JointLoad[model::Dof(2, 2)][1] = -8;
+    m.NSupports = 1;
+    m.SupportJoint[1] = 1, m.SupportRestraint[1] = 111;
+    Run(a);
+    return a;
+}
+
 Analysed Portal() {
     Analysed a;
     auto& m = *a.m;

@@ -21,6 +21,9 @@ Analysed FixedBeam(double L, double wy, double py);
 // A portal of two 4 m columns and a 6 m beam under -2 t/m, fixed feet, with 1 t sideways at
 // the top left joint.
 Analysed Portal();
+// A 4 m column from (1, 1) up to (1, 5), fixed at its foot, b x t = 30 x 60 cm, carrying
+// 8 t down at its top and 4 t down at mid-height: N = -12 t below the load, -8 t above it.
+Analysed Column();
 // Runs the analysis; the test fails on any message.
 void Run(Analysed& a);
 void Run(model::FrameModel& m, analysis::AnalysisResults& r);
