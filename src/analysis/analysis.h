@@ -98,9 +98,12 @@ struct ReportsWritten {
 
 // Checks that the model can be analysed with the modulus `modulus` (t/cm2): the counts lie
 // within the capacities, every member's joints and every support's joint are whole numbers
-// in 1..NJoints, every member is at least 1e-6 m long, E > 0, b > 0 and t > 0, the end codes
-// are 11, 10, 1 or 0, the support codes 111, 110, 100, 10 or 0, and every number a Run reads
-// is finite. Returns false with a message naming the member, joint or support otherwise.
+// in 1..NJoints, every member is at least 1e-6 m long, the end codes are 11, 10, 1 or 0, the
+// support codes 111, 110, 100, 10 or 0, the load shape codes are numbers, and the modulus,
+// the own-weight factor, the coordinates, the sections b and t, the member loads and the
+// joint forces lie within the physical range of core/limits.h. Returns false otherwise, with
+// a message that names the member, joint, support or box and, for a value out of its range,
+// the range.
 bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
 
 // --- The stages, in the order of a Run ------------------------------------------------------
