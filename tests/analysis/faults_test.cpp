@@ -221,7 +221,8 @@ TEST(Faults, RunsFrameWhoseValuesLieAtTheEdgesOfTheirRanges) {
         std::string message;
         ASSERT_TRUE(analysis::CheckModelForRun(f.m, c.modulus, message)) << c.name << ": " << message;
         auto run = testing_frames::Run(f, c.modulus);
-        EXPECT_EQ(run->outcome, RunOutcome::Completed) << c.name << ": " << ::testing::PrintToString(run->sink.messages);
+        EXPECT_EQ(run->outcome, RunOutcome::Completed)
+            << c.name << ": " << ::testing::PrintToString(run->sink.messages);
         for (int d = 1; d <= 6; ++d) EXPECT_TRUE(std::isfinite(run->r->Disp(d, 1))) << c.name << " dof " << d;
         for (int st = 1; st <= 21; ++st) EXPECT_TRUE(std::isfinite(run->r->SecDeflY(1, st, 1))) << c.name << " " << st;
     }
