@@ -51,9 +51,18 @@ inline constexpr double PivotSubstitute = 1e-10;
 inline constexpr double ZeroPivotRatio = 1e-10;
 
 // The relative tolerance of the equilibrium check: the sums of the reactions and of the
-// applied loads (forces and moments about the origin) differ by at most this share of the
-// sum of their magnitudes. Rounding in a stable frame stays many orders below it.
+// applied loads differ by at most this share of the frame's scale. The scale of the forces
+// is the sum of their magnitudes plus the sum of the moments' magnitudes over the frame's
+// reach; the scale of the moments about the origin is the sum of their magnitudes plus the
+// forces' times the reach. The reach is the largest |x| or |y| of a joint, at least
+// EquilibriumReachFloor (m), so that neither scale is 0 for a frame that has loads: a
+// column on the y axis under a vertical load has no moment about the origin, and its
+// reactions still carry a round-off of its forces times its height. Rounding in a stable
+// frame stays many orders below the tolerance (the eight-digit Pi, which leans a vertical
+// member by 2.3e-8 rad, included); a mechanism that slipped through the elimination leaves
+// a share of its loads unbalanced.
 inline constexpr double EquilibriumTolerance = 1e-6;
+inline constexpr double EquilibriumReachFloor = 1;
 
 // File names of the reports.
 inline constexpr std::string_view OutputFileName = "vorOutput.txt";
@@ -89,9 +98,12 @@ struct ReportsWritten {
 
 // Checks that the model can be analysed with the modulus `modulus` (t/cm2): the counts lie
 // within the capacities, every member's joints and every support's joint are whole numbers
-// in 1..NJoints, every member is at least 1e-6 m long, E > 0, b > 0 and t > 0, the end codes
-// are 11, 10, 1 or 0, the support codes 111, 110, 100, 10 or 0, and every number a Run reads
-// is finite. Returns false with a message naming the member, joint or support otherwise.
+// in 1..NJoints, every member is at least 1e-6 m long, the end codes are 11, 10, 1 or 0, the
+// support codes 111, 110, 100, 10 or 0, the load shape codes are numbers, and the modulus,
+// the own-weight factor, the coordinates, the sections b and t, the member loads and the
+// joint forces lie within the physical range of core/limits.h. Returns false otherwise, with
+// a message that names the member, joint, support or box and, for a value out of its range,
+// the range.
 bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
 
 // --- The stages, in the order of a Run ------------------------------------------------------
@@ -142,8 +154,8 @@ RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisRe
                             core::MessageSink& sink);
 
 // After step 8: the reactions balance the applied loads (joint loads and member loads, own
-// weight included), forces and moments about the origin, within EquilibriumTolerance;
-// otherwise UnbalancedFrameMessage and Unstable.
+// weight included), forces and moments about the origin, within EquilibriumTolerance of the
+// frame's scale; otherwise UnbalancedFrameMessage and Unstable.
 RunOutcome CheckEquilibrium(const model::FrameModel& m, const AnalysisResults& r, core::MessageSink& sink);
 
 // Step 9: MomentBase, ShearBase, NormalBase and DeformBase.

@@ -6,6 +6,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/stiffness.h"
+#include "core/limits.h"
 
 namespace analysis {
 
@@ -14,6 +15,21 @@ namespace {
 std::string Num(double v) { return core::GeneralForm(v); }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+// Whether v lies in lo..hi; otherwise `message` says what must lie there and what it is,
+// e.g. "Member 2: its width b must lie between 0.1 and 10000 cm; it is 0 cm."
+bool InRange(double v, double lo, double hi, const std::string& what, const std::string& unit,
+             std::string& message) {
+    if (v >= lo && v <= hi) return true;
+    const std::string u = unit.empty() ? "" : " " + unit;
+    message = what + " must lie between " + Num(lo) + " and " + Num(hi) + u + "; it is " +
+              (Finite(v) ? Num(v) + u : std::string("not a finite number")) + ".";
+    return false;
+}
+
+bool LoadInRange(double v, const std::string& what, const std::string& unit, std::string& message) {
+    return InRange(v, -core::MaxLoad, core::MaxLoad, what, unit, message);
+}
 
 }  // namespace
 
@@ -31,26 +47,22 @@ bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& m
         message = "The frame has " + Num(m.NSupports) + " supports; it can have 0 to 501.";
         return false;
     }
-    if (!(modulus > 0) || !Finite(modulus)) {
-        message = "The modulus of elasticity must be a number greater than 0.";
+    if (!InRange(modulus, core::MinModulus, core::MaxModulus, "The modulus of elasticity", "t/cm2", message))
         return false;
-    }
+    if (!InRange(m.OwnWeightFactor[1], -core::MaxOwnWeightFactor, core::MaxOwnWeightFactor, "The own-weight factor",
+                 "", message))
+        return false;
     const std::string jointRange = " is not a joint of the frame (1 to " + Num(m.NJoints) + ").";
+    static const char* const forceNames[] = {"force Fx", "force Fy", "moment"};
+    static const char* const forceUnits[] = {"t", "t", "m.t"};
     for (int j = 1; j <= m.NJoints; ++j) {
-        if (!Finite(m.JointX[j]) || !Finite(m.JointY[j])) {
-            message = "Joint " + Num(j) + " has a coordinate that is not a number.";
+        const std::string name = "Joint " + Num(j) + ": its ";
+        if (!InRange(m.JointX[j], -core::MaxCoordinate, core::MaxCoordinate, name + "coordinate x", "m", message) ||
+            !InRange(m.JointY[j], -core::MaxCoordinate, core::MaxCoordinate, name + "coordinate y", "m", message))
             return false;
-        }
-        for (int k = 1; k <= 3; ++k) {
-            if (!Finite(m.JointLoad[model::Dof(j, k)][1])) {
-                message = "Joint " + Num(j) + " has a joint force that is not a number.";
+        for (int k = 1; k <= 3; ++k)
+            if (!LoadInRange(m.JointLoad[model::Dof(j, k)][1], name + forceNames[k - 1], forceUnits[k - 1], message))
                 return false;
-            }
-        }
-    }
-    if (!Finite(m.OwnWeightFactor[1])) {
-        message = "The own-weight factor is not a number.";
-        return false;
     }
     for (int i = 1; i <= m.NMembers; ++i) {
         const std::string name = "Member " + Num(i);
@@ -70,17 +82,20 @@ bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& m
             message = name + ": its end code " + Num(ends) + " is not 11, 10, 1 or 0.";
             return false;
         }
-        if (!(m.MemberB[i] > 0) || !(m.MemberT[i] > 0) || !Finite(m.MemberB[i]) || !Finite(m.MemberT[i])) {
-            message = name + ": its width b and depth t must be greater than 0.";
+        if (!InRange(m.MemberB[i], core::MinSection, core::MaxSection, name + ": its width b", "cm", message) ||
+            !InRange(m.MemberT[i], core::MinSection, core::MaxSection, name + ": its depth t", "cm", message))
             return false;
-        }
         const double dx = m.JointX[j2] - m.JointX[j1], dy = m.JointY[j2] - m.JointY[j1];
         if (!(std::sqrt(dx * dx + dy * dy) >= 1e-6)) {
             message = name + " is shorter than 0.000001 m.";
             return false;
         }
-        if (!Finite(m.Wx[i][1]) || !Finite(m.Wy[i][1]) || !Finite(m.Py[i][1]) || !Finite(m.UorT[i][1])) {
-            message = name + " has a load that is not a number.";
+        if (!LoadInRange(m.Wx[i][1], name + ": its load Wx", "t/m", message) ||
+            !LoadInRange(m.Wy[i][1], name + ": its load Wy", "t/m", message) ||
+            !LoadInRange(m.Py[i][1], name + ": its load Py", "t", message))
+            return false;
+        if (!Finite(m.UorT[i][1])) {
+            message = name + " has a load shape code that is not a number.";
             return false;
         }
     }

@@ -578,6 +578,11 @@ RunOutcome CheckEquilibrium(const model::FrameModel& m, const AnalysisResults& r
     const int nJoints = JointCount(m), nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     std::vector<char> isSupport(static_cast<std::size_t>(JointRows), 0);
     for (int s = 1; s <= SupportCount(m); ++s) isSupport[static_cast<std::size_t>(JointIndex(m.SupportJoint[s], m.NJoints))] = 1;
+    // The frame's reach: the largest distance of a joint from the origin along x or y, at
+    // least EquilibriumReachFloor. The moments of its forces about the origin, and of the
+    // member end forces that make up a reaction, are at most its forces times twice that.
+    double reach = EquilibriumReachFloor;
+    for (int j = 1; j <= nJoints; ++j) reach = std::max({reach, std::fabs(m.JointX[j]), std::fabs(m.JointY[j])});
     for (int c = 1; c <= nCases; ++c) {
         ForceSum sum;
         for (int j = 1; j <= nJoints; ++j) {
@@ -599,9 +604,15 @@ RunOutcome CheckEquilibrium(const model::FrameModel& m, const AnalysisResults& r
             sum.Add(x1 + at * dx, y1 + at * dy, m.Wx[i][c] * total, m.WyTotal[i][c] * total);
             sum.Add(x1 + dx / 2, y1 + dy / 2, 0, m.Py[i][c]);
         }
-        const bool balanced = std::fabs(sum.Fx) <= EquilibriumTolerance * sum.ForceScale &&
-                              std::fabs(sum.Fy) <= EquilibriumTolerance * sum.ForceScale &&
-                              std::fabs(sum.M) <= EquilibriumTolerance * sum.MomentScale;
+        // Forces are measured against the forces and the moments over the reach, moments
+        // against the moments and the forces times the reach: a frame whose loads all pass
+        // through the origin (a column on the y axis under its load) has moments of 0 about
+        // it, yet its reactions carry the round-off of its forces times its size.
+        const double forceScale = sum.ForceScale + sum.MomentScale / reach;
+        const double momentScale = sum.MomentScale + sum.ForceScale * reach;
+        const bool balanced = std::fabs(sum.Fx) <= EquilibriumTolerance * forceScale &&
+                              std::fabs(sum.Fy) <= EquilibriumTolerance * forceScale &&
+                              std::fabs(sum.M) <= EquilibriumTolerance * momentScale;
         if (!balanced) {
             sink.Message(UnbalancedFrameMessage);
             return RunOutcome::Unstable;

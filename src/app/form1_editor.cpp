@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/widgets.h"
@@ -622,7 +623,8 @@ void Form1::EditorOk() {
     boxes.TMin = ToNumber(Text11->Text()).value_or(40);
     boxes.EModulus = ToNumber(Text1->Text()).value_or(200);
     std::string message;
-    if (!editor::ConvertDrawing(editor_, m0, boxes, message)) {
+    std::vector<editor::DroppedSupport> dropped;
+    if (!editor::ConvertDrawing(editor_, m0, boxes, message, &dropped)) {
         platform_.MessageBox(message);
         return;
     }
@@ -660,6 +662,8 @@ void Form1::EditorOk() {
     setFixedWidth(app::Twips(this, 12000));
     Picture1->show();
     Picture1->raise();
+    // The frame is shown before the user hears which of the supports he applied it lacks.
+    if (!dropped.empty()) platform_.MessageBox(editor::DroppedSupportsMessage(dropped));
 }
 
 // --- Mouse ---------------------------------------------------------------------------------------

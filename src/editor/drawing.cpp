@@ -622,11 +622,57 @@ double DefaultSection(double length, double perMetre, double minimum) {
     return 5 * std::nearbyint((s + 2) / 5);
 }
 
-bool ConvertDrawing(EditorState& edOut, FrameModel& mOut, const ConversionBoxes& boxes, std::string& message) {
+namespace {
+
+// The supports of the model with a restraint, at the points of the numbering in use: that
+// of the editor's joints up to the larger of EdNJoints and NJoints.
+std::vector<DroppedSupport> SupportPoints(const EditorState& ed, const FrameModel& m) {
+    const int joints = Clamp(std::max(ed.EdNJoints, m.NJoints), core::MaxJoints);
+    std::vector<DroppedSupport> list;
+    for (int k = 1; k <= Clamp(m.NSupports, core::MaxSupports); ++k) {
+        const double j = m.SupportJoint[k];
+        if (m.SupportRestraint[k] == 0 || !(j >= 1 && j <= joints) || j != std::floor(j)) continue;
+        const int at = static_cast<int>(j);
+        list.push_back({m.SupportRestraint[k], m.EdJointX[at], m.EdJointY[at]});
+    }
+    return list;
+}
+
+std::string SupportName(double code) {
+    if (code == model::Restraint::Fixed) return "fixed support";
+    if (code == model::Restraint::Hinged) return "hinged support";
+    if (code == model::Restraint::RollerX) return "roller held in X";
+    if (code == model::Restraint::RollerY) return "roller held in Y";
+    return "support " + core::GeneralForm(code);
+}
+
+std::string SupportPlace(const DroppedSupport& s) {
+    return SupportName(s.code) + " at x = " + core::GeneralForm(s.x) + " m, y = " + core::GeneralForm(s.y) + " m";
+}
+
+}  // namespace
+
+std::string DroppedSupportsMessage(const std::vector<DroppedSupport>& dropped) {
+    if (dropped.empty()) return "";
+    if (dropped.size() == 1)
+        return "The " + SupportPlace(dropped[0]) +
+               " stands at a joint that no member meets: it was left out of the frame.";
+    std::string text = std::to_string(dropped.size()) +
+                       " supports stand at joints that no member meets: they were left out of the frame.";
+    const int named = std::min(static_cast<int>(dropped.size()), MaxDroppedSupportsNamed);
+    for (int k = 0; k < named; ++k) text += "\nThe " + SupportPlace(dropped[static_cast<std::size_t>(k)]) + ".";
+    if (static_cast<int>(dropped.size()) > named)
+        text += "\n... and " + std::to_string(dropped.size() - static_cast<std::size_t>(named)) + " more.";
+    return text;
+}
+
+bool ConvertDrawing(EditorState& edOut, FrameModel& mOut, const ConversionBoxes& boxes, std::string& message,
+                    std::vector<DroppedSupport>* dropped) {
     if (edOut.EdNMembers < 1) {
         message = "Draw the frame or open a file.";
         return false;
     }
+    const std::vector<DroppedSupport> supportsBefore = SupportPoints(edOut, mOut);
     auto work = std::make_unique<FrameModel>(mOut);
     auto edWork = std::make_unique<EditorState>(edOut);
     FrameModel& m = *work;
@@ -697,6 +743,21 @@ bool ConvertDrawing(EditorState& edOut, FrameModel& mOut, const ConversionBoxes&
         if (!met[j])
             for (int k = 1; k <= core::DofPerJoint; ++k) m.JointLoad[model::Dof(j, k)] = {};
     m.ModelFromFile = 0;
+    if (dropped != nullptr) {
+        // A support is dropped when no support of the model stands at its point any more:
+        // the numbering found no joint there, or no member meets the joint there.
+        dropped->clear();
+        for (const DroppedSupport& s : supportsBefore) {
+            bool kept = false;
+            for (int k = 1; k <= m.NSupports && !kept; ++k) {
+                const int j = model::JointIndex(m.SupportJoint[k], m.NJoints);
+                kept = j > 0 && m.JointX[j] == s.x && m.JointY[j] == s.y;
+            }
+            const bool listed = std::any_of(dropped->begin(), dropped->end(),
+                                            [&](const DroppedSupport& d) { return d.x == s.x && d.y == s.y; });
+            if (!kept && !listed) dropped->push_back(s);
+        }
+    }
     mOut = std::move(m);
     edOut = std::move(ed);
     return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "editor/editor_state.h"
 #include "model/frame_model.h"
@@ -143,13 +144,27 @@ struct ConversionBoxes {
     double EModulus = 200;  // t/cm2
 };
 
+// A support that the conversion left out: its restraint code and the point it stood at.
+struct DroppedSupport {
+    double code = 0;
+    double x = 0, y = 0;
+};
+
 // The model part of the editor's OK: members 1..EdNMembers become the model, numbered
 // unless the frame came from a file and has not been renumbered since, with geometry and
 // sections: a member that kept the file's section (KeepSection) keeps its b and t, every
 // other one gets the default of its span. Supports and joint forces at joints that no
-// member meets are dropped; WyTotal of a drawn frame. Returns false with a message,
-// changing nothing, when there is no member, when a member has zero length, when a span or
-// a section is not a finite number or when the numbering is refused.
-bool ConvertDrawing(EditorState& ed, model::FrameModel& m, const ConversionBoxes& boxes, std::string& message);
+// member meets are dropped; the supports dropped so are listed in `dropped` (when given),
+// in the order of the support list. WyTotal of a drawn frame. Returns false with a
+// message, changing nothing, when there is no member, when a member has zero length, when
+// a span or a section is not a finite number or when the numbering is refused.
+bool ConvertDrawing(EditorState& ed, model::FrameModel& m, const ConversionBoxes& boxes, std::string& message,
+                    std::vector<DroppedSupport>* dropped = nullptr);
+
+// The message that names the supports the conversion left out ("" when none), e.g. "The
+// hinged support at x = 4 m, y = 3 m stands at a joint that no member meets: it was left
+// out of the frame." Several are listed one a line, at most MaxDroppedSupportsNamed.
+inline constexpr int MaxDroppedSupportsNamed = 10;
+std::string DroppedSupportsMessage(const std::vector<DroppedSupport>& dropped);
 
 }  // namespace editor

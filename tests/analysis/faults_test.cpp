@@ -125,13 +125,56 @@ INSTANTIATE_TEST_SUITE_P(
                         f.m.JointY[3] = 0;
                     },
                     "Member 2 is shorter than 0.000001 m."},
-        RefusalCase{"RejectsZeroModulus", [](Frame&) {}, "The modulus of elasticity must be a number greater than 0.", 0},
-        RefusalCase{"RejectsNegativeModulus", [](Frame&) {}, "The modulus of elasticity must be a number greater than 0.",
-                    -200},
+        RefusalCase{"RejectsZeroModulus", [](Frame&) {},
+                    "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is 0 t/cm2.", 0},
+        RefusalCase{"RejectsNegativeModulus", [](Frame&) {},
+                    "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is -200 t/cm2.", -200},
         RefusalCase{"RejectsMemberOfZeroWidth", [](Frame& f) { f.m.MemberB[2] = 0; },
-                    "Member 2: its width b and depth t must be greater than 0."},
+                    "Member 2: its width b must lie between 0.1 and 10000 cm; it is 0 cm."},
         RefusalCase{"RejectsMemberOfNegativeDepth", [](Frame& f) { f.m.MemberT[1] = -40; },
-                    "Member 1: its width b and depth t must be greater than 0."},
+                    "Member 1: its depth t must lie between 0.1 and 10000 cm; it is -40 cm."},
+        // Values whose results cannot be finite were once analysed and reported as an
+        // unstable frame, or gave deflections of 1e126 m in the report. Each is refused with
+        // the member, joint or box that holds it and the range it must lie in.
+        RefusalCase{"RejectsModulusOfTenToThe308", [](Frame&) {},
+                    "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is 1E+308 t/cm2.", 1e308},
+        RefusalCase{"RejectsModulusBelowRange", [](Frame&) {},
+                    "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is 0.0009 t/cm2.", 0.0009},
+        RefusalCase{"RejectsModulusThatIsNotANumber", [](Frame&) {},
+                    "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is not a finite number.",
+                    std::nan("")},
+        RefusalCase{"RejectsOwnWeightFactorOfTenToThe308", [](Frame& f) { f.m.OwnWeightFactor[1] = 1e308; },
+                    "The own-weight factor must lie between -100 and 100; it is 1E+308."},
+        RefusalCase{"RejectsOwnWeightFactorBelowRange", [](Frame& f) { f.m.OwnWeightFactor[1] = -100.5; },
+                    "The own-weight factor must lie between -100 and 100; it is -100.5."},
+        RefusalCase{"RejectsJointAtTenToTheFifteenMetres", [](Frame& f) { f.m.JointX[3] = 1e15; },
+                    "Joint 3: its coordinate x must lie between -100000 and 100000 m; it is 1E+15 m."},
+        RefusalCase{"RejectsJointBelowRangeInY", [](Frame& f) { f.m.JointY[2] = -100001; },
+                    "Joint 2: its coordinate y must lie between -100000 and 100000 m; it is -100001 m."},
+        RefusalCase{"RejectsJointCoordinateThatIsNotANumber", [](Frame& f) { f.m.JointY[1] = std::nan(""); },
+                    "Joint 1: its coordinate y must lie between -100000 and 100000 m; it is not a finite number."},
+        RefusalCase{"RejectsSectionOfTenToTheMinus30Centimetres", [](Frame& f) { f.m.MemberT[2] = 1e-30; },
+                    "Member 2: its depth t must lie between 0.1 and 10000 cm; it is 1E-30 cm."},
+        RefusalCase{"RejectsWidthBelowRange", [](Frame& f) { f.m.MemberB[1] = 0.09; },
+                    "Member 1: its width b must lie between 0.1 and 10000 cm; it is 0.09 cm."},
+        RefusalCase{"RejectsWidthAboveRange", [](Frame& f) { f.m.MemberB[2] = 10001; },
+                    "Member 2: its width b must lie between 0.1 and 10000 cm; it is 10001 cm."},
+        RefusalCase{"RejectsMemberLoadWxAboveRange", [](Frame& f) { f.m.Wx[1][1] = 2e7; },
+                    "Member 1: its load Wx must lie between -10000000 and 10000000 t/m; it is 20000000 t/m."},
+        RefusalCase{"RejectsMemberLoadWyBelowRange", [](Frame& f) { f.m.Wy[2][1] = -1e300; },
+                    "Member 2: its load Wy must lie between -10000000 and 10000000 t/m; it is -1E+300 t/m."},
+        RefusalCase{"RejectsMemberLoadPyAboveRange", [](Frame& f) { f.m.Py[2][1] = 1.5e7; },
+                    "Member 2: its load Py must lie between -10000000 and 10000000 t; it is 15000000 t."},
+        RefusalCase{"RejectsMemberLoadThatIsNotANumber", [](Frame& f) { f.m.Py[1][1] = INFINITY; },
+                    "Member 1: its load Py must lie between -10000000 and 10000000 t; it is not a finite number."},
+        RefusalCase{"RejectsLoadShapeThatIsNotANumber", [](Frame& f) { f.m.UorT[1][1] = std::nan(""); },
+                    "Member 1 has a load shape code that is not a number."},
+        RefusalCase{"RejectsJointForceFxAboveRange", [](Frame& f) { f.Force(2, 1e8, 0); },
+                    "Joint 2: its force Fx must lie between -10000000 and 10000000 t; it is 100000000 t."},
+        RefusalCase{"RejectsJointForceFyBelowRange", [](Frame& f) { f.Force(3, 0, -1e300); },
+                    "Joint 3: its force Fy must lie between -10000000 and 10000000 t; it is -1E+300 t."},
+        RefusalCase{"RejectsJointMomentAboveRange", [](Frame& f) { f.Force(2, 0, 0, 10000000.5); },
+                    "Joint 2: its moment must lie between -10000000 and 10000000 m.t; it is 10000000.5 m.t."},
         RefusalCase{"RejectsMemberWithUnknownEndCode", [](Frame& f) { f.m.MemberEnds[2] = 5; },
                     "Member 2: its end code 5 is not 11, 10, 1 or 0."},
         RefusalCase{"RejectsSupportWithUnknownCode", [](Frame& f) { f.m.SupportRestraint[2] = 101; },
@@ -148,6 +191,41 @@ TEST(Faults, AcceptsSoundModel) {
     std::string message = "stale";
     EXPECT_TRUE(analysis::CheckModelForRun(f.m, 200, message));
     EXPECT_EQ(message, "");
+}
+
+// Every value at the edge of its range is taken, and a frame built of them runs to the end
+// with finite results: the ranges keep the results finite without refusing a frame that
+// can be built.
+TEST(Faults, RunsFrameWhoseValuesLieAtTheEdgesOfTheirRanges) {
+    struct Case {
+        const char* name;
+        double x0, length, b, t, modulus, load, factor;
+    } cases[] = {
+        // The softest and thinnest member under the largest loads, and the longest one. (A
+        // member less deep than 1e-5 of its span leaves a pivot that the elimination cannot
+        // tell from a mechanism's.)
+        {"SoftThin", -1e5, 10, 0.1, 0.1, 1e-3, -1e7, 100},
+        {"SoftLong", -1e5, 2e5, 0.1, 1e4, 1e-3, -1e7, 100},
+        // The stiffest, thickest and shortest one.
+        {"StiffThickShort", 1e5 - 1e-3, 1e-3, 1e4, 1e4, 1e5, 1e7, -100},
+    };
+    for (const Case& c : cases) {
+        Frame f;
+        f.Joint(c.x0, -1e5);
+        f.Joint(c.x0 + c.length, -1e5);
+        f.Member(1, 2, 11, c.b, c.t);
+        f.Support(1, 111);
+        f.Load(1, c.load, c.load, 11, c.load);
+        f.Force(2, c.load, c.load, c.load);
+        f.m.OwnWeightFactor[1] = c.factor;
+        std::string message;
+        ASSERT_TRUE(analysis::CheckModelForRun(f.m, c.modulus, message)) << c.name << ": " << message;
+        auto run = testing_frames::Run(f, c.modulus);
+        EXPECT_EQ(run->outcome, RunOutcome::Completed)
+            << c.name << ": " << ::testing::PrintToString(run->sink.messages);
+        for (int d = 1; d <= 6; ++d) EXPECT_TRUE(std::isfinite(run->r->Disp(d, 1))) << c.name << " dof " << d;
+        for (int st = 1; st <= 21; ++st) EXPECT_TRUE(std::isfinite(run->r->SecDeflY(1, st, 1))) << c.name << " " << st;
+    }
 }
 
 // ---- Free rotations ------------------------------------------------------------------------------
@@ -174,29 +252,32 @@ TEST(Faults, HingedBarOnHingeAndRollerGivesNoUnstabilityWarning) {
 
 // ---- Values that are not finite ----------------------------------------------------------------
 
-// A huge load on a frame of almost no stiffness overflows: the Run stops with the message,
-// writes no result file and no non-finite number into the report, and leaves the previous
-// results alone.
-TEST(Faults, StopsRunWhenResultIsNotFinite) {
+// A huge load on a frame of almost no stiffness overflows. The Run refuses such values
+// before it starts; should they reach the stages all the same, the solution stops with the
+// message, leaves no non-finite number in the report, and writes nothing of its section.
+TEST(Faults, StagesStopWhenResultIsNotFinite) {
     Frame f;
     f.Joint(0, 0);
     f.Joint(4, 0);
     f.Member(1, 2, 11);
     f.Support(1, 111);
     f.Force(2, 0, -1e300);
-    auto run = std::make_unique<testing_frames::RunResult>();
-    run->r->Disp(Dof(2, 2), 1) = 0.125;  // a previous result
-    run->outcome = analysis::RunAnalysis(f.m, *run->r, 1e-300, testing_frames::TestDate, run->sink, run->dir.path());
-    EXPECT_EQ(run->outcome, RunOutcome::Unstable);
-    ASSERT_FALSE(run->sink.messages.empty());
-    EXPECT_EQ(run->sink.messages.back(),
-              "The frame is unstable: the analysis gives no finite result, and the Run is stopped.");
-    EXPECT_EQ(run->r->Disp(Dof(2, 2), 1), 0.125);
-    EXPECT_FALSE(run->dir.Has("VorMQN.txt"));
-    const std::string report = run->dir.Read("vorOutput.txt");
-    EXPECT_NE(report.find("FORCES AT JOINTS"), std::string::npos);
-    for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(report.find(bad), std::string::npos) << bad;
-    EXPECT_EQ(f.m.LoadCase, 1);
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    analysis::AnalysisReport report;
+    core::MessageRecorder sink;
+    ASSERT_EQ(analysis::WriteModelReport(f.m, *r, 1e-300, testing_frames::TestDate, report, sink),
+              RunOutcome::Completed);
+    ASSERT_EQ(analysis::BuildLoadVector(f.m, *r, report, sink), RunOutcome::Completed);
+    analysis::AssembleStiffness(f.m, *r);
+    ASSERT_EQ(analysis::ReduceStiffness(*r, sink), RunOutcome::Completed);
+    analysis::ReduceLoads(f.m, *r);
+    EXPECT_EQ(analysis::SolveDisplacements(f.m, *r, report, sink), RunOutcome::Unstable);
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"The frame is unstable: the analysis gives no finite result, "
+                                                      "and the Run is stopped."});
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(r->Disp(d, 1), 0.0);
+    EXPECT_NE(report.content.find("FORCES AT JOINTS"), std::string::npos);
+    EXPECT_EQ(report.content.find("The Deformations at Joints"), std::string::npos);
+    for (const char* bad : {"inf", "Inf", "nan", "NaN"}) EXPECT_EQ(report.content.find(bad), std::string::npos) << bad;
 }
 
 // The stage itself leaves no non-finite displacement behind.

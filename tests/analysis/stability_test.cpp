@@ -152,7 +152,38 @@ INSTANTIATE_TEST_SUITE_P(
                           f.Support(2, 10);
                           f.Force(3, 0, -1, 2);
                       },
-                      Mechanism("Perhaps Unstability in Rotation will occur at Joint 3")}),
+                      Mechanism("Perhaps Unstability in Rotation will occur at Joint 3")},
+        // Mechanisms whose joints lie on one axis, or far from the origin, stop as well: the
+        // equilibrium check that follows the elimination lets them through no more than the
+        // stable frames of the same places are held back by it.
+        MechanismCase{"ColumnOnYAxisOnOneHinge",  // falls over about its hinge
+                      [](Frame& f) {
+                          f.Joint(0, 0);
+                          f.Joint(0, 4);
+                          f.Member(1, 2);
+                          f.Support(1, 110);
+                          f.Force(2, 0, -10);
+                      },
+                      Mechanism("Perhaps Unstability in Rotation will occur at Joint 2")},
+        MechanismCase{"BeamFarFromOriginOnOneHinge",
+                      [](Frame& f) {
+                          f.Joint(1e4, 0);
+                          f.Joint(1e4 + 4, 0);
+                          f.Member(1, 2);
+                          f.Support(1, 110);
+                          f.Force(2, 5, 0);
+                      },
+                      Mechanism("Perhaps Unstability in Rotation will occur at Joint 2")},
+        MechanismCase{"ChainOnXAxisFarFromOriginBetweenPins",
+                      [](Frame& f) {
+                          Beam(f, 3, 4, 0);
+                          for (int j = 1; j <= 4; ++j) f.m.JointX[j] += 1e4;
+                          f.Support(1, 110);
+                          f.Support(4, 110);
+                          f.Force(2, 1, -1);
+                          f.m.OwnWeightFactor[1] = -1;
+                      },
+                      Mechanism("Perhaps Unstability in Vertical Dir. will occur at Joint 2")}),
     [](const ::testing::TestParamInfo<MechanismCase>& info) { return info.param.name; });
 
 // ---- Stable frames ---------------------------------------------------------------------------
@@ -304,26 +335,288 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const analysis::AnalysisResults& r) { return r.Reaction(251, 2, 1); }, 4.0, 1e-9}),
     [](const ::testing::TestParamInfo<StableCase>& info) { return info.param.name; });
 
-// The check after the solution: reactions that do not balance the loads stop the Run.
-TEST(Equilibrium, UnbalancedReactionsStopTheRun) {
+// ---- Frames on an axis and far from the origin -------------------------------------------------
+
+// The reactions of one support joint, in the report's order Rx, Ry, M.
+struct Reaction {
+    double rx = 0, ry = 0, m = 0;
+};
+
+struct AxisCase {
+    std::string name;
+    std::function<void(Frame&)> build;
+    int joint = 1;        // the support joint whose reactions are checked
+    Reaction expected{};  // in closed form
+};
+
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << c.name; }
+
+class FramesOnAnAxis : public ::testing::TestWithParam<AxisCase> {};
+
+// Own weight of the test section (30 x 60 cm), which a factor of -1 turns downwards.
+constexpr double OwnWeight = 30 * 60 * 0.25 / 1000;  // 0.45 t/m
+
+// A fixed column from (x, y) up to (x, y + 4) with Fy = -10 at its head.
+void Column(Frame& f, double x, double y) {
+    f.Joint(x, y);
+    f.Joint(x, y + 4);
+    f.Member(1, 2);
+    f.Support(1, 111);
+    f.Force(2, 0, -10);
+}
+
+// A cantilever from (x, 0) to (x + 6, 0), fixed at joint 1.
+void Cantilever(Frame& f, double x) {
+    f.Joint(x, 0);
+    f.Joint(x + 6, 0);
+    f.Member(1, 2);
+    f.Support(1, 111);
+}
+
+// A stable frame whose joints all lie on one axis, whose loads act along it, or which lies
+// far from the origin, completes with the reactions of the closed form. The balance check
+// once refused such frames as unstable: its moment tolerance was a share of the moments the
+// loads have about the origin, which are 0 for a column on the y axis under a vertical load,
+// so a round-off of 1e-15 stopped the Run.
+TEST_P(FramesOnAnAxis, StableFrameCompletesWithClosedFormReactions) {
+    const AxisCase& c = GetParam();
     Frame f;
+    c.build(f);
+    auto run = testing_frames::Run(f);
+    ASSERT_EQ(run->outcome, RunOutcome::Completed) << ::testing::PrintToString(run->sink.messages);
+    EXPECT_TRUE(run->sink.messages.empty()) << run->sink.messages.front();
+    // The eight-digit Pi leaves a vertical member leaning by 2.3e-8 rad, which turns part of
+    // its axial force into a moment of about 1e-6 m.t at the foot of these columns: the
+    // reactions are checked to a millionth of their size.
+    const double tol = 1e-6 * (1 + std::fabs(c.expected.rx) + std::fabs(c.expected.ry) + std::fabs(c.expected.m));
+    auto near = [tol](double value, double expected, const char* what) { EXPECT_NEAR(value, expected, tol) << what; };
+    near(run->r->Reaction(c.joint, 1, 1), c.expected.rx, "Rx");
+    near(run->r->Reaction(c.joint, 2, 1), c.expected.ry, "Ry");
+    near(run->r->Reaction(c.joint, 3, 1), c.expected.m, "M");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, FramesOnAnAxis,
+    ::testing::Values(
+        // ---- On the y axis
+        AxisCase{"FixedColumnOnYAxis", [](Frame& f) { Column(f, 0, 0); }, 1, {0, 10, 0}},
+        AxisCase{"FixedColumnOnYAxisWithOwnWeight",
+                 [](Frame& f) {
+                     Column(f, 0, 0);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 10 + 4 * OwnWeight, 0}},
+        AxisCase{"ColumnOnYAxisThroughOrigin",  // (0,-4) to (0,4), loaded at both joints above the foot
+                 [](Frame& f) {
+                     f.Joint(0, -4);
+                     f.Joint(0, 0);
+                     f.Joint(0, 4);
+                     f.Member(1, 2);
+                     f.Member(2, 3);
+                     f.Support(1, 111);
+                     f.Force(2, 0, -6);
+                     f.Force(3, 0, -4);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 10 + 8 * OwnWeight, 0}},
+        AxisCase{"ColumnOnYAxisFarAboveOrigin",
+                 [](Frame& f) {
+                     Column(f, 0, 1e4);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 10 + 4 * OwnWeight, 0}},
+        AxisCase{"ColumnOnYAxisUnderJointMoment",
+                 [](Frame& f) {
+                     Column(f, 0, 0);
+                     f.Force(2, 0, 0, 3);
+                 },
+                 1, {0, 0, -3}},
+        AxisCase{"ColumnOnYAxisPushedSideways",  // H h about the foot
+                 [](Frame& f) {
+                     Column(f, 0, 0);
+                     f.Force(2, 1, -10);
+                 },
+                 1, {-1, 10, 4}},
+        // Pinned at the foot, held sideways at the head; the load at mid-height goes to the foot.
+        AxisCase{"ColumnOnYAxisPinnedAndHeldAtHead",
+                 [](Frame& f) {
+                     f.Joint(0, 0);
+                     f.Joint(0, 3);
+                     f.Joint(0, 6);
+                     f.Member(1, 2);
+                     f.Member(2, 3);
+                     f.Support(1, 110);
+                     f.Support(3, 100);
+                     f.Force(2, 0, -10);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 10 + 6 * OwnWeight, 0}},
+        // ---- Far from the origin (x = 10^4 m)
+        AxisCase{"FixedColumnFarFromOrigin", [](Frame& f) { Column(f, 1e4, 0); }, 1, {0, 10, 0}},
+        AxisCase{"FixedColumnFarFromOriginWithOwnWeight",
+                 [](Frame& f) {
+                     Column(f, 1e4, 0);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 10 + 4 * OwnWeight, 0}},
+        // ---- On the x axis
+        AxisCase{"BeamOnXAxisPulledAlongIt",
+                 [](Frame& f) {
+                     Cantilever(f, 0);
+                     f.Force(2, 5, 0);
+                 },
+                 1, {-5, 0, 0}},
+        AxisCase{"BeamOnXAxisUnderUniformLoadAlongIt",
+                 [](Frame& f) {
+                     Cantilever(f, 0);
+                     f.Load(1, 2, 0);
+                 },
+                 1, {-12, 0, 0}},
+        AxisCase{"BeamOnXAxisUnderTriangularLoadAlongIt",
+                 [](Frame& f) {
+                     Cantilever(f, 0);
+                     f.Load(1, 2, 0, 10);
+                 },
+                 1, {-6, 0, 0}},
+        AxisCase{"CantileverOnXAxisUnderEndMoment",
+                 [](Frame& f) {
+                     Cantilever(f, 0);
+                     f.Force(2, 0, 0, 2);
+                 },
+                 1, {0, 0, -2}},
+        AxisCase{"CantileverOnXAxisWithOwnWeight",  // w L and w L^2 / 2
+                 [](Frame& f) {
+                     Cantilever(f, 0);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {0, 6 * OwnWeight, 18 * OwnWeight}},
+        AxisCase{"BeamOnXAxisThroughOrigin",  // (-3,0) to (3,0)
+                 [](Frame& f) {
+                     f.Joint(-3, 0);
+                     f.Joint(0, 0);
+                     f.Joint(3, 0);
+                     f.Member(1, 2);
+                     f.Member(2, 3);
+                     f.Support(1, 111);
+                     f.Force(2, -1, 0);
+                     f.Force(3, 4, 0);
+                 },
+                 1, {-3, 0, 0}},
+        AxisCase{"BeamOnXAxisFarFromOriginPulledAlongIt",
+                 [](Frame& f) {
+                     Cantilever(f, 1e4);
+                     f.Force(2, 5, 0);
+                 },
+                 1, {-5, 0, 0}},
+        AxisCase{"CantileverFarFromOriginWithOwnWeight",
+                 [](Frame& f) {
+                     Cantilever(f, 1e4);
+                     f.Force(2, 5, 0);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 1, {-5, 6 * OwnWeight, 18 * OwnWeight}},
+        // A two-span beam on a pin and a roller held in Y: each support takes its half of
+        // the own weight, and the pin the load along the beam.
+        AxisCase{"SimpleBeamOnXAxisFarFromOriginWithOwnWeight",
+                 [](Frame& f) {
+                     f.Joint(1e4, 0);
+                     f.Joint(1e4 + 6, 0);
+                     f.Member(1, 2, 0);
+                     f.Support(1, 110);
+                     f.Support(2, 10);
+                     f.Force(2, 3, 0);
+                     f.m.OwnWeightFactor[1] = -1;
+                 },
+                 2, {0, 3 * OwnWeight, 0}}),
+    [](const ::testing::TestParamInfo<AxisCase>& info) { return info.param.name; });
+
+// ---- The balance check itself -------------------------------------------------------------------
+
+struct BalanceCase {
+    std::string name;
+    std::function<void(Frame&)> build;  // a frame with its support at joint 1
+    Reaction reaction;                  // what is written into the reactions of joint 1
+    RunOutcome expected;
+};
+
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
+
+class Balance : public ::testing::TestWithParam<BalanceCase> {};
+
+// The check after the solution passes reactions that balance the loads up to a round-off,
+// wherever the frame lies, and stops the Run on reactions that fall short of them by a
+// thousandth of the frame's force or of its force times its extent; a mechanism that the
+// elimination did not catch gives such reactions. The round-off of a column on the y axis
+// once stopped the Run; its true imbalance must still stop it.
+TEST_P(Balance, StopsOnlyReactionsThatDoNotBalanceTheLoads) {
+    const BalanceCase& c = GetParam();
+    Frame f;
+    c.build(f);
+    for (int i = 1; i <= f.m.NMembers; ++i) model::ComputeMemberGeometry(f.m, i);
+    auto r = std::make_unique<analysis::AnalysisResults>();
+    r->Reaction(1, 1, 1) = c.reaction.rx;
+    r->Reaction(1, 2, 1) = c.reaction.ry;
+    r->Reaction(1, 3, 1) = c.reaction.m;
+    core::MessageRecorder sink;
+    EXPECT_EQ(analysis::CheckEquilibrium(f.m, *r, sink), c.expected);
+    if (c.expected == RunOutcome::Completed)
+        EXPECT_TRUE(sink.messages.empty());
+    else
+        EXPECT_EQ(sink.messages, std::vector<std::string>{"The frame is unstable: the reactions do not balance "
+                                                          "the loads, and nothing was analysed."});
+}
+
+// A cantilever of 4 m on the x axis, fixed at joint 1, Fy = -1 at its tip.
+void TipLoadedBeam(Frame& f) {
     Beam(f, 1, 4);
     f.Support(1, 111);
     f.Force(2, 0, -1);
-    auto r = std::make_unique<analysis::AnalysisResults>();
-    core::MessageRecorder sink;
-    model::ComputeMemberGeometry(f.m, 1);
-    r->Reaction(1, 2, 1) = 1;
-    r->Reaction(1, 3, 1) = 4;
-    EXPECT_EQ(analysis::CheckEquilibrium(f.m, *r, sink), RunOutcome::Completed);
-    r->Reaction(1, 2, 1) = 0.999;  // 1e-3 short
-    EXPECT_EQ(analysis::CheckEquilibrium(f.m, *r, sink), RunOutcome::Unstable);
-    r->Reaction(1, 2, 1) = 1;
-    r->Reaction(1, 3, 1) = 3;  // the moment does not balance
-    EXPECT_EQ(analysis::CheckEquilibrium(f.m, *r, sink), RunOutcome::Unstable);
-    EXPECT_EQ(sink.messages,
-              std::vector<std::string>(2, "The frame is unstable: the reactions do not balance the loads, and "
-                                          "nothing was analysed."));
 }
+// The column of 4 m on the y axis (or at x = 10^4 m), Fy = -1 at its head.
+void AxisColumn(Frame& f, double x = 0) {
+    f.Joint(x, 0);
+    f.Joint(x, 4);
+    f.Member(1, 2);
+    f.Support(1, 111);
+    f.Force(2, 0, -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, Balance,
+    ::testing::Values(
+        BalanceCase{"BeamBalanced", TipLoadedBeam, {0, 1, 4}, RunOutcome::Completed},
+        BalanceCase{"BeamShortOfVerticalForce", TipLoadedBeam, {0, 0.999, 4}, RunOutcome::Unstable},
+        BalanceCase{"BeamShortOfMoment", TipLoadedBeam, {0, 1, 3}, RunOutcome::Unstable},
+        BalanceCase{"ColumnOnYAxisBalanced", [](Frame& f) { AxisColumn(f); }, {0, 1, 0}, RunOutcome::Completed},
+        BalanceCase{"ColumnOnYAxisWithRoundOff", [](Frame& f) { AxisColumn(f); }, {3e-16, 1, -1e-15},
+                    RunOutcome::Completed},
+        BalanceCase{"ColumnOnYAxisShortOfVerticalForce", [](Frame& f) { AxisColumn(f); }, {0, 0.999, 0},
+                    RunOutcome::Unstable},
+        BalanceCase{"ColumnOnYAxisWithUnbalancedMoment", [](Frame& f) { AxisColumn(f); }, {0, 1, 0.004},
+                    RunOutcome::Unstable},
+        BalanceCase{"ColumnOnYAxisWithUnbalancedSideForce", [](Frame& f) { AxisColumn(f); }, {0.001, 1, 0},
+                    RunOutcome::Unstable},
+        BalanceCase{"ColumnFarFromOriginWithRoundOff", [](Frame& f) { AxisColumn(f, 1e4); }, {1e-13, 1, 2e-12},
+                    RunOutcome::Completed},
+        BalanceCase{"ColumnFarFromOriginWithUnbalancedMoment", [](Frame& f) { AxisColumn(f, 1e4); }, {0, 1, 40},
+                    RunOutcome::Unstable},
+        BalanceCase{"ColumnFarFromOriginShortOfVerticalForce", [](Frame& f) { AxisColumn(f, 1e4); }, {0, 0.999, 0},
+                    RunOutcome::Unstable},
+        // Only a joint moment on the frame: the reaction forces are round-off alone.
+        BalanceCase{"BeamUnderEndMomentWithRoundOff",
+                    [](Frame& f) {
+                        Beam(f, 1, 4);
+                        f.Support(1, 111);
+                        f.Force(2, 0, 0, 2);
+                    },
+                    {1e-16, -2e-16, -2}, RunOutcome::Completed},
+        BalanceCase{"BeamUnderEndMomentWithUnbalancedForce",
+                    [](Frame& f) {
+                        Beam(f, 1, 4);
+                        f.Support(1, 111);
+                        f.Force(2, 0, 0, 2);
+                    },
+                    {0, 0.002, -2}, RunOutcome::Unstable}),
+    [](const ::testing::TestParamInfo<BalanceCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -228,6 +228,48 @@ TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
     EXPECT_NEAR(f.Model().MemberLength[2], std::sqrt(36.0 + 1.0), 1e-12);
 }
 
+// A support at the end of a member that Undo took back was once dropped by the OK without a
+// word, and the Run then reported a mechanism. The OK names the support it left out, and
+// the column that is left, fixed at x = 0 and loaded along its axis (once refused as
+// unstable by the balance check), runs.
+TEST_F(Form1EditorTest, OkNamesTheSupportItDropsAndTheColumnLeftRuns) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command48);
+    CanvasClick(0, 0);
+    CanvasClick(0, 4);
+    CanvasClick(0, 4);
+    CanvasClick(4, 4);
+    UserClick(f.Command46);
+    UserClick(f.Frame6[8]);  // fixed
+    CanvasBand(-1, -1, 1, 1);
+    UserClick(f.Frame6[9]);  // hinged
+    CanvasBand(3, 3, 5, 5);
+    auto& m = f.Model();
+    ASSERT_EQ(m.NSupports, 2);
+    UserClick(f.Command47);
+    UserClick(f.Command25);  // Undo: the beam goes, its hinge stays at (4, 4)
+    ASSERT_EQ(f.Editor().EdNMembers, 1);
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+
+    UserClick(f.Command33);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              "The hinged support at x = 4 m, y = 4 m stands at a joint that no member meets: it was left out of "
+              "the frame.");
+    EXPECT_FALSE(f.Frame2->isHidden());
+    ASSERT_EQ(m.NSupports, 1);
+    EXPECT_EQ(m.SupportRestraint[1], 111);
+
+    platform_.messages.clear();
+    UserType(f.Text7[4], "-10");  // Fy at the column's head, joint 2
+    UserClick(f.Command15);
+    EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_NEAR(f.Results().Reaction(1, 2, 1), 10, 1e-9);
+    EXPECT_NEAR(f.Results().Reaction(1, 3, 1), 0, 1e-5);
+    EXPECT_TRUE(fs::exists(dir_ / "VorMQN.txt"));
+}
+
 // Undo and Redo on the canvas, and the drag pan from the x read-out.
 TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
     Form1& f = *form_;

@@ -91,6 +91,83 @@ TEST_F(Form1RunTest, MechanismStopsRunWithOneMessageAndKeepsPreviousResults) {
     EXPECT_FALSE(e.maxMqn);
 }
 
+// A modulus, own-weight factor, section or load whose results cannot be finite (1e308,
+// 1e-30 cm) was once analysed and reported as an unstable frame. Typed into its box or
+// cell, it is refused before the Run with a message that names the member, joint or box and
+// the range; the input table stays, the model keeps its values and no report is written.
+// Put right, the same frame runs.
+TEST_F(Form1RunTest, ValueOutsideItsRangeIsRefusedNamingItsBoxOrCell) {
+    OpenBeam();
+    Form1& f = *form_;
+    const struct {
+        app::TextBox* cell;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {f.Text1, "1e308", "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is 1E+308 t/cm2."},
+        {f.Text1, "0.0005", "The modulus of elasticity must lie between 0.001 and 100000 t/cm2; it is 0.0005 t/cm2."},
+        {f.Text6, "1e308", "The own-weight factor must lie between -100 and 100; it is 1E+308."},
+        {f.Text18[2], "0.05", "Member 2: its width b must lie between 0.1 and 10000 cm; it is 0.05 cm."},
+        {f.Text19[3], "1e-30", "Member 3: its depth t must lie between 0.1 and 10000 cm; it is 1E-30 cm."},
+        {f.Text20[1], "20000000",
+         "Member 1: its load Wx must lie between -10000000 and 10000000 t/m; it is 20000000 t/m."},
+        {f.Text21[2], "-2e7",
+         "Member 2: its load Wy must lie between -10000000 and 10000000 t/m; it is -20000000 t/m."},
+        {f.Text23[3], "1e300", "Member 3: its load Py must lie between -10000000 and 10000000 t; it is 1E+300 t."},
+        {f.Text7[3], "-1e8", "Joint 2: its force Fx must lie between -10000000 and 10000000 t; it is -100000000 t."},
+        {f.Text7[4], "1e8", "Joint 2: its force Fy must lie between -10000000 and 10000000 t; it is 100000000 t."},
+        {f.Text7[8], "-1.5e7", "Joint 3: its moment must lie between -10000000 and 10000000 m.t; it is -15000000 m.t."},
+    };
+    const model::FrameModel before = f.Model();
+    for (const auto& c : cases) {
+        const std::string shown = c.cell->Text();
+        platform_.messages.clear();
+        UserType(c.cell, c.text);
+        ASSERT_EQ(c.cell->Text(), c.text);
+        Run();
+        ASSERT_EQ(platform_.messages.size(), 1u) << c.text;
+        EXPECT_EQ(platform_.messages[0].text, c.message);
+        EXPECT_TRUE(Shown(f.Frame2)) << c.text;
+        EXPECT_FALSE(Shown(f.Command1)) << c.text;  // no result view is offered
+        EXPECT_EQ(f.Model().MemberB, before.MemberB) << c.text;
+        EXPECT_EQ(f.Model().MemberT, before.MemberT) << c.text;
+        EXPECT_EQ(f.Model().Wy, before.Wy) << c.text;
+        EXPECT_EQ(f.Model().JointLoad, before.JointLoad) << c.text;
+        EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt")) << c.text;
+        UserType(c.cell, shown);
+    }
+    platform_.messages.clear();
+    Run();
+    EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    EXPECT_TRUE(fs::exists(dir_ / "VorMQN.txt"));
+}
+
+// A joint at 1e15 m, read from a project file, is refused by the Run naming the joint.
+TEST_F(Form1RunTest, JointBeyondItsRangeIsRefusedNamingTheJoint) {
+    auto m = std::make_unique<model::FrameModel>();
+    model::ResetModel(*m);
+    m->NJoints = 3;
+    m->JointX[2] = 4, m->JointX[3] = 1e15;
+    m->NMembers = 2;
+    for (int i = 1; i <= 2; ++i) {
+        m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
+        m->MemberB[i] = 25, m->MemberT[i] = 40;
+    }
+    m->NSupports = 1;
+    m->SupportJoint[1] = 1, m->SupportRestraint[1] = 111;
+    ASSERT_EQ(model::WriteProjectFile("far.Vor", *m, {}, {}), "");
+    form_->show();
+    OpenThroughEditor("far.Vor");
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_TRUE(Shown(form_->Frame2));
+    Run();
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              "Joint 3: its coordinate x must lie between -100000 and 100000 m; it is 1E+15 m.");
+    EXPECT_TRUE(Shown(form_->Frame2));
+    EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
+}
+
 // A report that a Run could not write was once offered from the menu with the previous
 // Run's content. After every Run an entry is enabled only when this Run wrote its file.
 TEST_F(Form1RunTest, ReportEntryOfFileNotWrittenByThisRunIsDisabled) {

@@ -909,7 +909,8 @@ TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
 }
 
 // Open, Undo and OK without touching the canvas: the support and the joint force at the
-// joint that no member meets any more are dropped (once the support stayed).
+// joint that no member meets any more are dropped (once the support stayed), and a message
+// names the support (once it went without a word).
 TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
@@ -932,7 +933,10 @@ TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
     form_->mOpen->trigger();
     UserClick(form_->Command25);
     UserClick(form_->Command33);
-    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text,
+              "The fixed support at x = 0 m, y = 0 m stands at a joint that no member meets: it was left out of the "
+              "frame.");
     const auto& f = form_->Model();
     EXPECT_EQ(f.NMembers, 2);
     ASSERT_EQ(f.NSupports, 2);

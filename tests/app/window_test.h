@@ -77,6 +77,14 @@ protected:
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
     }
+    // The user clicks into the box `w`, selects all its text (Ctrl+A) and types `text` over
+    // it, every key through the top-level window.
+    static void UserType(QWidget* w, const std::string& text) {
+        UserClick(w);
+        QWindow* window = WindowOf(w);
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const char ch : text) QTest::keyClick(window, ch);
+    }
     // The design frame, which covers the result view's commands, slid aside by the user's
     // double-click on its bare corner (and back again by the next one).
     void SlideDesignFrame() { UserDoubleClick(form_->Frame1, QPoint(5, 5)); }

@@ -714,7 +714,9 @@ TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
 
 // Supports and joint forces at a joint that no member meets are dropped by the OK, on the
 // path that keeps the file's numbering and on the path that numbers the drawing (once a
-// support stayed at a joint whose only member Undo had taken away).
+// support stayed at a joint whose only member Undo had taken away). The OK names the
+// support it dropped (once it dropped it without a word, and the Run then reported a
+// mechanism).
 TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
     for (const bool renumber : {false, true}) {
         Drawing d;
@@ -736,8 +738,13 @@ TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
         editor::Undo(*d.ed, f);
         if (renumber) f.ModelFromFile = 0;
         std::string message;
-        ASSERT_TRUE(editor::ConvertDrawing(*d.ed, f, {}, message)) << message;
+        std::vector<editor::DroppedSupport> dropped;
+        ASSERT_TRUE(editor::ConvertDrawing(*d.ed, f, {}, message, &dropped)) << message;
         ASSERT_EQ(f.NSupports, 1) << renumber;
+        ASSERT_EQ(dropped.size(), 1u) << renumber;
+        EXPECT_EQ(dropped[0].code, 111);
+        EXPECT_EQ(dropped[0].x, 0);
+        EXPECT_EQ(dropped[0].y, 0);
         const int right = d.JointAt(6, 0), middle = d.JointAt(4, 0);
         EXPECT_EQ(f.SupportJoint[1], right);
         EXPECT_EQ(f.SupportRestraint[1], 110);
@@ -746,6 +753,49 @@ TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
                 EXPECT_EQ(f.JointLoad[model::Dof(j, k)][1], j == middle && k == 2 ? -5 : 0)
                     << renumber << " joint " << j << " " << k;
     }
+}
+
+// A conversion that keeps every support lists none.
+TEST(Conversion, ListsNoDroppedSupportWhenEverySupportStays) {
+    Drawing d;
+    d.Member({0, 0}, {0, 4});
+    d.Member({0, 4}, {6, 4});
+    d.ed->EdModeDrawMember = 0;
+    d.ed->EdModeSupports = 1;
+    d.ed->EdSupportCode = 110;
+    d.Band(-1, -1, 1, 1);  // joint 1 (0, 0)
+    d.Band(-1, -1, 1, 1);  // once more: the same support, not a second one
+    std::string message;
+    std::vector<editor::DroppedSupport> dropped{{111, 5, 5}};  // stale
+    ASSERT_TRUE(editor::ConvertDrawing(*d.ed, *d.m, {}, message, &dropped)) << message;
+    EXPECT_EQ(d.m->NSupports, 1);
+    EXPECT_TRUE(dropped.empty());
+}
+
+// The message names each dropped support by its kind and its point, one a line, the first
+// ten of many.
+TEST(Conversion, DroppedSupportsMessageNamesKindAndPoint) {
+    using editor::DroppedSupport;
+    std::vector<DroppedSupport> many;
+    for (int k = 0; k < 12; ++k) many.push_back({111, 2.0 * k, 0});
+    std::string manyText = "12 supports stand at joints that no member meets: they were left out of the frame.";
+    for (int k = 0; k < 10; ++k) manyText += "\nThe fixed support at x = " + std::to_string(2 * k) + " m, y = 0 m.";
+    manyText += "\n... and 2 more.";
+    const struct {
+        std::vector<DroppedSupport> dropped;
+        std::string text;
+    } cases[] = {
+        {{}, ""},
+        {{{110, 4, 3}},
+         "The hinged support at x = 4 m, y = 3 m stands at a joint that no member meets: it was left out of the "
+         "frame."},
+        {{{111, -2.5, 0}, {10, 6, 0}, {100, 6, 4.25}},
+         "3 supports stand at joints that no member meets: they were left out of the frame.\nThe fixed support at "
+         "x = -2.5 m, y = 0 m.\nThe roller held in Y at x = 6 m, y = 0 m.\nThe roller held in X at x = 6 m, y = "
+         "4.25 m."},
+        {many, manyText},
+    };
+    for (const auto& c : cases) EXPECT_EQ(editor::DroppedSupportsMessage(c.dropped), c.text);
 }
 
 // Joints so far apart that a span, or a section from it, is no finite number: the OK
