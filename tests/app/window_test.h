@@ -2,6 +2,7 @@
 // its own, since the window reads and writes its files in the current directory.
 #pragma once
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +77,16 @@ protected:
     static void UserDoubleClick(QWidget* w, QPoint p) {
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
+    }
+    // Keys as the user types them: the user clicks into `box`, selects its text and types
+    // `text`; the keys go to the top-level window, which hands them to the control that has
+    // the focus.
+    static void UserType(QWidget* box, const std::string& text) {
+        UserClick(box);
+        QWindow* window = WindowOf(box);
+        EXPECT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString() << " did not take the focus";
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (char c : text) QTest::keyClick(window, c);
     }
     // The design frame, which covers the result view's commands, slid aside by the user's
     // double-click on its bare corner (and back again by the next one).
