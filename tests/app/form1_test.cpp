@@ -943,6 +943,7 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
     // of its 1 m span.
     form_->mVelmisket->trigger();
     UserClick(form_->Command25);
+    UserClick(form_->Command48);
     const auto& ed = form_->Editor();
     auto click = [&](double x, double y) {
         UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
