@@ -120,8 +120,8 @@ double Form1::CellNumber(app::TextBox* cell, double modelValue) {
 }
 
 std::string Form1::JointNumberRule(int member, const char* column) const {
-    return "Member " + std::to_string(member) + ", " + column + ": the joint number must be a joint of the frame (1 to " +
-           std::to_string(model_->NJoints) + ").";
+    return "Member " + std::to_string(member) + ", " + column +
+           ": the joint number must be a joint of the frame (1 to " + std::to_string(model_->NJoints) + ").";
 }
 
 double Form1::JointCell(app::TextBox* cell, double modelValue, int row, const char* column) {
@@ -141,7 +141,8 @@ std::string Form1::ShownPageProblem(bool joints) {
         for (int col = 0; col < 9; ++col) {
             const auto n = ToNumber((*columns[col])[r]->Text());
             if (!n)
-                return "Member " + std::to_string(i) + ", column " + MemberColumnNames[col] + ": the cell holds no number.";
+                return "Member " + std::to_string(i) + ", column " + MemberColumnNames[col] +
+                       ": the cell holds no number.";
             if (joints && (col == 1 || col == 2) && model::JointIndex(*n, m.NJoints) == 0)
                 return JointNumberRule(i, MemberColumnNames[col]);
         }

@@ -53,9 +53,8 @@ enum class ClickResult { FirstEnd, MemberAdded, NoMember, Refused };
 
 // A drawing click at the snapped world point p: the click phase turns; the second end adds
 // a member from the anchor to p (none when they coincide), fixed at both ends and without
-// loads. A member beyond the capacity, or
-// one that would make the drawing hold more joints than the tables do, is refused with a
-// message. The anchor moves to p.
+// loads. A member beyond the capacity, or one that would make the drawing hold more joints
+// than the tables do, is refused with a message. The anchor moves to p.
 ClickResult DrawingClick(EditorState& ed, model::FrameModel& m, Point p, std::string& message);
 
 // Joint numbering of members 1..EdNMembers and the copy to the model: joints numbered in

@@ -397,6 +397,28 @@ TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     EXPECT_EQ(read.Model->Py[2][1], -4);
 }
 
+// Save As onto a symbolic link writes the file the link leads to, and the link stays (once
+// the link was replaced by a regular file and the file it led to kept its old content).
+TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
+    OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
+    fs::create_directory(dir_ / "projects");
+    std::ofstream(dir_ / "projects" / "real.Vor", std::ios::binary) << "old\r\n";
+    fs::create_symlink("projects/real.Vor", dir_ / "link.Vor");
+    UserType(form_->Text23[2], "-4");
+    platform_.dialogAnswers.push_back("link.Vor");
+    form_->mSaveAs->trigger();
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_TRUE(fs::is_symlink(dir_ / "link.Vor"));
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.Vor"), "projects/real.Vor");
+    model::ProjectFileContents read;
+    std::string error;
+    ASSERT_TRUE(model::ReadProjectFile(Read(dir_ / "projects" / "real.Vor"), model::FrameModel{}, read, error))
+        << error;
+    EXPECT_EQ(read.Model->NMembers, 2);
+    EXPECT_EQ(read.Model->Py[2][1], -4);
+    EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: link.Vor");
+}
+
 // A refused file leaves the model, the caption and the file name as they were.
 TEST_F(Form1Test, RefusedOpenKeepsEverything) {
     OpenThroughEditor(WriteFrame("good.Vor", 2, 3));

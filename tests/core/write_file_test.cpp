@@ -502,7 +502,8 @@ TEST(WriteFileFullDisk, FileWrittenInPlaceOnAFullDiskKeepsItsOldBytes) {
                 const std::string expected = TheFile(p) + " is not written: the disk has 0 bytes free and the new "
                                                           "content needs 4096 more. The file stays as it was.";
                 if (message != expected) problem += "message: " + message + "; ";
-                if (ReadAll(p) != old) problem += "the old file lost bytes: " + std::to_string(ReadAll(p).size()) + "; ";
+                if (ReadAll(p) != old)
+                    problem += "the old file lost bytes: " + std::to_string(ReadAll(p).size()) + "; ";
             }
             umount(dir.path().c_str());
             return problem;
