@@ -363,6 +363,8 @@ void Form1::BuildMenus() {
     mVelmisket->setEnabled(false);
     connect(mVelmisket, &QAction::triggered, this, [this] {
         RunOrQueue([this] {
+            // The editor goes on with the model: what was typed on the page goes with it.
+            StoreShownPage();
             BackToVelmisket();
             HideResultView();
         });

@@ -149,6 +149,19 @@ private:
     double CellNumber(app::TextBox* cell, double modelValue);
     // A J1 or J2 cell: a whole number 1..NJoints, else the model's value with a message.
     double JointCell(app::TextBox* cell, double modelValue, int row, const char* column);
+    // "Member i, J1: the joint number must be a joint of the frame (1 to NJoints)."
+    std::string JointNumberRule(int member, const char* column) const;
+    // What keeps the shown page from being taken as typed: the first cell that holds no
+    // number, or, with `joints`, a J1 or J2 cell that names no joint of the frame, named by
+    // its member or joint and column; empty when there is none.
+    std::string ShownPageProblem(bool joints);
+    // The shown page into the model, as a change of focus stores it: the member rows, the
+    // joint rows, then the total vertical load of every member. Nothing while the editor is
+    // shown.
+    void StoreShownPage();
+    // Save and Save As first store the shown page; false, with a message and nothing stored,
+    // when a cell of the page cannot be taken as typed.
+    bool StorePageForSave();
     void StoreMemberRow(int row, int member, bool sections, bool raise);
     void StoreJointRows();
     // The cells of the member rows by column: Ends, J1, J2, b, t, Wx, Wy, UorT, Py.

@@ -21,13 +21,6 @@
 using core::GeneralForm;
 using core::ToNumber;
 
-namespace {
-
-const char* const MemberColumnNames[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
-const char* const JointColumns[] = {"Fx", "Fy", "M"};
-
-}  // namespace
-
 // --- Results --------------------------------------------------------------------------------
 
 void Form1::ShowResultCommands(bool shown) {
@@ -167,8 +160,31 @@ bool Form1::WriteProject(const std::string& name) {
     return true;
 }
 
+void Form1::StoreShownPage() {
+    // While the editor is shown its drawing is the model: the cells hold the page of the
+    // frame as it was when the editor was entered.
+    if (Picture2->isVisibleTo(this)) return;
+    auto& m = *model_;
+    StoreMemberRows();
+    StoreJointRows();
+    for (int i = 1; i <= m.NMembers; ++i) model::ComputeWyTotal(m, i, m.LoadCase);
+}
+
+bool Form1::StorePageForSave() {
+    if (!Picture2->isVisibleTo(this)) {
+        const std::string problem = ShownPageProblem(true);
+        if (!problem.empty()) {
+            platform_.MessageBox(problem + " Nothing was saved.");
+            return false;
+        }
+    }
+    StoreShownPage();
+    return true;
+}
+
 void Form1::SaveCommand() {
     if (animationPlaying_ || model_->NMembers == 0) return;
+    if (!StorePageForSave()) return;
     const std::string name = model::SaveFileName(projectFileName_);
     if (!WriteProject(name)) return;
     projectFileName_ = name;
@@ -177,8 +193,10 @@ void Form1::SaveCommand() {
 
 void Form1::SaveAsCommand() {
     if (animationPlaying_) return;
-    saveAsFileName_ = platform_.SaveFileDialog();
-    if (model::IsNoFileName(saveAsFileName_)) return;
+    if (!StorePageForSave()) return;
+    const std::string chosen = platform_.SaveFileDialog();
+    if (model::IsNoFileName(chosen)) return;
+    saveAsFileName_ = model::WithProjectExtension(chosen);
     if (!WriteProject(saveAsFileName_)) return;
     projectFileName_ = saveAsFileName_;
     setWindowTitle(QString::fromStdString(model::WindowCaption(saveAsFileName_)));
@@ -207,18 +225,14 @@ bool Form1::StoreRunInput(std::string& message) {
     m.OwnWeightFactor[c] = factor;
     m.MaxSteelRatio = maxRatio / 100;
 
+    if (const std::string problem = ShownPageProblem(false); !problem.empty()) {
+        message = problem + " Nothing was analysed.";
+        return false;
+    }
     const auto columns = MemberColumns();
     for (int i = view_.MemberPageFirst, r = 1; i <= view_.MemberPageLast && i <= m.NMembers && r <= 20; ++i, ++r) {
         double v[9];
-        for (int col = 0; col < 9; ++col) {
-            const auto n = ToNumber((*columns[col])[r]->Text());
-            if (!n) {
-                message = "Member " + std::to_string(i) + ", column " + MemberColumnNames[col] +
-                          ": the cell holds no number. Nothing was analysed.";
-                return false;
-            }
-            v[col] = *n;
-        }
+        for (int col = 0; col < 9; ++col) v[col] = ToNumber((*columns[col])[r]->Text()).value_or(0);
         m.MemberEnds[i] = v[0];
         m.MemberJ1[i] = v[1];
         m.MemberJ2[i] = v[2];
@@ -232,15 +246,8 @@ bool Form1::StoreRunInput(std::string& message) {
         model::ComputeWyTotal(m, i, c);
     }
     for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= m.NJoints && r <= 20; ++j, ++r)
-        for (int k = 0; k < 3; ++k) {
-            const auto n = ToNumber(Text7[3 * (r - 1) + k]->Text());
-            if (!n) {
-                message = "Joint " + std::to_string(j) + ", column " + JointColumns[k] +
-                          ": the cell holds no number. Nothing was analysed.";
-                return false;
-            }
-            m.JointLoad[model::Dof(j, k + 1)][c] = *n;
-        }
+        for (int k = 0; k < 3; ++k)
+            m.JointLoad[model::Dof(j, k + 1)][c] = ToNumber(Text7[3 * (r - 1) + k]->Text()).value_or(0);
     if (!analysis::CheckModelForRun(m, modulus, message)) return false;
     model_ = std::move(work);
     return true;

@@ -119,13 +119,38 @@ double Form1::CellNumber(app::TextBox* cell, double modelValue) {
     return modelValue;
 }
 
+std::string Form1::JointNumberRule(int member, const char* column) const {
+    return "Member " + std::to_string(member) + ", " + column +
+           ": the joint number must be a joint of the frame (1 to " + std::to_string(model_->NJoints) + ").";
+}
+
 double Form1::JointCell(app::TextBox* cell, double modelValue, int row, const char* column) {
     const auto v = ToNumber(cell->Text());
     if (v && model::JointIndex(*v, model_->NJoints) != 0) return *v;
     cell->SetText(GeneralForm(modelValue));
-    platform_.MessageBox("Member " + std::to_string(row) + ", " + column + ": the joint number must be a joint of the frame (1 to " +
-                         std::to_string(model_->NJoints) + "). The cell shows the stored joint again.");
+    platform_.MessageBox(JointNumberRule(row, column) + " The cell shows the stored joint again.");
     return modelValue;
+}
+
+std::string Form1::ShownPageProblem(bool joints) {
+    static const char* const MemberColumnNames[] = {"Ends", "J1", "J2", "b", "t", "Wx", "Wy", "UorT", "Py"};
+    static const char* const JointColumnNames[] = {"Fx", "Fy", "M"};
+    const auto& m = *model_;
+    const auto columns = MemberColumns();
+    for (int i = view_.MemberPageFirst, r = 1; i <= view_.MemberPageLast && i <= m.NMembers && r <= 20; ++i, ++r)
+        for (int col = 0; col < 9; ++col) {
+            const auto n = ToNumber((*columns[col])[r]->Text());
+            if (!n)
+                return "Member " + std::to_string(i) + ", column " + MemberColumnNames[col] +
+                       ": the cell holds no number.";
+            if (joints && (col == 1 || col == 2) && model::JointIndex(*n, m.NJoints) == 0)
+                return JointNumberRule(i, MemberColumnNames[col]);
+        }
+    for (int j = view_.JointPageFirst, r = 1; j <= view_.JointPageLast && j <= m.NJoints && r <= 20; ++j, ++r)
+        for (int k = 0; k < 3; ++k)
+            if (!ToNumber(Text7[3 * (r - 1) + k]->Text()))
+                return "Joint " + std::to_string(j) + ", column " + JointColumnNames[k] + ": the cell holds no number.";
+    return {};
 }
 
 void Form1::StoreMemberRow(int k, int i, bool sections, bool raise) {

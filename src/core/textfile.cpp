@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,10 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -420,14 +425,59 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Writes `content` into `path` through `out`, which must be open; true when every byte
-// reached the file.
-bool WriteAll(std::ofstream& out, std::string_view content) {
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.flush();
-    const bool ok = static_cast<bool>(out);
-    out.close();
-    return ok && !out.fail();
+// An open file descriptor, closed when it goes unless Close took it first.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool IsOpen() const { return fd_ >= 0; }
+    void Reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+    int Get() const { return fd_; }
+    // Closes the file; false when the system reports that the last writes failed.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes `data` from the start of the file on; true when every byte reached it.
+bool WriteFromStart(int fd, std::string_view data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file that `name` stands for: symbolic links followed to their end, a relative link
+// from the folder that holds it. The end may not exist (a link to a file not yet made).
+// `circular` is set when the links never end.
+fs::path FollowLinks(const fs::path& name, bool& circular) {
+    constexpr int MostLinks = 40;  // as many as the system follows in one name
+    fs::path at = name;
+    for (int hops = 0; hops <= MostLinks; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) return at;
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec) return at;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    circular = true;
+    return at;
 }
 
 // A file may be changed when its mode grants writing to someone and this process can
@@ -435,64 +485,107 @@ bool WriteAll(std::ofstream& out, std::string_view content) {
 // mounts; the first keeps a file that nobody may write read-only also for a process
 // whose rights pass over the mode bits. Opening for appending creates nothing and
 // changes nothing in an existing file.
-bool MayChange(const fs::path& target, fs::perms mode) {
-    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((mode & anyWrite) == fs::perms::none) return false;
+bool MayChange(const fs::path& target, mode_t mode) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
     std::ofstream probe(target, std::ios::binary | std::ios::app);
     return static_cast<bool>(probe);
 }
 
-// Overwrites the file itself, for a folder that takes no temporary file. The old content
-// is gone once the file is opened, so a failure past that point leaves a shortened file.
-std::string WriteInPlace(const fs::path& target, const std::string& path, std::string_view content) {
-    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-    if (!out) return "The file \"" + path + "\" cannot be written.";
-    if (!WriteAll(out, content))
-        return "The file \"" + path + "\" could not be written completely (the disk may be full); it may be "
-               "incomplete now.";
-    return {};
+// A number of bytes rounded up to whole blocks.
+std::uintmax_t WholeBlocks(std::uintmax_t bytes, std::uintmax_t block) { return (bytes + block - 1) / block * block; }
+
+// Writes the file itself, for a folder that takes no new file (or will not let one replace
+// it). The old content is kept in memory first: the new content goes over it without
+// cutting the file short, so the blocks of the old content stay the file's, and a write
+// that fails puts the old content back into them. A file that would grow by more than the
+// disk has free is not touched.
+std::string WriteInPlace(const fs::path& target, const std::string& path, std::string_view content,
+                         const struct stat& old) {
+    const std::string file = "The file \"" + path + "\"";
+    std::string kept, error;
+    if (!ReadTextFile(target.string(), kept, error))
+        return file + " cannot be written: the folder takes no new file, and the old file cannot be read to be "
+                      "kept while it is written over. The file stays as it was.";
+    if (content.size() > kept.size()) {
+        const std::uintmax_t block = old.st_blksize > 0 ? static_cast<std::uintmax_t>(old.st_blksize) : 4096;
+        const std::uintmax_t needed = WholeBlocks(content.size(), block) - WholeBlocks(kept.size(), block);
+        std::error_code ec;
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        const fs::space_info space = fs::space(folder, ec);
+        if (!ec && space.available < needed)
+            return file + " is not written: the disk has " + std::to_string(space.available) +
+                   " bytes free and the new content needs " + std::to_string(needed) +
+                   " more. The file stays as it was.";
+    }
+    OpenFile out(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (!out.IsOpen()) return file + " cannot be written.";
+    const bool written =
+        WriteFromStart(out.Get(), content) && ::ftruncate(out.Get(), static_cast<off_t>(content.size())) == 0;
+    if (written && out.Close()) return {};
+    if (!out.IsOpen()) out.Reset(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    const bool restored = out.IsOpen() && WriteFromStart(out.Get(), kept) &&
+                          ::ftruncate(out.Get(), static_cast<off_t>(kept.size())) == 0 && out.Close();
+    if (restored) return file + " could not be written completely (the disk may be full). It was put back as it was.";
+    return file + " could not be written completely (the disk may be full), and its old content could not be put "
+                  "back: it may be damaged now.";
 }
 
 }  // namespace
 
 std::string WriteTextFile(const std::string& path, std::string_view content) {
-    const fs::path target(path);
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    const bool exists = !ec && fs::exists(status);
+    const std::string file = "The file \"" + path + "\"";
+    // A symbolic link stays as it is: the file it leads to is the one written, and the new
+    // content is made beside that file.
+    bool circular = false;
+    const fs::path target = FollowLinks(fs::path(path), circular);
+    if (circular) return file + " cannot be written: its symbolic links lead round in a circle.";
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists) {
-        if (fs::is_directory(status)) return "The file \"" + path + "\" cannot be written: a folder has that name.";
+        if (S_ISDIR(old.st_mode)) return file + " cannot be written: a folder has that name.";
         // A device or pipe is neither replaced nor opened (opening a pipe waits for a reader).
-        if (!fs::is_regular_file(status)) return "The file \"" + path + "\" cannot be written: it is no ordinary file.";
-        if (!MayChange(target, status.permissions()))
-            return "The file \"" + path + "\" is read-only: it is not replaced.";
+        if (!S_ISREG(old.st_mode)) return file + " cannot be written: it is no ordinary file.";
+        if (!MayChange(target, old.st_mode)) return file + " is read-only: it is not replaced.";
     }
 
     fs::path temp = target;
     temp += ".tmp~";
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
+    // The new file is private until it has the owner and the mode of the one it replaces.
+    OpenFile out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666));
+    if (!out.IsOpen()) {
         // The folder takes no new file; the file itself may still be written.
-        if (exists) return WriteInPlace(target, path, content);
-        return "The file \"" + path + "\" cannot be written.";
+        if (exists) return WriteInPlace(target, path, content, old);
+        return file + " cannot be written.";
     }
-    // The new file gets the mode of the one it replaces before any content is in it (a
-    // private file is never readable by others in between). The open stream keeps its
-    // right to write whatever the mode.
-    if (exists) fs::permissions(temp, status.permissions(), fs::perm_options::replace, ec);
-    if (!WriteAll(out, content)) {
+    auto dropTemp = [&] {
+        out.Close();
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return "The file \"" + path + "\" cannot be written: the disk may be full.";
+    };
+    if (exists) {
+        // The owner first: a change of owner clears the set-id bits that the mode then sets.
+        // A process that cannot give the file its owner (another user's file in a folder it
+        // may write) writes the file itself, which keeps its owner.
+        struct stat made {};
+        const bool sameOwner = ::fstat(out.Get(), &made) == 0 && made.st_uid == old.st_uid && made.st_gid == old.st_gid;
+        if (!sameOwner && ::fchown(out.Get(), old.st_uid, old.st_gid) != 0) {
+            dropTemp();
+            return WriteInPlace(target, path, content, old);
+        }
+        ::fchmod(out.Get(), old.st_mode & 07777);
     }
+    if (!WriteFromStart(out.Get(), content) || !out.Close()) {
+        dropTemp();
+        return file + " cannot be written: the disk may be full.";
+    }
+    std::error_code ec;
     fs::rename(temp, target, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        dropTemp();
         // A folder may take new files yet refuse to replace this one (another user's file
         // in a shared folder); a file that may be written is then written in place.
-        if (exists) return WriteInPlace(target, path, content);
-        return "The file \"" + path + "\" cannot be written.";
+        if (exists) return WriteInPlace(target, path, content, old);
+        return file + " cannot be written.";
     }
     return {};
 }

@@ -98,11 +98,15 @@ private:
 
 // Writes a whole file so that an existing file of that name is either replaced completely
 // or left as it was: the content goes to a temporary file in the same directory, which
-// takes the mode of the file it replaces and is then renamed over it. A read-only file
-// (no write permission in its mode, or none for this process) is refused and left as it
-// was. When the directory takes no temporary file, or does not let it replace the file,
-// a file that may be written is overwritten in place. Returns an empty string on success,
-// else a message.
+// takes the owner and the mode of the file it replaces and is then renamed over it. A
+// symbolic link is followed to the file it leads to (through a chain of links, relative
+// ones from their own folder), and that file is the one written; the link stays. A
+// read-only file (no write permission in its mode, or none for this process) is refused
+// and left as it was. When the directory takes no temporary file, does not let it replace
+// the file, or the process cannot give it the old file's owner, a file that may be written
+// is written in place: not at all when the disk lacks the room it needs to grow, and with
+// its old content put back when the write fails. Returns an empty string on success, else
+// a message.
 std::string WriteTextFile(const std::string& path, std::string_view content);
 
 // Reads a whole file. Returns false, with a message in `error`, when it cannot be read.

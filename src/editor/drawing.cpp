@@ -95,6 +95,14 @@ void ClearDuplicateSupports(FrameModel& m) {
 
 int LoadRow(const FrameModel& m) { return std::clamp(m.LoadCase, 0, core::LoadCaseRows - 1); }
 
+// The member loads of member i in every load case: none, the shape uniform.
+void ClearMemberLoads(FrameModel& m, int i) {
+    for (int c = 0; c < core::LoadCaseRows; ++c) {
+        m.Wx[i][c] = m.Wy[i][c] = m.Py[i][c] = m.WyTotal[i][c] = 0;
+        m.UorT[i][c] = model::Shape::Uniform;
+    }
+}
+
 }  // namespace
 
 // --- Grid -----------------------------------------------------------------------------------------
@@ -206,6 +214,9 @@ ClickResult DrawingClick(EditorState& ed, FrameModel& m, Point p, std::string& m
                 ed.EdNMembers = n;
                 ed.KeepSection[n] = false;  // drawn here: its section comes from its span
                 m.MemberEnds[n] = model::Ends::FixedFixed;
+                // A new member carries no load: what an undone member left at this number
+                // went with it (the click has closed the way back to it).
+                ClearMemberLoads(m, n);
                 // Not numbered yet: the next numbering has no earlier orientation to keep.
                 m.MemberJ1[n] = 0;
                 m.MemberJ2[n] = 0;
@@ -362,10 +373,8 @@ void JointsOfActiveMembers(const EditorState& ed, FrameModel& m) {
 
 }  // namespace
 
+// Undo and Redo leave the tool the user chose, and a first end waiting for its second.
 void Undo(EditorState& ed, FrameModel& m) {
-    const bool wasDrawing = ed.EdModeDrawMember == 1;
-    ChooseDrawingTool(ed);
-    DropPendingOnToolChange(ed, wasDrawing);
     if (ed.EdNMembers != 0) {
         --ed.EdNMembers;
         if (ed.EdNMembersDrawn < ed.EdNMembers) ed.EdNMembersDrawn = ed.EdNMembers;
@@ -375,9 +384,6 @@ void Undo(EditorState& ed, FrameModel& m) {
 }
 
 void Redo(EditorState& ed, FrameModel& m) {
-    const bool wasDrawing = ed.EdModeDrawMember == 1;
-    ChooseDrawingTool(ed);
-    DropPendingOnToolChange(ed, wasDrawing);
     ++ed.EdNMembers;
     if (ed.EdNMembersDrawn < ed.EdNMembers) ed.EdNMembers = ed.EdNMembersDrawn;
     m.NMembers = ed.EdNMembers;

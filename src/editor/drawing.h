@@ -53,9 +53,9 @@ Point SnapPoint(const EditorState& ed, const model::FrameModel& m, const model::
 enum class ClickResult { FirstEnd, MemberAdded, NoMember, Refused };
 
 // A drawing click at the snapped world point p: the click phase turns; the second end adds
-// a member from the anchor to p (none when they coincide). A member beyond the capacity, or
-// one that would make the drawing hold more joints than the tables do, is refused with a
-// message. The anchor moves to p.
+// a member from the anchor to p (none when they coincide), fixed at both ends and without
+// loads. A member beyond the capacity, or one that would make the drawing hold more joints
+// than the tables do, is refused with a message. The anchor moves to p.
 ClickResult DrawingClick(EditorState& ed, model::FrameModel& m, Point p, std::string& message);
 
 // Joint numbering of members 1..EdNMembers and the copy to the model: joints numbered in
@@ -79,8 +79,9 @@ void DropPendingMember(EditorState& ed);
 // until it is drawn anew or moved.
 void TakeOpenedFrame(EditorState& ed, const model::FrameModel& m);
 
-// Undo and Redo: the drawing tool is chosen; the active member count steps down (up to the
-// redo limit); NJoints follows the highest joint of the active members.
+// Undo and Redo: the active member count steps down (up to the redo limit); NJoints follows
+// the highest joint of the active members. The tool in force stays, and a member that Redo
+// brings back has the loads it had.
 void Undo(EditorState& ed, model::FrameModel& m);
 void Redo(EditorState& ed, model::FrameModel& m);
 
@@ -114,7 +115,7 @@ enum class Tool {
     Hinges,        // "Inter. Hinge"
 };
 // Sets the flags of a tool button; the buttons on the canvas also switch the drag pan off.
-// A change of tool drops a pending first end of a member (so do Undo, Redo and the palette).
+// A change of tool drops a pending first end of a member (so does the palette).
 void SelectTool(EditorState& ed, Tool tool, double fx = 0, double fy = 0, double moment = 0);
 
 // A click on palette symbol i (0..16) with the number v of the load value box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "core/textfile.h"
 
@@ -23,6 +24,12 @@ std::string WindowCaption(std::string_view fileName) {
 }
 
 bool IsNoFileName(std::string_view name) { return name.empty() || name == ProjectFilePattern; }
+
+std::string WithProjectExtension(std::string_view chosenName) {
+    std::string name(chosenName);
+    if (std::filesystem::path(name).extension().empty()) name += ProjectFilePattern.substr(1);
+    return name;
+}
 
 std::string SaveFileName(std::string_view currentName) {
     return IsNoFileName(currentName) ? std::string(DefaultProjectFileName) : std::string(currentName);

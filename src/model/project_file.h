@@ -24,6 +24,10 @@ std::string SaveFileName(std::string_view currentName);
 // True when a name returned by a file dialog means that nothing was chosen.
 bool IsNoFileName(std::string_view name);
 
+// The name that Save As writes to: the chosen name, with ".Vor" added when its file name
+// has no extension.
+std::string WithProjectExtension(std::string_view chosenName);
+
 // The texts of the boxes that the project file carries.
 struct ProjectBoxes {
     std::string Text1 = "200";   // modulus of elasticity, t/cm2

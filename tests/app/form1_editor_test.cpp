@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "app/form1.h"
 #include "window_test.h"
@@ -472,6 +474,130 @@ TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
     EXPECT_EQ(f.Editor().EdY1[1], 0);
     EXPECT_EQ(f.Editor().EdX2[1], 0);
     EXPECT_EQ(f.Editor().EdY2[1], 4);
+}
+
+// A member drawn after Undo takes the undone member's number and starts without loads;
+// Redo of the undone member brings its loads back (once the new member inherited a
+// -3 t/m load the user never applied to it).
+TEST_F(Form1EditorTest, MemberDrawnAfterUndoStartsWithoutLoads) {
+    struct Case {
+        const char* name;
+        std::function<void(Form1&)> afterUndo;
+        const char* wy;
+        const char* shape;
+        const char* py;
+    } cases[] = {
+        {"Redo", [this](Form1& f) { UserClick(f.Command26); }, "-3", "10", "-5"},
+        {"drawn anew where the undone one was",
+         [this](Form1& f) {
+             UserClick(f.Command48);
+             CanvasClick(0, 4);
+             CanvasClick(6, 4);
+         },
+         "0", "11", "0"},
+        {"drawn anew elsewhere",
+         [this](Form1& f) {
+             UserClick(f.Command48);
+             CanvasClick(0, 4);
+             CanvasClick(3, 8);
+         },
+         "0", "11", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_ = std::make_unique<Form1>(platform_);
+        form_->Load(false);
+        form_->show();
+        Form1& f = *form_;
+        UserClick(f.Command24);
+        UserClick(f.Command48);
+        CanvasClick(0, 0);
+        CanvasClick(0, 4);
+        CanvasClick(0, 4);
+        CanvasClick(6, 4);
+        // On the beam: a triangle of -3 t/m full at its left end, and -5 t at mid-span.
+        for (auto [symbol, value] : {std::pair{1, "-3"}, std::pair{6, "-5"}}) {
+            UserClick(f.Command35);
+            UserType(f.Text24[1], value);
+            UserClick(f.Frame6[symbol]);
+            UserClick(f.Command36);
+            CanvasBand(-1, 3, 7, 5);
+        }
+        ASSERT_EQ(f.Model().Wy[2][1], -3);
+        ASSERT_EQ(f.Model().Py[2][1], -5);
+        UserClick(f.Command25);
+        ASSERT_EQ(f.Editor().EdNMembers, 1);
+        c.afterUndo(f);
+        ASSERT_EQ(f.Editor().EdNMembers, 2);
+        UserClick(f.Command33);
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+        EXPECT_EQ(f.Text38[2]->Text(), "2");
+        EXPECT_EQ(f.Text20[2]->Text(), "0");
+        EXPECT_EQ(f.Text21[2]->Text(), c.wy);
+        EXPECT_EQ(f.Text22[2]->Text(), c.shape);
+        EXPECT_EQ(f.Text23[2]->Text(), c.py);
+        // The column kept what it had: no load.
+        EXPECT_EQ(f.Text21[1]->Text(), "0");
+        EXPECT_EQ(f.Text23[1]->Text(), "0");
+    }
+}
+
+// Undo and Redo leave the tool the user chose: the next band applies it (once Undo switched
+// the drawing tool on without showing it, and the band's press placed a member end).
+TEST_F(Form1EditorTest, UndoAndRedoLeaveTheChosenTool) {
+    struct Tool {
+        const char* name;
+        std::function<void(Form1&)> choose;
+        std::function<bool(const model::FrameModel&)> applied;
+    } tools[] = {
+        {"fixed supports",
+         [this](Form1& f) {
+             UserClick(f.Command46);
+             UserClick(f.Frame6[8]);
+             UserClick(f.Command47);
+         },
+         [](const model::FrameModel& m) {
+             return m.NSupports == 2 && m.SupportRestraint[1] == 111 && m.SupportRestraint[2] == 111;
+         }},
+        {"a uniform member load",
+         [this](Form1& f) {
+             UserClick(f.Command35);
+             UserClick(f.Frame6[0]);
+             UserClick(f.Command36);
+         },
+         [](const model::FrameModel& m) { return m.Wy[1][1] == -2 && m.UorT[1][1] == 11; }},
+        {"a hinge at both ends",
+         [this](Form1& f) {
+             UserClick(f.Command53);
+             UserClick(f.Frame6[14]);
+             UserClick(f.Command50);
+         },
+         [](const model::FrameModel& m) { return m.MemberEnds[1] == 0; }},
+    };
+    for (const auto& tool : tools)
+        for (const bool redo : {false, true}) {
+            SCOPED_TRACE(std::string(tool.name) + (redo ? ", Redo" : ", Undo"));
+            form_ = std::make_unique<Form1>(platform_);
+            form_->Load(false);
+            form_->show();
+            Form1& f = *form_;
+            UserClick(f.Command24);
+            UserClick(f.Command48);
+            CanvasClick(0, 0);
+            CanvasClick(0, 4);
+            CanvasClick(0, 4);
+            CanvasClick(6, 4);
+            if (redo) UserClick(f.Command25);
+            tool.choose(f);
+            UserClick(redo ? f.Command26 : f.Command25);
+            ASSERT_EQ(f.Editor().EdNMembers, redo ? 2 : 1);
+            EXPECT_EQ(f.Editor().EdModeDrawMember, 0);
+            // A band around the column (0, 0)-(0, 4) and its two joints.
+            CanvasBand(-1, -1, 1, 5);
+            EXPECT_TRUE(tool.applied(f.Model()));
+            EXPECT_EQ(f.Editor().EdClickPhase, -1);  // no member end waits for its second
+            EXPECT_EQ(f.Editor().EdNMembers, redo ? 2 : 1);
+        }
 }
 
 }  // namespace

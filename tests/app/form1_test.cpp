@@ -16,6 +16,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/help_text.h"
 #include "app/widgets.h"
@@ -262,6 +263,160 @@ TEST_F(Form1Test, SaveWithBadBoxKeepsOldFile) {
     EXPECT_NE(platform_.messages[1].text.find("is read-only"), std::string::npos);
     EXPECT_EQ(Read(dir_ / name), before);
     fs::permissions(dir_ / name, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+}
+
+// A number typed into a cell of the input table reaches the file that Save As and Save
+// write while the cursor is still in the cell (once the file held the value the cell showed
+// before the typing: Py = -4 typed, Save As, and the file held 0). A name chosen without an
+// extension gets ".Vor".
+TEST_F(Form1Test, ValueTypedIntoACellIsSavedWithTheCursorStillInIt) {
+    struct Case {
+        const char* name;
+        std::function<app::TextBox*(Form1&)> cell;
+        const char* typed;
+        const char* answer;  // the Save As dialog's answer, nullptr for Save
+        const char* file;
+        std::function<double(const model::FrameModel&)> stored;
+        double expected;
+    } cases[] = {
+        {"Py of member 2, Save As without an extension", [](Form1& f) { return f.Text23[2]; }, "-4", "typed",
+         "typed.Vor", [](const model::FrameModel& m) { return m.Py[2][1]; }, -4},
+        {"Fy of joint 3, Save As with the extension", [](Form1& f) { return f.Text7[3 * 2 + 1]; }, "-2.5",
+         "joints.Vor", "joints.Vor", [](const model::FrameModel& m) { return m.JointLoad[model::Dof(3, 2)][1]; },
+         -2.5},
+        {"Wy of member 1, Save As into a folder whose name has a point", [](Form1& f) { return f.Text21[1]; },
+         "-1.5", "dir.v2/wy", "dir.v2/wy.Vor", [](const model::FrameModel& m) { return m.Wy[1][1]; }, -1.5},
+        {"Py of member 1, Save", [](Form1& f) { return f.Text23[1]; }, "-4", nullptr, "frame.Vor",
+         [](const model::FrameModel& m) { return m.Py[1][1]; }, -4},
+        // The own weight in the file follows the typed width: 41 cm x 35 cm x 0.25 / 1000.
+        {"b of member 1, Save", [](Form1& f) { return f.Text18[1]; }, "35", nullptr, "frame.Vor",
+         [](const model::FrameModel& m) { return m.MemberOwnWeight[1]; }, 41 * 35 * 0.25 / 1000},
+    };
+    fs::create_directory(dir_ / "dir.v2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        platform_.messages.clear();
+        OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
+        app::TextBox* cell = c.cell(*form_);
+        UserType(cell, c.typed);
+        ASSERT_EQ(cell->Text(), c.typed);
+        ASSERT_EQ(QApplication::focusWidget(), cell);
+        if (c.answer) {
+            platform_.dialogAnswers.push_back(c.answer);
+            form_->mSaveAs->trigger();
+        } else {
+            form_->mSave->trigger();
+        }
+        ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+        EXPECT_EQ(form_->windowTitle().toStdString(), std::string("Ostravelin - File: ") + c.file);
+        EXPECT_EQ(form_->ProjectFileName(), c.file);
+        if (c.answer && std::string(c.answer) != c.file) {
+            EXPECT_FALSE(fs::exists(dir_ / c.answer));
+        }
+        const std::string content = Read(dir_ / c.file);
+        EXPECT_NE(content.find(std::string("Input File:  ") + c.file + "    @@@"), std::string::npos);
+        model::ProjectFileContents read;
+        std::string error;
+        ASSERT_TRUE(model::ReadProjectFile(content, model::FrameModel{}, read, error)) << error;
+        EXPECT_DOUBLE_EQ(c.stored(*read.Model), c.expected);
+        EXPECT_DOUBLE_EQ(c.stored(form_->Model()), c.expected);
+        EXPECT_EQ(QApplication::focusWidget(), cell);  // the cursor never left the cell
+    }
+}
+
+// A cell that cannot be taken as typed stops Save and Save As with a message that names it:
+// no dialog, nothing stored, the file as it was (once the store put the old value back
+// without a word and the file was written with it).
+TEST_F(Form1Test, SaveRefusesACellThatCannotBeTakenAsTyped) {
+    struct Case {
+        const char* name;
+        std::function<app::TextBox*(Form1&)> cell;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"Py that is no number", [](Form1& f) { return f.Text23[2]; }, "-4x",
+         "Member 2, column Py: the cell holds no number. Nothing was saved."},
+        {"M that is no number", [](Form1& f) { return f.Text7[3 * 0 + 2]; }, ".",
+         "Joint 1, column M: the cell holds no number. Nothing was saved."},
+        {"J2 that names no joint", [](Form1& f) { return f.Text17[1]; }, "9",
+         "Member 1, J2: the joint number must be a joint of the frame (1 to 3). Nothing was saved."},
+    };
+    for (const auto& c : cases)
+        for (const bool saveAs : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (saveAs ? ", Save As" : ", Save"));
+            Restart();
+            platform_.messages.clear();
+            platform_.dialogs.clear();
+            OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
+            const std::string before = Read(dir_ / "frame.Vor");
+            const auto model = std::make_unique<model::FrameModel>(form_->Model());
+            // The Py of member 1 typed first: the focus change stores it; the cell with the
+            // cursor is the one that cannot be taken.
+            UserType(form_->Text23[1], "-7");
+            UserType(c.cell(*form_), c.typed);
+            platform_.dialogAnswers.push_back("other.Vor");
+            (saveAs ? form_->mSaveAs : form_->mSave)->trigger();
+            ASSERT_EQ(platform_.messages.size(), 1u);
+            EXPECT_EQ(platform_.messages[0].text, c.message);
+            EXPECT_EQ(platform_.dialogs.size(), 1u);  // the Open of OpenThroughEditor only
+            EXPECT_EQ(Read(dir_ / "frame.Vor"), before);
+            EXPECT_FALSE(fs::exists(dir_ / "other.Vor"));
+            EXPECT_EQ(c.cell(*form_)->Text(), c.typed);
+            const auto& m = form_->Model();
+            EXPECT_EQ(m.Py[1][1], -7);
+            EXPECT_EQ(m.Py[2][1], model->Py[2][1]);
+            EXPECT_EQ(m.MemberJ2[1], model->MemberJ2[1]);
+            EXPECT_EQ(m.JointLoad[model::Dof(1, 3)][1], model->JointLoad[model::Dof(1, 3)][1]);
+            platform_.dialogAnswers.clear();
+        }
+}
+
+// Back in the editor, the drawing is the model: a load banded there is saved, not the stale
+// page of the table (the cells still hold the frame as it was when the editor was entered);
+// what was typed on the page before going back is kept.
+TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
+    OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
+    UserType(form_->Text23[2], "-4");
+    form_->mVelmisket->trigger();
+    ASSERT_FALSE(form_->Picture2->isHidden());
+    EXPECT_EQ(form_->Model().Py[2][1], -4);
+    // A uniform load of -2 t/m banded onto member 1, from (0, 0) to (1, 0).
+    UserClick(form_->Command35);
+    UserClick(form_->Frame6[0]);
+    UserClick(form_->Command36);
+    UserBand(form_->Picture2, Pixel(-0.5, -0.5), Pixel(1.5, 0.5));
+    ASSERT_EQ(form_->Model().Wy[1][1], -2);
+    ASSERT_EQ(form_->Text21[1]->Text(), "-1");
+    form_->mSave->trigger();
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    model::ProjectFileContents read;
+    std::string error;
+    ASSERT_TRUE(model::ReadProjectFile(Read(dir_ / "frame.Vor"), model::FrameModel{}, read, error)) << error;
+    EXPECT_EQ(read.Model->Wy[1][1], -2);
+    EXPECT_EQ(read.Model->Py[2][1], -4);
+}
+
+// Save As onto a symbolic link writes the file the link leads to, and the link stays (once
+// the link was replaced by a regular file and the file it led to kept its old content).
+TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
+    OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
+    fs::create_directory(dir_ / "projects");
+    std::ofstream(dir_ / "projects" / "real.Vor", std::ios::binary) << "old\r\n";
+    fs::create_symlink("projects/real.Vor", dir_ / "link.Vor");
+    UserType(form_->Text23[2], "-4");
+    platform_.dialogAnswers.push_back("link.Vor");
+    form_->mSaveAs->trigger();
+    ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_TRUE(fs::is_symlink(dir_ / "link.Vor"));
+    EXPECT_EQ(fs::read_symlink(dir_ / "link.Vor"), "projects/real.Vor");
+    model::ProjectFileContents read;
+    std::string error;
+    ASSERT_TRUE(model::ReadProjectFile(Read(dir_ / "projects" / "real.Vor"), model::FrameModel{}, read, error))
+        << error;
+    EXPECT_EQ(read.Model->NMembers, 2);
+    EXPECT_EQ(read.Model->Py[2][1], -4);
+    EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: link.Vor");
 }
 
 // A refused file leaves the model, the caption and the file name as they were.
@@ -811,6 +966,7 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
     // of its 1 m span.
     form_->mVelmisket->trigger();
     UserClick(form_->Command25);
+    UserClick(form_->Command48);
     const auto& ed = form_->Editor();
     auto click = [&](double x, double y) {
         UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());

@@ -2,6 +2,7 @@
 // its own, since the window reads and writes its files in the current directory.
 #pragma once
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTest>
@@ -77,13 +78,15 @@ protected:
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
     }
-    // The user clicks into the box `w`, selects all its text (Ctrl+A) and types `text` over
-    // it, every key through the top-level window.
-    static void UserType(QWidget* w, const std::string& text) {
-        UserClick(w);
-        QWindow* window = WindowOf(w);
+    // Keys as the user types them: the user clicks into `box`, selects its text and types
+    // `text`; the keys go to the top-level window, which hands them to the control that has
+    // the focus.
+    static void UserType(QWidget* box, const std::string& text) {
+        UserClick(box);
+        QWindow* window = WindowOf(box);
+        EXPECT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString() << " did not take the focus";
         QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-        for (const char ch : text) QTest::keyClick(window, ch);
+        for (char c : text) QTest::keyClick(window, c);
     }
     // The design frame, which covers the result view's commands, slid aside by the user's
     // double-click on its bare corner (and back again by the next one).

@@ -285,8 +285,9 @@ TEST(DrawingClick, MembersAndCapacities) {
 }
 
 // Undo and Redo step the member count; NJoints follows the highest joint of the active
-// members; supports and loads stay on their joints and members; a mouse-up closes the redo
-// window and drops what stood only at undone joints.
+// members; supports and loads stay on their joints and members; the tool in force stays
+// (once Undo chose the drawing tool); a mouse-up closes the redo window and drops what
+// stood only at undone joints.
 TEST(UndoRedo, SequencesWithSupportsAndLoads) {
     Drawing d;
     d.Member({0, 0}, {0, 4});
@@ -304,8 +305,9 @@ TEST(UndoRedo, SequencesWithSupportsAndLoads) {
 
     editor::Undo(*d.ed, *d.m);
     editor::Undo(*d.ed, *d.m);
-    EXPECT_EQ(d.ed->EdModeDrawMember, 1);
-    EXPECT_EQ(d.ed->EdModeLoads, 0);
+    EXPECT_EQ(d.ed->EdModeDrawMember, 0);
+    EXPECT_EQ(d.ed->EdModeLoads, 1);
+    EXPECT_EQ(d.ed->EdSubModeJointLoads, 1);
     EXPECT_EQ(d.ed->EdNMembers, 1);
     EXPECT_EQ(d.m->NJoints, 2);
     EXPECT_EQ(d.m->NSupports, 2);  // nothing renumbered yet
