@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <tuple>
 #include <unordered_set>
 
 #include "cad/dimension.h"
@@ -978,10 +979,13 @@ struct Edit {
 };
 
 // The whole of a new drawing before anything is drawn into it: a release-2000 file of the
-// sections, tables, blocks and objects every reader expects, with the drawing's limits.
+// sections, tables, blocks and objects every reader expects, with the drawing's limits. The
+// tables' records are written by the same routines as the records added to a user's file.
 std::string NewDrawingText(const Limits& lim, std::string& error) {
     std::string t;
     PairWriter w(t, "\r\n");
+    Style st;
+    st.next = 0x10;  // below: the tables and the root dictionaries
     auto section = [&](std::string_view name) {
         w.Str(0, "SECTION");
         w.Str(2, name);
@@ -994,19 +998,11 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
         w.Str(100, "AcDbSymbolTable");
         w.Int(70, count);
     };
-    auto record = [&](std::string_view type, std::string_view handle, std::string_view owner,
-                      std::string_view subclass, int handleCode = 5) {
-        w.Str(0, type);
-        w.Str(handleCode, handle);
-        w.Str(330, owner);
-        w.Str(100, "AcDbSymbolTableRecord");
-        w.Str(100, subclass);
-    };
     section("HEADER");
     w.Str(9, "$ACADVER");
     w.Str(1, "AC1015");
     w.Str(9, "$HANDSEED");
-    w.Str(5, "30");
+    w.Str(5, "100");  // above every handle of the sections below
     w.Str(9, "$LIMMIN");
     w.Real(10, lim.x1);
     w.Real(20, lim.y1);
@@ -1028,97 +1024,63 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
     section("CLASSES");
     w.Str(0, "ENDSEC");
 
+    // The layouts' handles first: the block records point to them.
+    const std::string modelLayout = Hex(st.next++), paperLayout = Hex(st.next++);
     section("TABLES");
     table("VPORT", "8", 0);
     w.Str(0, "ENDTAB");
     table("LTYPE", "5", 3);
-    const std::pair<const char*, const char*> linetypes[] = {{"14", "ByBlock"}, {"15", "ByLayer"}, {"16", "Continuous"}};
-    for (const auto& [handle, name] : linetypes) {
-        record("LTYPE", handle, "5", "AcDbLinetypeTableRecord");
-        w.Str(2, name);
-        w.Int(70, 0);
-        w.Str(3, std::string_view(name) == "Continuous" ? "Solid line" : "");
-        w.Int(72, 65);
-        w.Int(73, 0);
-        w.Real(40, 0.0);
-    }
+    LinetypeRecord(w, st, "5", "ByBlock", "");
+    LinetypeRecord(w, st, "5", "ByLayer", "");
+    LinetypeRecord(w, st, "5", "Continuous", "Solid line");
     w.Str(0, "ENDTAB");
     table("LAYER", "2", 1);
-    record("LAYER", "10", "2", "AcDbLayerTableRecord");
-    w.Str(2, "0");
-    w.Int(70, 0);
-    w.Int(62, 7);
-    w.Str(6, "Continuous");
-    w.Int(370, -3);
+    LayerRecord(w, st, "2", Layer{"0", 7, -3}, "Continuous");
     w.Str(0, "ENDTAB");
     table("STYLE", "3", 1);
-    record("STYLE", "11", "3", "AcDbTextStyleTableRecord");
-    w.Str(2, "Standard");
-    w.Int(70, 0);
-    w.Real(40, 0.0);
-    w.Real(41, 1.0);
-    w.Real(50, 0.0);
-    w.Int(71, 0);
-    w.Real(42, 0.1);
-    w.Str(3, "txt");
-    w.Str(4, "");
+    StyleRecord(w, st, "3");
     w.Str(0, "ENDTAB");
     table("VIEW", "6", 0);
     w.Str(0, "ENDTAB");
     table("UCS", "7", 0);
     w.Str(0, "ENDTAB");
     table("APPID", "9", 1);
-    record("APPID", "12", "9", "AcDbRegAppTableRecord");
-    w.Str(2, "ACAD");
-    w.Int(70, 0);
+    AppidRecord(w, st, "9", "ACAD");
     w.Str(0, "ENDTAB");
     table("DIMSTYLE", "A", 1);
     w.Str(100, "AcDbDimStyleTable");
-    record("DIMSTYLE", "17", "A", "AcDbDimStyleTableRecord", 105);
-    w.Str(2, "Standard");
-    w.Int(70, 0);
-    w.Real(40, 1.0);
-    w.Real(41, 0.1);
-    w.Real(42, 0.0);
-    w.Real(44, 0.05);
-    w.Real(140, 0.1);
-    w.Real(147, 0.05);
+    DimstyleRecord(w, st, "A");
     w.Str(0, "ENDTAB");
     table("BLOCK_RECORD", "1", 2);
-    record("BLOCK_RECORD", "1F", "1", "AcDbBlockTableRecord");
-    w.Str(2, "*Model_Space");
-    w.Str(340, "22");
-    record("BLOCK_RECORD", "1B", "1", "AcDbBlockTableRecord");
-    w.Str(2, "*Paper_Space");
-    w.Str(340, "1E");
+    std::string modelSpace, paperSpace;
+    BlockRecord(w, st, "1", "*Model_Space", &modelSpace);
+    w.Str(340, modelLayout);
+    BlockRecord(w, st, "1", "*Paper_Space", &paperSpace);
+    w.Str(340, paperLayout);
     w.Str(0, "ENDTAB");
     w.Str(0, "ENDSEC");
 
     section("BLOCKS");
-    const struct {
-        const char *begin, *end, *owner, *name;
-        bool paper;
-    } spaces[] = {{"20", "21", "1F", "*Model_Space", false}, {"1C", "1D", "1B", "*Paper_Space", true}};
-    for (const auto& s : spaces) {
-        w.Str(0, "BLOCK");
-        w.Str(5, s.begin);
-        w.Str(330, s.owner);
-        w.Str(100, "AcDbEntity");
-        if (s.paper) w.Int(67, 1);
-        w.Str(8, "0");
-        w.Str(100, "AcDbBlockBegin");
-        w.Str(2, s.name);
-        w.Int(70, 0);
-        w.Point(10, {});
-        w.Str(3, s.name);
-        w.Str(1, "");
-        w.Str(0, "ENDBLK");
-        w.Str(5, s.end);
-        w.Str(330, s.owner);
-        w.Str(100, "AcDbEntity");
-        if (s.paper) w.Int(67, 1);
-        w.Str(8, "0");
-        w.Str(100, "AcDbBlockEnd");
+    for (const auto& [name, owner, paper] : {std::tuple{"*Model_Space", &modelSpace, false},
+                                             std::tuple{"*Paper_Space", &paperSpace, true}}) {
+        for (const char* type : {"BLOCK", "ENDBLK"}) {
+            w.Str(0, type);
+            st.Handle(w);
+            w.Str(330, *owner);
+            w.Str(100, "AcDbEntity");
+            if (paper) w.Int(67, 1);
+            w.Str(8, "0");
+            if (std::string_view(type) == "ENDBLK") {
+                w.Str(100, "AcDbBlockEnd");
+                continue;
+            }
+            w.Str(100, "AcDbBlockBegin");
+            w.Str(2, name);
+            w.Int(70, 0);
+            w.Point(10, {});
+            w.Str(3, name);
+            w.Str(1, "");
+        }
     }
     w.Str(0, "ENDSEC");
     section("ENTITIES");
@@ -1136,21 +1098,18 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
     w.Str(3, "ACAD_GROUP");
     w.Str(350, "D");
     w.Str(3, "ACAD_LAYOUT");
-    w.Str(350, "1A");
+    w.Str(350, "B");
     dictionary("D", "C");
-    dictionary("1A", "C");
+    dictionary("B", "C");
     w.Str(3, "Layout1");
-    w.Str(350, "1E");
+    w.Str(350, paperLayout);
     w.Str(3, "Model");
-    w.Str(350, "22");
-    const struct {
-        const char *handle, *name, *block;
-        int flags, order;
-    } layouts[] = {{"1E", "Layout1", "1B", 688, 1}, {"22", "Model", "1F", 1712, 0}};
-    for (const auto& l : layouts) {
+    w.Str(350, modelLayout);
+    for (const auto& [handle, name, block, paper] :
+         {std::tuple{&paperLayout, "Layout1", &paperSpace, true}, std::tuple{&modelLayout, "Model", &modelSpace, false}}) {
         w.Str(0, "LAYOUT");
-        w.Str(5, l.handle);
-        w.Str(330, "1A");
+        w.Str(5, *handle);
+        w.Str(330, "B");
         w.Str(100, "AcDbPlotSettings");
         w.Str(1, "");
         w.Str(2, "none_device");
@@ -1161,23 +1120,23 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
         w.Real(141, 0.0);
         w.Real(142, 1.0);
         w.Real(143, 1.0);
-        w.Int(70, l.flags);
+        w.Int(70, paper ? 688 : 1712);
         w.Int(72, 0);
         w.Int(73, 0);
-        w.Int(74, l.order ? 5 : 0);
+        w.Int(74, paper ? 5 : 0);
         w.Str(7, "");
-        w.Int(75, l.order ? 16 : 0);
+        w.Int(75, paper ? 16 : 0);
         w.Real(147, 1.0);
         w.Real(148, 0.0);
         w.Real(149, 0.0);
         w.Str(100, "AcDbLayout");
-        w.Str(1, l.name);
+        w.Str(1, name);
         w.Int(70, 1);
-        w.Int(71, l.order);
+        w.Int(71, paper ? 1 : 0);
         w.Real(10, 0.0);
         w.Real(20, 0.0);
-        w.Real(11, l.order ? 420.0 : 12.0);
-        w.Real(21, l.order ? 297.0 : 9.0);
+        w.Real(11, paper ? 420.0 : 12.0);
+        w.Real(21, paper ? 297.0 : 9.0);
         w.Point(12, {});
         w.Point(14, {});
         w.Point(15, {});
@@ -1186,7 +1145,7 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
         w.Point(16, {1, 0, 0});
         w.Point(17, {0, 1, 0});
         w.Int(76, 0);
-        w.Str(330, l.block);
+        w.Str(330, *block);
     }
     w.Str(0, "ENDSEC");
     w.Str(0, "EOF");

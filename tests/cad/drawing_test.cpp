@@ -1,6 +1,7 @@
 // The drawing and its DXF file: layers, entities, turning, the round trip through our writer
 // and reader, and the same file read by ezdxf.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -21,7 +22,7 @@ namespace {
 
 fs::path TestDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fs::temp_directory_path() / ("ostravelin_cad_" + std::string(info->name()));
+    return fs::temp_directory_path() / ("ostravelin_cad_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
 }
 
 fs::path TempFile(const std::string& name) {

@@ -1,5 +1,6 @@
 // The frame taken from the lines on the layer "Frame" of a drawing file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -24,7 +25,7 @@ struct Imported {
 // Writes `d` to a DXF file, reads it back and imports it.
 std::unique_ptr<Imported> ImportThroughFile(const CadDrawing& d) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path file = fs::temp_directory_path() / ("ostravelin_import_" + std::string(info->name()) + ".dxf");
+    const fs::path file = fs::temp_directory_path() / ("ostravelin_import_" + std::string(info->name()) + "_" + std::to_string(::getpid()) + ".dxf");
     EXPECT_EQ(cad::WriteDxf(d, file.string()), "");
     CadDrawing back;
     EXPECT_EQ(cad::ReadDxf(file.string(), back), "");
@@ -170,7 +171,7 @@ TEST(CadImport, RefusesMoreLinesOrJointsThanTheModelHolds) {
 // text on "Frame" passed over.
 TEST(CadImport, DrawingMadeByEzdxf) {
     if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
-    const fs::path file = fs::temp_directory_path() / "ostravelin_import_ezdxf.dxf";
+    const fs::path file = fs::temp_directory_path() / ("ostravelin_import_ezdxf_" + std::to_string(::getpid()) + ".dxf");
     std::string out;
     ASSERT_EQ(cadtest::RunPython(R"PY(
 import sys, ezdxf

@@ -3,6 +3,7 @@
 #include "editor/drawing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -542,7 +543,7 @@ TEST(Conversion, RefusalsAndUndoneJoints) {
 // A portal drawn, loaded by bands and converted gives the results of the same frame read
 // from a project file with the same sections and loads.
 TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
-    const fs::path dir = fs::temp_directory_path() / "ostravelin_editor_run";
+    const fs::path dir = fs::temp_directory_path() / ("ostravelin_editor_run_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "drawn");
     fs::create_directories(dir / "file");

@@ -1,6 +1,7 @@
 #include "model/project_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -369,7 +370,7 @@ TEST(ProjectFile, SaveRefusesBoxWithoutNumber) {
 // A write that fails leaves the existing file whole.
 TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "ostravelin_readonly_test";
+    const fs::path dir = fs::temp_directory_path() / ("ostravelin_readonly_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "frame.Vor").string();
