@@ -130,9 +130,7 @@ protected:
         platform_.messages.clear();
         platform_.dialogs.clear();
         platform_.dialogAnswers.clear();
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-        form_->show();
+        NewWindow(true);
     }
     // Modify Input Data and Run again: Draw Moment is shown again.
     void RunAgain() {
@@ -959,9 +957,7 @@ TEST_F(Form1CadTest, UsersDrawingKeptWholeByEveryDrawingCommand) {
         const fs::path original = dir_ / "samples" / sample;
         const fs::path drawing = dir_ / sample;
         fs::copy_file(original, drawing, fs::copy_options::overwrite_existing);
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-        form_->show();
+        NewWindow(true);
         Form1& f = *form_;
         platform_.dialogAnswers.push_back(drawing.string());
         Press(f.Command5);

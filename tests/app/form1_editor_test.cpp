@@ -39,6 +39,19 @@ protected:
     void CanvasBand(double x1, double y1, double x2, double y2) {
         UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
+    // A new window, the editor opened and two members drawn by clicks: the column (0, 0)-(0, 4)
+    // and the beam (0, 4)-(6, 4).
+    Form1& NewWindowWithColumnAndBeam() {
+        NewWindow(true);
+        Form1& f = *form_;
+        UserClick(f.Command24);
+        UserClick(f.Command48);
+        CanvasClick(0, 0);
+        CanvasClick(0, 4);
+        CanvasClick(0, 4);
+        CanvasClick(6, 4);
+        return f;
+    }
     // A point of `w` where no child control lies: its bare background.
     static QPoint Bare(QWidget* w) {
         for (int y = w->height() - 4; y > 2; y -= 3)
@@ -505,16 +518,7 @@ TEST_F(Form1EditorTest, MemberDrawnAfterUndoStartsWithoutLoads) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-        form_->show();
-        Form1& f = *form_;
-        UserClick(f.Command24);
-        UserClick(f.Command48);
-        CanvasClick(0, 0);
-        CanvasClick(0, 4);
-        CanvasClick(0, 4);
-        CanvasClick(6, 4);
+        Form1& f = NewWindowWithColumnAndBeam();
         // On the beam: a triangle of -3 t/m full at its left end, and -5 t at mid-span.
         for (auto [symbol, value] : {std::pair{1, "-3"}, std::pair{6, "-5"}}) {
             UserClick(f.Command35);
@@ -577,16 +581,7 @@ TEST_F(Form1EditorTest, UndoAndRedoLeaveTheChosenTool) {
     for (const auto& tool : tools)
         for (const bool redo : {false, true}) {
             SCOPED_TRACE(std::string(tool.name) + (redo ? ", Redo" : ", Undo"));
-            form_ = std::make_unique<Form1>(platform_);
-            form_->Load(false);
-            form_->show();
-            Form1& f = *form_;
-            UserClick(f.Command24);
-            UserClick(f.Command48);
-            CanvasClick(0, 0);
-            CanvasClick(0, 4);
-            CanvasClick(0, 4);
-            CanvasClick(6, 4);
+            Form1& f = NewWindowWithColumnAndBeam();
             if (redo) UserClick(f.Command25);
             tool.choose(f);
             UserClick(redo ? f.Command26 : f.Command25);

@@ -61,10 +61,7 @@ protected:
         form_->OpenCommand();
     }
     // A fresh window, as at the start of the program.
-    void Restart() {
-        form_ = std::make_unique<Form1>(platform_);
-        form_->Load(false);
-    }
+    void Restart() { NewWindow(false); }
 
     static std::string Read(const fs::path& p) {
         std::string content, error;

@@ -34,8 +34,14 @@ protected:
         fs::create_directories(dir_);
         fs::current_path(dir_);
         platform_.viewerDirectory = dir_;
+        NewWindow(false);
+    }
+    // A new main window, as at the start of the program (the old one closed first).
+    void NewWindow(bool shown) {
+        form_.reset();
         form_ = std::make_unique<Form1>(platform_);
         form_->Load(false);
+        if (shown) form_->show();
     }
     // The editor canvas's pixel of the world point (x, y) in metres.
     QPoint Pixel(double x, double y) const {
