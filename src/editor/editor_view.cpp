@@ -21,6 +21,14 @@ void PrintAt(platform::Canvas& c, double x, double y, const std::string& text) {
     c.Print(text);
 }
 
+// A load's value, moved off the texts written before it.
+void LoadLabel(platform::Canvas& c, double x, double y, const std::string& text) { c.PlaceLabel(x, y, text); }
+
+// A member's number, left out where it finds no room.
+void MemberNumber(platform::Canvas& c, double x, double y, int i) {
+    c.PlaceLabel(x, y, core::GeneralForm(i), platform::LabelNeed::IfRoom);
+}
+
 double Sign(double v) { return v < 0 ? -1 : 1; }
 
 }  // namespace
@@ -28,6 +36,7 @@ double Sign(double v) { return v < 0 ? -1 : 1; }
 void DrawEditorGrid(platform::Canvas& c, EditorState& ed, const model::EditorGrid& g) {
     const double e = g.GridExtent > 0 ? g.GridExtent : 1;
     c.SetScale(-0.1 * e, e, 1.1 * e, -0.2 * e);
+    c.SetLabelArea(-0.1 * e, e, 1.1 * e, -0.2 * e);
     ed.ScaleLeft = -0.1 * e;
     ed.ScaleTop = e;
     ed.ScaleWidth = 1.2 * e;
@@ -52,7 +61,7 @@ void DrawEditorMembers(platform::Canvas& c, const EditorState& ed, const model::
         const double ax = m.EdJointX[a] + ed.EdPanX, ay = m.EdJointY[a] + ed.EdPanY;
         const double bx = m.EdJointX[b] + ed.EdPanX, by = m.EdJointY[b] + ed.EdPanY;
         c.Line(ax, ay, bx, by);
-        PrintAt(c, (ax + bx) / 2, (ay + by) / 2, core::GeneralForm(i));
+        MemberNumber(c, (ax + bx) / 2, (ay + by) / 2, i);
         c.SetDrawWidth(2);
         c.SetForeColor(QBColor(9));
         c.Dot(ax, ay);
@@ -77,7 +86,7 @@ void DrawNewMember(platform::Canvas& c, const EditorState& ed, int i) {
     c.SetDrawWidth(1);
     c.SetForeColor(QBColor(12));
     c.Line(x1, y1, x2, y2);
-    PrintAt(c, (x1 + x2) / 2, (y1 + y2) / 2, core::GeneralForm(i));
+    MemberNumber(c, (x1 + x2) / 2, (y1 + y2) / 2, i);
 }
 
 void DrawEditorHinges(platform::Canvas& c, const EditorState& ed, const model::FrameModel& m) {
@@ -159,7 +168,7 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
             c.Line(x, y, x + s, y, blue);
             c.Line(x + s, y, x + s - s / 3, y - s / 4, blue);
             c.Line(x + s, y, x + s - s / 3, y + s / 4, blue);
-            PrintAt(c, fx > 0 ? x + s : x + s - 0.5, y - 0.1, ForceLabel(fx));
+            LoadLabel(c, fx > 0 ? x + s : x + s - 0.5, y - 0.1, ForceLabel(fx));
             ed.KeepGridExtent = true;
         }
         if (std::fabs(fy) > 0) {
@@ -167,7 +176,7 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
             c.Line(x, y, x, y + s, blue);
             c.Line(x, y + s, x - s / 4, y + s - s / 3, blue);
             c.Line(x, y + s, x + s / 4, y + s - s / 3, blue);
-            PrintAt(c, x + 0.1, fy < 0 ? y + s : y + s + 1, ForceLabel(fy));
+            LoadLabel(c, x + 0.1, fy < 0 ? y + s : y + s + 1, ForceLabel(fy));
             ed.KeepGridExtent = true;
         }
         if (std::fabs(mo) > 0) {
@@ -175,7 +184,7 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
             c.Arc(x, y, 1, 0, 3.14, blue);
             c.Line(x - s, y, x - s - 0.2 + 0.15 * s, y + 0.4, blue);
             c.Line(x - s, y, x - s + 0.2 + 0.15 * s, y + 0.4, blue);
-            PrintAt(c, x + 0.2, y + 0.25, MomentLabel(mo));
+            LoadLabel(c, x + 0.2, y + 0.25, MomentLabel(mo));
             ed.KeepGridExtent = true;
         }
     }
@@ -215,12 +224,12 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameMod
         const double wy = m.Wy[i][lc], wx = m.Wx[i][lc], py = m.Py[i][lc];
         if (distributed && std::fabs(wy) > 0) {
             const Point at = diagram(0, -wy / 5);
-            PrintAt(c, at.x, wy < 0 ? at.y + 0.7 : at.y, MemberLoadLabel(wy, false));
+            LoadLabel(c, at.x, wy < 0 ? at.y + 0.7 : at.y, MemberLoadLabel(wy, false));
             ed.KeepGridExtent = true;
         }
         if (distributed && std::fabs(wx) > 0) {
             const Point at = diagram(-wx / 5, 0);
-            PrintAt(c, shape == 11 && wx > 0 ? at.x - 0.5 : at.x, at.y, MemberLoadLabel(wx, shape == 1));
+            LoadLabel(c, shape == 11 && wx > 0 ? at.x - 0.5 : at.x, at.y, MemberLoadLabel(wx, shape == 1));
             if (shape != 1) ed.KeepGridExtent = true;
         }
         if (std::fabs(py) > 0) {
@@ -231,7 +240,7 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameMod
             c.Line(t.x, t.y, t.x + r / 4, t.y + r / 3, QBColor(9));
             c.Line(t.x, t.y, t.x - r / 4, t.y + r / 3, QBColor(9));
             c.SetForeColor(QBColor(9));
-            PrintAt(c, mid.x, py < 0 ? t.y : t.y + 0.7, core::GeneralForm(py) + " t");
+            LoadLabel(c, mid.x, py < 0 ? t.y : t.y + 0.7, core::GeneralForm(py) + " t");
             ed.KeepGridExtent = true;
         }
     }

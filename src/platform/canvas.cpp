@@ -133,6 +133,7 @@ void Canvas::Clear() {
     Primitive p = Stroke(Primitive::Kind::Clear, state_.backColor);
     Draw(p);
     SetCurrentPosition(0, 0);
+    labels_.Reset();
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Color> color) {
@@ -197,6 +198,7 @@ void Canvas::Print(std::string_view text, bool endLine) {
     p.fontName = state_.fontName;
     p.fontBold = state_.fontBold;
     Draw(p);
+    labels_.Take(TextBox(p.x1, p.y1, text), text);
     // The position moves on the surface: right by the text, or down by one line; in user
     // units that follows the direction of each axis.
     if (endLine) {

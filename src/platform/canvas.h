@@ -12,6 +12,9 @@
 // resolution), with the origin at the top left and y growing downwards. SetScale() maps a
 // user rectangle onto the whole surface; y grows upwards when bottom < top.
 //
+// Labels: every text written keeps its box on the surface until Clear, and PlaceLabel
+// writes a label at the nearest spot where it overprints none of them (label_placer.h).
+//
 // Current position: a line leaves it at its end point, a box at its second corner, a dot
 // at the dot, a circle or an arc at its centre. Print writes the text with the top left
 // of its first character at the current position; a print that ends its line moves the
@@ -26,6 +29,8 @@
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "platform/label_placer.h"
 
 namespace platform {
 
@@ -126,6 +131,16 @@ public:
     // current-position rules above.
     void Print(std::string_view text, bool endLine = true);
 
+    // Writes a label with its top left at (x, y) or, when a text written before stands
+    // there, at the nearest free spot inside the label area, ending the line. A label that
+    // `IfRoom` finds no free spot within a line of (x, y) is left out (false). The same text
+    // at the same spot is written once.
+    bool PlaceLabel(double x, double y, std::string_view text, LabelNeed need = LabelNeed::Always);
+    // Labels stay inside this box (user units) until the next Clear; before, anywhere.
+    void SetLabelArea(double x1, double y1, double x2, double y2);
+    // A box (user units) that no later label covers: a table or text still to be written.
+    void ReserveLabelArea(double x1, double y1, double x2, double y2);
+
     // Size of a text in the current font, in user units (never negative).
     double TextWidth(std::string_view text) const;
     double TextHeight() const;
@@ -204,11 +219,14 @@ protected:
     double DevicePenWidth(int drawWidth, const DeviceInfo& d) const;
 
 private:
+    LabelBox DeviceBox(double x1, double y1, double x2, double y2) const;
+    LabelBox TextBox(double x, double y, std::string_view text) const;
     Primitive Stroke(Primitive::Kind kind, std::optional<Color> color) const;
     std::optional<Color> Interior() const;
 
     CanvasState state_;
     Primitive line_;  // the primitive of Line(), kept to be filled in again
+    LabelPlacer labels_;
 };
 
 }  // namespace platform

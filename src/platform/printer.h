@@ -5,6 +5,7 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/interface_font.h"
 #include "platform/platform.h"
 
 class QPrinter;
@@ -12,10 +13,10 @@ class QPrinter;
 namespace platform {
 
 // Every document starts with the printer's defaults (black, line width 1, position 0, 0)
-// and this one font, so that a printed text line has the same height on every machine:
-// DejaVu Sans (Debian's fonts-dejavu-core, which Qt's own packages depend on) at 8 points,
-// whose line (about 186 twips) fits the pages' table rows 200 twips apart.
-inline constexpr const char* PrintFontName = "DejaVu Sans";
+// and this one font, so that a printed text line has the same height on every machine: the
+// screen's interface font, Liberation Sans, at 8 points, whose line (about 184 twips) fits
+// the pages' table rows 200 twips apart.
+inline constexpr const char* PrintFontName = InterfaceFamily;
 inline constexpr double PrintFontSize = 8;
 
 // The paper of a new document: US Letter, portrait, margins of a quarter inch, so that the

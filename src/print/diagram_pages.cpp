@@ -26,6 +26,11 @@ void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color 
 bool OnPage(Pt p) { return p.y <= PageLimitY; }
 bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
 
+// Labels stay inside the frame with its edges, clear of its lines.
+void SetLabelsInside(platform::Canvas& c, double left, double top, double right, double bottom) {
+    c.SetLabelArea(left + 20, top + 20, right - 20, bottom - 20);
+}
+
 // Stations are walked only on a member of some length.
 bool HasLength(const view::MemberGeometry& g) { return g.L > 0 && std::isfinite(g.L); }
 
@@ -49,29 +54,32 @@ void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::View
     DrawTitleBlock(c, e.Right, e.Top, 3000);
     PrintAt(c, e.Right - 2950, e.Top + 700, header);
     PrintAt(c, 2000, e.Bottom - 200, caption);
+    SetLabelsInside(c, e.Left, e.Top, e.Right, e.Bottom);
 }
 
 // The end-value table of a single-diagram page.
+// The end-value table of a page or panel whose frame has its bottom line at `bottom` and its
+// right one at `right`; its place is kept free of the labels written before it.
 struct EndTable {
     Table rows;
-    double numberX, startX, endX, top;
+    double top;
     const char* pattern;
-    EndTable(platform::Canvas& c, double numberX, double startX, double endX, double top, double limit,
-             const char* pattern)
-        : rows(c, numberX, top, limit, "members"), numberX(numberX), startX(startX), endX(endX), top(top),
-          pattern(pattern) {}
-    void Row(platform::Canvas& c, int i, double v1, double v2) {
+    EndTable(platform::Canvas& c, const model::FrameModel& m, double numberX, double startX, double endX, double top,
+             double limit, const char* pattern, double bottom, double right)
+        : rows(c, {numberX, startX, endX}, top, limit, "members", bottom, right - 60), top(top), pattern(pattern) {
+        ReserveTable(c, numberX, top, Members(m), right, bottom);
+    }
+    void Row(platform::Canvas&, int i, double v1, double v2) {
         const double y = top + RowStep * i;
         if (!rows.Row(y)) return;
-        PrintAt(c, numberX, y, Number(i));
-        PrintAt(c, startX, y, core::FormatNumber(v1, pattern));
-        PrintAt(c, endX, y, core::FormatNumber(v2, pattern));
+        rows.Add(y, {Number(i), core::FormatNumber(v1, pattern), core::FormatNumber(v2, pattern)});
     }
 };
 
-EndTable SingleTable(platform::Canvas& c, const char* pattern) {
+EndTable SingleTable(platform::Canvas& c, const model::FrameModel& m, const char* pattern) {
     const PageEdges e;
-    return EndTable(c, e.Right - 2800, e.Right - 1900, e.Right - 1000, e.Top + 700, PageLimitY, pattern);
+    return EndTable(c, m, e.Right - 2800, e.Right - 1900, e.Right - 1000, e.Top + 700, PageLimitY, pattern, e.Bottom,
+                    e.Right);
 }
 
 // The shear ordinates of member i: end ordinates, then the table row, then stations 2..21
@@ -187,6 +195,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     if (!view::HasScale(v)) return;
     const double K = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
     PageStart(c, m, v, ShearHeader, ShearCaption);
+    EndTable table = SingleTable(c, m, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) {
         c.SetDrawWidth(3);
         Pt a, b;
@@ -194,7 +203,6 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         Line(c, a, b);
         view::PrintMemberNumber(c, m, v, i);
     }
-    EndTable table = SingleTable(c, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
     table.rows.End();
 }
@@ -205,6 +213,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     if (!view::HasScale(v)) return;
     const double K = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     PageStart(c, m, v, MomentHeader, MomentCaption);
+    EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b)) continue;
@@ -213,7 +222,6 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
         if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
-    EndTable table = SingleTable(c, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) MomentOfMember(c, m, r, v, i, K, table, true);
     table.rows.End();
 }
@@ -224,6 +232,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
     if (!view::HasScale(v)) return;
     const double K = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
     PageStart(c, m, v, NormalHeader, NormalCaption);
+    EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
@@ -231,7 +240,6 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
         view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
-    EndTable table = SingleTable(c, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, v, i, K, true, table);
     table.rows.End();
 }
@@ -249,24 +257,27 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     PrintAt(c, e.Right - 3000, e.Top + 700, DeformHeader);
     PrintAt(c, 2000, e.Bottom - 400, DeformCaption);
     PrintAt(c, 600, e.Bottom - 200, DeformNote);
+    SetLabelsInside(c, e.Left, e.Top, e.Right, e.Bottom);
+    const int nJoints = std::clamp(m.NJoints, 0, core::MaxJoints);
+    ReserveTable(c, e.Right - 3000, e.Top + 700, nJoints, e.Right, e.Bottom);
 
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
         Line(c, a, b, QBColor(12));
-        PrintAt(c, a.x - 100, a.y - 100, Number(m.MemberJ1[i]));
-        PrintAt(c, b.x - 100, b.y - 100, Number(m.MemberJ2[i]));
+        c.PlaceLabel(a.x - 100, a.y - 100, Number(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
+        c.PlaceLabel(b.x - 100, b.y - 100, Number(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
     }
 
     c.SetDrawWidth(3);
-    Table joints(c, e.Right - 3000, e.Top + 700, PageLimitY, "joints");
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+    Table joints(c, {e.Right - 3000, e.Right - 2300, e.Right - 1600, e.Right - 900}, e.Top + 700, PageLimitY, "joints",
+                 e.Bottom, e.Right - 60);
+    for (int j = 1; j <= nJoints; ++j) {
         const double y = e.Top + 700 + RowStep * j;
         if (!joints.Row(y)) continue;
-        PrintAt(c, e.Right - 3000, y, Number(j));
-        PrintAt(c, e.Right - 2300, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "##0.#"));
-        PrintAt(c, e.Right - 1600, y, core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "##0.#"));
-        PrintAt(c, e.Right - 900, y, core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####"));
+        joints.Add(y, {Number(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "##0.#"),
+                       core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "##0.#"),
+                       core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####")});
     }
     joints.End();
 
@@ -298,33 +309,37 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     m.LoadCase = 1;
     if (!view::HasScale(v)) return;
     view::ViewState panel = v;
-    auto panelFrame = [&](double top, double bottom) {
+    auto panelFrame = [&](int p) {
+        const double top = PanelTops[p], bottom = PanelBottoms[p];
         c.Line(500, top, 500, bottom);
         c.Line(500, bottom, 11000, bottom);
         c.Line(11000, bottom, 11000, top);
         c.Line(11000, top, 500, top);
     };
+    // Each panel's labels stay inside its own frame.
+    auto panelLabels = [&](int p) { SetLabelsInside(c, 500, PanelTops[p], 11000, PanelBottoms[p]); };
     auto panelTable = [&](int p, const char* pattern) {
         constexpr double headerY[3] = {1200, 5800, 10800};
-        return EndTable(c, 8200, 9100, 10000, headerY[p], CombinedRowLimits[p], pattern);
+        return EndTable(c, m, 8200, 9100, 10000, headerY[p], CombinedRowLimits[p], pattern, PanelBottoms[p], 11000);
     };
 
     // Top panel: the bending moments.
     PrintSupportsAndHinges(c, m, panel);
     const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     c.SetDrawWidth(3);
-    panelFrame(500, 5000);
+    panelFrame(0);
     DrawTitleBlock(c, 11000, 500, 2800);
     PrintAt(c, 8200, 1200, CombinedMomentHeader);
     PrintAt(c, 2000, 4800, CombinedMomentCaption);
-    for (int i = 1; i <= Members(m); ++i) {
-        Pt a, b;
-        if (!view::MemberEnds(m, panel, i, a, b)) continue;
-        Line(c, a, b, QBColor(12));
-        view::PrintMemberNumber(c, m, panel, i);
-    }
+    panelLabels(0);
     {
         EndTable table = panelTable(0, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) {
+            Pt a, b;
+            if (!view::MemberEnds(m, panel, i, a, b)) continue;
+            Line(c, a, b, QBColor(12));
+            view::PrintMemberNumber(c, m, panel, i);
+        }
         for (int i = 1; i <= Members(m); ++i) {
             c.SetDrawWidth(2);
             MomentOfMember(c, m, r, panel, i, KM, table, false);
@@ -332,44 +347,46 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
         table.rows.End();
     }
 
-    // Middle panel: the shearing forces.
-    panel.ViewOriginY = v.ViewOriginY + PanelStep;
+    // Middle panel: the shearing forces, the frame at the panel's own origin.
+    panel.ViewOriginY = PanelOriginsY[1];
     PrintSupportsAndHinges(c, m, panel);
     const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
     c.SetDrawWidth(2);
-    panelFrame(5100, 10000);
+    panelFrame(1);
     PrintAt(c, 8200, 5800, CombinedShearHeader);
     PrintAt(c, 2000, 9800, CombinedShearCaption);
-    for (int i = 1; i <= Members(m); ++i) {
-        c.SetDrawWidth(3);
-        Pt a, b;
-        if (!view::MemberEnds(m, panel, i, a, b)) continue;
-        Line(c, a, b);
-        view::PrintMemberNumber(c, m, panel, i);
-    }
+    panelLabels(1);
     {
         EndTable table = panelTable(1, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) {
+            c.SetDrawWidth(3);
+            Pt a, b;
+            if (!view::MemberEnds(m, panel, i, a, b)) continue;
+            Line(c, a, b);
+            view::PrintMemberNumber(c, m, panel, i);
+        }
         for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, panel, i, KQ, table, false);
         table.rows.End();
     }
 
     // Bottom panel: the normal forces.
-    panel.ViewOriginY = v.ViewOriginY + 2 * PanelStep;
+    panel.ViewOriginY = PanelOriginsY[2];
     PrintSupportsAndHinges(c, m, panel);
     const double KN = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
     c.SetDrawWidth(3);
-    panelFrame(10100, 15000);
+    panelFrame(2);
     PrintAt(c, 8200, 10800, CombinedNormalHeader);
     PrintAt(c, 2000, 14800, CombinedNormalCaption);
+    panelLabels(2);
     c.SetDrawWidth(2);
-    for (int i = 1; i <= Members(m); ++i) {
-        Pt a, b;
-        if (!view::MemberEnds(m, panel, i, a, b)) continue;
-        Line(c, a, b, QBColor(12));
-        view::PrintMemberNumber(c, m, panel, i);
-    }
     {
         EndTable table = panelTable(2, "#####0.###");
+        for (int i = 1; i <= Members(m); ++i) {
+            Pt a, b;
+            if (!view::MemberEnds(m, panel, i, a, b)) continue;
+            Line(c, a, b, QBColor(12));
+            view::PrintMemberNumber(c, m, panel, i);
+        }
         for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, panel, i, KN, false, table);
         table.rows.End();
     }

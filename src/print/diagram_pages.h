@@ -38,11 +38,14 @@ struct Sliders {
     int Moment = 200, Shear = 200, Normal = 200, Deform = 100;
 };
 
-// The combined page's panels lie this far below the one above (twips); their copies of the
-// frame are moved down by as much.
-inline constexpr double PanelStep = 5000;
+// The origin (paper y of model y 0) of the frame's copy in the middle and the bottom panel,
+// whatever the screen's pan; the top panel's copy stands where the screen shows it.
+inline constexpr double PanelOriginsY[3] = {4200, 9200, 14200};
 // Last row of the combined page's tables, by panel.
 inline constexpr double CombinedRowLimits[3] = {4600, 10000, 14500};
+// The bottom lines of the combined page's panel frames; a panel's rows stay above its own.
+inline constexpr double PanelTops[3] = {500, 5100, 10100};
+inline constexpr double PanelBottoms[3] = {5000, 10000, 15000};
 
 // Each page sets LoadCase to 1. The moment and combined pages store the moments they draw
 // (SecMoment of load case 1), the deformed shape page the deflections (SecDeflX, SecDeflY);

@@ -1,5 +1,6 @@
 #include "print/frame_page.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/textfile.h"
@@ -19,8 +20,9 @@ constexpr int Lc = 1;
 // The arcs of joint and reaction moments: the plain colour value 1, practically black.
 const platform::Color ArcColor = platform::Rgb(1, 0, 0);
 
+// A value beside its symbol, moved off the texts written before it.
 void Label(platform::Canvas& c, double x, double y, double value, const char* unit) {
-    PrintAt(c, x, y, Number(value) + unit);
+    c.PlaceLabel(x, y, Number(value) + unit);
 }
 
 void Line(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
@@ -56,6 +58,10 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     DrawTitleBlock(c, e.Right, e.Top, 2000);
     PrintAt(c, e.Left + 200, e.Top + 200, FramePageHeading);
     const bool scaled = view::HasScale(v);
+    // Labels stay inside the page frame and off the reactions table still to come.
+    c.SetLabelArea(e.Left + 20, e.Top + 20, e.Right - 20, e.Bottom - 20);
+    ReserveTable(c, e.Right - 2000, e.Top + 800, std::clamp(m.NSupports, 0, core::MaxSupports) + 1, e.Right,
+                 e.Bottom);
 
     if (scaled) {
         c.SetDrawWidth(1);
@@ -75,7 +81,7 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
             Pt a, b;
             if (!view::MemberEnds(m, v, i, a, b) || a.y > PageLimitY || b.y > PageLimitY) continue;
             Line(c, a, b, QBColor(12));
-            PrintAt(c, (a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, Number(i));
+            c.PlaceLabel((a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, Number(i), platform::LabelNeed::IfRoom);
         }
     }
 
@@ -141,7 +147,7 @@ void PrintFrameSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m
     how.lowestY = PageLimitY;
     how.clipBothHinges = true;
     how.afterSymbol = [](platform::Canvas& canvas, double x, double y, int joint, double code) {
-        PrintAt(canvas, x, code == model::Restraint::Fixed ? y : y - 100, Number(joint));
+        canvas.PlaceLabel(x, code == model::Restraint::Fixed ? y : y - 100, Number(joint), platform::LabelNeed::IfRoom);
     };
     view::DrawSupportsAndHinges(c, m, v, how);
 }
@@ -183,7 +189,8 @@ void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analy
     const double x = e.Right - 2000;
     PrintAt(c, x, e.Top + 800, ReactionsTitle);
     PrintAt(c, x, e.Top + 1000, ReactionsHeader);
-    Table table(c, x, e.Top + 1000, PageLimitY, "supports");
+    Table table(c, {x, e.Right - 1700, e.Right - 1100, e.Right - 500}, e.Top + 1000, PageLimitY, "supports", e.Bottom,
+                e.Right - 60);
     for (int k = 1; k <= m.NSupports && k <= core::MaxSupports; ++k) {
         if (!view::IsJoint(m, m.SupportJoint[k])) continue;
         const int j = static_cast<int>(m.SupportJoint[k]);
@@ -221,10 +228,8 @@ void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analy
             continue;
         }
         if (!table.Row(y)) continue;
-        PrintAt(c, x, y, Number(j));
-        PrintAt(c, e.Right - 1700, y, core::FormatNumber(R[0], "##0.##"));
-        PrintAt(c, e.Right - 1100, y, core::FormatNumber(R[1], "##0.##"));
-        PrintAt(c, e.Right - 500, y, core::FormatNumber(R[2], "##0.##"));
+        table.Add(y, {Number(j), core::FormatNumber(R[0], "##0.##"), core::FormatNumber(R[1], "##0.##"),
+                      core::FormatNumber(R[2], "##0.##")});
     }
     table.End();
 }

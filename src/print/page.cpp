@@ -32,13 +32,16 @@ void PrintSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, con
 
 std::string LeftOutText(int count, const std::string& what) { return view::MoreLine(count, what.c_str()); }
 
-Table::Table(platform::Canvas& c, double x, double headerY, double limitY, std::string what)
-    : c_(c), x_(x), lastY_(headerY), limitY_(limitY), what_(std::move(what)) {}
+Table::Table(platform::Canvas& c, std::vector<double> columns, double headerY, double limitY, std::string what,
+             double frameBottom, double right)
+    : c_(c), columns_(std::move(columns)), lastY_(headerY), limitY_(limitY), frameBottom_(frameBottom),
+      right_(right), what_(std::move(what)) {}
 
 bool Table::Row(double y) {
-    // The sheet's printable height in twips; the row and the line after it must fit.
-    const double sheet = c_.ScaleHeight();
-    if (y <= limitY_ && y + 2 * RowStep <= sheet) {
+    // The sheet's printable height in twips; the row and the line after it must fit on it and
+    // above the frame's bottom line, which would otherwise strike through them.
+    const double bottom = std::min(c_.ScaleHeight(), frameBottom_);
+    if (y <= limitY_ && y + 2 * RowStep <= bottom) {
         if (y > lastY_) lastY_ = y;
         return true;
     }
@@ -46,8 +49,20 @@ bool Table::Row(double y) {
     return false;
 }
 
+void Table::Add(double y, std::vector<std::string> texts) {
+    rowY_.push_back(y);
+    rows_.push_back(std::move(texts));
+}
+
 void Table::End() {
-    if (leftOut_ > 0) PrintAt(c_, x_, lastY_ + RowStep, LeftOutText(leftOut_, what_));
+    const std::vector<double> x = view::TableColumns(c_, columns_, rows_, view::FirstColumn::Numbers, right_);
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        for (std::size_t k = 0; k < x.size() && k < rows_[r].size(); ++k) PrintAt(c_, x[k], rowY_[r], rows_[r][k]);
+    if (leftOut_ > 0 && !x.empty()) PrintAt(c_, x[0], lastY_ + RowStep, LeftOutText(leftOut_, what_));
+}
+
+void ReserveTable(platform::Canvas& c, double x, double headerY, int rows, double right, double bottom) {
+    c.ReserveLabelArea(x - 100, headerY, right, std::min(bottom, headerY + RowStep * (rows + 2)));
 }
 
 }  // namespace print

@@ -6,7 +6,9 @@
 // on the screen, at the view's zoom and pan.
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/frame_model.h"
 #include "platform/canvas.h"
@@ -47,27 +49,43 @@ std::string Number(double value);
 void PrintSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v);
 
 // A table whose rows may not all fit: a row at y is printed when y is at most the table's
-// own limit and the row and one more line still fit on the sheet; every row left out is
-// counted, and End() prints one line that says how many, under the last row printed.
+// own limit and the row and one more line still fit on the sheet and above the bottom line of
+// the table's frame; every row left out is counted, and End() prints one line that says how
+// many, under the last row printed.
+//
+// The rows are kept and written by End() in columns: column k at `columns[k]` unless an entry
+// needs more room (view::TableColumns), the first one as wide as the widest joint number, the
+// last one ending inside `right`.
 class Table {
 public:
-    // `x` is the column of the row numbers, `headerY` the y of the header line, `what` the
-    // plural of what the rows list ("members", "joints", "supports").
-    Table(platform::Canvas& c, double x, double headerY, double limitY, std::string what);
+    // `columns[0]` is the column of the row numbers, `headerY` the y of the header line, `what`
+    // the plural of what the rows list ("members", "joints", "supports").
+    Table(platform::Canvas& c, std::vector<double> columns, double headerY, double limitY, std::string what,
+          double frameBottom, double right);
     // True when a row at `y` is to be printed; counts it as left out otherwise.
     bool Row(double y);
+    // Keeps the texts of a row that Row() admitted.
+    void Add(double y, std::vector<std::string> texts);
     // Counts a row left out for a reason of the page's own.
     void Skip() { ++leftOut_; }
-    // The line on the rows left out, if any; its y.
+    // Writes the rows, then the line on the rows left out, if any.
     void End();
     int LeftOut() const { return leftOut_; }
 
 private:
     platform::Canvas& c_;
-    double x_, lastY_, limitY_;
+    std::vector<double> columns_;
+    double lastY_, limitY_, frameBottom_, right_;
     std::string what_;
     int leftOut_ = 0;
+    std::vector<double> rowY_;
+    std::vector<std::vector<std::string>> rows_;
 };
+
+// Keeps the labels written before a table off the place its rows will take: from x to
+// `right`, from the header at `headerY` down by `rows` rows and the line after them, at most to
+// `bottom`.
+void ReserveTable(platform::Canvas& c, double x, double headerY, int rows, double right, double bottom);
 
 // The text of the line that ends a cut-off table, as on the screen: "... and 12 more members".
 std::string LeftOutText(int count, const std::string& what);

@@ -41,15 +41,17 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
     }
 }
 
-// The end-value table of a diagram: member number, value at J1, value at J2.
+// The end-value table of a diagram: member number, value at J1, value at J2. Its place is
+// kept free of the member numbers, which are written before it.
 template <class Ends>
-void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends) {
+void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends, bool reserveOnly = false) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         const auto [v1, v2] = ends(i);
         rows.push_back({CanvasNumber(i), core::FormatNumber(v1, "#####0.##"), core::FormatNumber(v2, "#####0.##")});
     }
-    PrintRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows, "members");
+    if (reserveOnly) ReserveRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows);
+    else PrintRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows, "members");
 }
 
 // Box, title and legend of the moment, shear and normal diagrams; returns the clamped
@@ -59,6 +61,7 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double F = v.BoxFactor;
     ResultBox(c, 6000 * F, 5000 * F);
+    c.SetLabelArea(120, 120, 6000 * F - 20, 5000 * F - 20);
     PrintAt(c, InsideRight(c, 6000 * F - 1950, 6000 * F, title), 200, title);
     PrintAt(c, 200, 5100, legend);
     return F;
@@ -213,13 +216,15 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
+    auto momentEnds = [&](int i) {
+        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
+        return std::pair{ends.AtJ1, ends.AtJ2};
+    };
+    EndValueTable(c, m, F, momentEnds, true);
     MembersWithNumbers(c, m, v, 0);
     c.SetDrawWidth(3);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
-    EndValueTable(c, m, F, [&](int i) {
-        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
-        return std::pair{ends.AtJ1, ends.AtJ2};
-    });
+    EndValueTable(c, m, F, momentEnds);
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -231,9 +236,11 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
+    auto shearEnds = [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; };
+    EndValueTable(c, m, F, shearEnds, true);
     MembersWithNumbers(c, m, v, 3);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
-    EndValueTable(c, m, F, [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; });
+    EndValueTable(c, m, F, shearEnds);
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -245,9 +252,11 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
+    auto normalEnds = [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; };
+    EndValueTable(c, m, F, normalEnds, true);
     MembersWithNumbers(c, m, v, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
-    EndValueTable(c, m, F, [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; });
+    EndValueTable(c, m, F, normalEnds);
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
@@ -261,6 +270,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(3);
     ResultBox(c, 6000, CombinedBoxBottom);
+    c.SetLabelArea(120, 120, 6000 - 20, CombinedBoxBottom - 20);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
@@ -335,20 +345,22 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         tableBottom = 4600;
     }
     PrintAt(c, 200, 5100, DeformLegend);
+    c.SetLabelArea(120, 120, 6000 * BF - 20, 5000 * BF - 20);
+    std::vector<std::vector<std::string>> rows;
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
+        rows.push_back({CanvasNumber(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"),
+                        core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"),
+                        core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####")});
+    ReserveRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows);
 
     c.SetDrawWidth(2);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt a, b;
         if (!MemberEnds(m, v, i, a, b)) continue;
         Segment(c, a, b, QBColor(12));
-        PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
-        PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
+        c.PlaceLabel(a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
+        c.PlaceLabel(b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
     }
-    std::vector<std::vector<std::string>> rows;
-    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
-        rows.push_back({CanvasNumber(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"),
-                        core::FormatNumber(1000 * r.Disp(model::Dof(j, 2), Lc), "#0.#"),
-                        core::FormatNumber(r.Disp(model::Dof(j, 3), Lc), "#0.####")});
     PrintRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows, "joints");
 
     StoreStationDeflections(m, r);

@@ -116,6 +116,22 @@ std::string MoreLine(int notShown, const char* what);
 void PrintRightTable(platform::Canvas& c, double right, double bottom, const std::vector<double>& columns,
                      const std::vector<std::vector<std::string>>& rows, const char* what);
 
+// Whether the first column of a table holds joint or member numbers: it is then as wide as the
+// widest number it can hold (the last joint, 501), whatever the rows shown.
+enum class FirstColumn { Values, Numbers };
+
+// The x of each column of a table whose column k is meant to stand at `nominal[k]`: each
+// column is as wide as its widest entry in `rows` and starts `gap` clear of the column before
+// it (moving right when it needs to); when the last one would end beyond `right`, the columns
+// move left, clear of each other, so that it ends there.
+std::vector<double> TableColumns(const platform::Canvas& c, const std::vector<double>& nominal,
+                                 const std::vector<std::vector<std::string>>& rows, FirstColumn first,
+                                 double right = HUGE_VAL, double gap = 60);
+
+// Keeps the labels written before the table off the place that PrintRightTable gives it.
+void ReserveRightTable(platform::Canvas& c, double right, double bottom, const std::vector<double>& columns,
+                       const std::vector<std::vector<std::string>>& rows);
+
 // The x at which a text is written so that it starts at `x` but ends `margin` inside `right`
 // at the latest (it moves left when it is too wide).
 template <class C>

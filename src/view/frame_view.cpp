@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/textfile.h"
 #include "view/draw_common.h"
@@ -23,8 +24,9 @@ int GridCount(double max, double spacing) {
     return static_cast<int>(n);
 }
 
+// A value beside its symbol, moved off the texts written before it.
 void Label(platform::Canvas& c, double x, double y, double value, const char* unit) {
-    PrintAt(c, x, y, CanvasNumber(value) + unit);
+    c.PlaceLabel(x, y, CanvasNumber(value) + unit);
 }
 
 }  // namespace
@@ -44,6 +46,8 @@ void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const Vie
     c.SetForeColor(QBColor(12));
     PrintAt(c, 1500, 0, FrameConfigurationTitle);
     c.SetForeColor(QBColor(0));
+    // Labels stay inside the frame's box (its border lines excepted).
+    c.SetLabelArea(20, 20, std::min(5000.0, width) - 20, std::min(5000.0, height) - 20);
     if (!HasScale(v)) return;
 
     c.SetDrawWidth(1);
@@ -74,10 +78,10 @@ void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const Vie
         if (!MemberEnds(m, v, i, a, b)) continue;
         c.SetForeColor(QBColor(2));
         c.Line(a.x, a.y, b.x, b.y, QBColor(12));
-        PrintAt(c, (a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, CanvasNumber(i));
+        c.PlaceLabel((a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, CanvasNumber(i), platform::LabelNeed::IfRoom);
         c.SetForeColor(QBColor(5));
-        PrintAt(c, a.x, a.y - 100, CanvasNumber(m.MemberJ1[i]));
-        PrintAt(c, b.x, b.y - 100, CanvasNumber(m.MemberJ2[i]));
+        c.PlaceLabel(a.x, a.y - 100, CanvasNumber(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
+        c.PlaceLabel(b.x, b.y - 100, CanvasNumber(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
     }
 }
 
@@ -166,6 +170,8 @@ void DrawReactions(platform::Canvas& c, const model::FrameModel& m, const analys
     c.SetForeColor(QBColor(9));
     PrintAt(c, 5100, 200, ReactionsTitle);
     PrintAt(c, 5100, 350, ReactionsHeading);
+    std::vector<std::vector<std::string>> rows;
+    std::vector<double> rowY;
     for (int k = 1; k <= m.NSupports && k <= core::MaxSupports; ++k) {
         if (!IsJoint(m, m.SupportJoint[k])) continue;
         const int j = static_cast<int>(m.SupportJoint[k]);
@@ -197,12 +203,13 @@ void DrawReactions(platform::Canvas& c, const model::FrameModel& m, const analys
                 Label(c, S.x + 300, S.y - 190, ReactionLabelValue(M), "m.t");
             }
         }
-        const double y = 400 + 200.0 * k;
-        PrintAt(c, 5200, y, CanvasNumber(j));
-        PrintAt(c, 5500, y, core::FormatNumber(Rx, "#####0.###"));
-        PrintAt(c, 6400, y, core::FormatNumber(Ry, "#####0.###"));
-        PrintAt(c, 7300, y, core::FormatNumber(M, "#####0.###"));
+        rowY.push_back(400 + 200.0 * k);
+        rows.push_back({CanvasNumber(j), core::FormatNumber(Rx, "#####0.###"), core::FormatNumber(Ry, "#####0.###"),
+                        core::FormatNumber(M, "#####0.###")});
     }
+    const std::vector<double> x = TableColumns(c, {5200, 5500, 6400, 7300}, rows, FirstColumn::Numbers);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t k = 0; k < x.size(); ++k) PrintAt(c, x[k], rowY[r], rows[r][k]);
 }
 
 void DrawFrameLoadsAndSupports(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,

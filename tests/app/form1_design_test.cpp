@@ -332,8 +332,11 @@ TEST_F(Form1DesignTest, SketchOfFixedBeam) {
     EXPECT_TRUE(line(x1 + 3 / s, y - h, x1 + 3 / s, y + h, 12, 2));
     const double xMin = kMin == 2 ? 0.3 : 5.7;
     EXPECT_TRUE(line(x1 + xMin / s, y - h, x1 + xMin / s, y + h, 1, 2));
-    // The table row of member 1.
-    EXPECT_TRUE(text(4050, 500, " 1 "));
+    // The table row of member 1; the member column at 4050, or left of it as far as numbers up
+    // to 501 need to stay clear of the next column.
+    const double numberWidth = f.Surface->Draw()->TextWidth(" 501 ");
+    const double numberX = std::min(4050.0, 4350 - 80 - numberWidth);
+    EXPECT_TRUE(text(numberX, 500, " 1 "));
     EXPECT_TRUE(text(4350, 500, core::FormatNumber(t, "##.##")));
     EXPECT_TRUE(text(4850, 500, core::FormatNumber(f.DesignArrays().AsMaxT[1], "##.##")));
     EXPECT_TRUE(text(5550, 500, core::FormatNumber(f.DesignArrays().AsMinT[1], "##.##")));

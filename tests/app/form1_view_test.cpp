@@ -179,10 +179,12 @@ TEST_F(Form1ViewTest, ViewCommandsDuringAnimationShowInFinalPicture) {
     const double expected = view::DeformTwipsPerMetre(f.Model(), f.Results(), f.View(), 400);
     ASSERT_GT(expected, 0);
     EXPECT_DOUBLE_EQ(f.Scales().DeformScale, expected);
-    // The joint numbers of the last frame stand where the current transform puts them.
+    // The joint numbers of the last frame stand where the current transform puts them (J2 of
+    // member 2: its J1 lies left of the box, where no label is written).
     const auto& m = f.Model();
-    const int j1 = static_cast<int>(m.MemberJ1[2]);
-    const double x = view::ScreenX(f.View(), m.JointX[j1]) - 100, y = view::ScreenY(f.View(), m.JointY[j1]) - 100;
+    const int j2 = static_cast<int>(m.MemberJ2[2]);
+    const double x = view::ScreenX(f.View(), m.JointX[j2]) - 100, y = view::ScreenY(f.View(), m.JointY[j2]) - 100;
+    ASSERT_GT(x, 100);
     bool found = false;
     for (const auto& p : f.Surface->Drawn())
         found |= p.kind == platform::Primitive::Kind::Text && std::abs(p.x1 - x) < 1e-6 && std::abs(p.y1 - y) < 1e-6;

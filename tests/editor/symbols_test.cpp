@@ -27,6 +27,8 @@ struct Scene {
         m->MemberJ1[1] = 1, m->MemberJ2[1] = 2, m->MemberEnds[1] = 11;
         model::ComputeMemberGeometry(*m, 1);
         ed->EdNMembers = 1;
+        // Metres, about 67 pixels each, as the editor's scale shows them.
+        canvas.SetScale(-1.2, 8, 10.8, -1);
     }
     std::vector<Primitive> Lines() const { return canvas.OfKind(Primitive::Kind::Line); }
     const Primitive* Text(const std::string& t) const {

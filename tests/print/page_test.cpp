@@ -340,8 +340,10 @@ TEST(PrintedPages, ReversedMemberHasItsStationsOnTheMember) {
 }
 
 // The combined page: three panels, each with its copy of the frame 5000 twips below the one
-// above; its tables stop at 17, 21 and 18 members and say how many they left out; the view
-// is as it was.
+// above; its tables stop at 17, 19 and 18 members and say how many they left out, each
+// above its own panel's bottom line; the view is as it was.
+// (The middle table ran to member 21, its row struck through by the panel's bottom line and
+// its "... and 4 more members" printed inside the bottom panel.)
 TEST(PrintedPages, CombinedPagePanelsAndRowLimits) {
     Analysed a = printtest::Beam(25);
     const view::ViewState before = a.v;
@@ -357,7 +359,7 @@ TEST(PrintedPages, CombinedPagePanelsAndRowLimits) {
         double headerY;
         int rows;
     };
-    for (const Panel& p : {Panel{1200, 17}, Panel{5800, 21}, Panel{10800, 18}}) {
+    for (const Panel& p : {Panel{1200, 17}, Panel{5800, 19}, Panel{10800, 18}}) {
         SCOPED_TRACE(p.headerY);
         for (int i = 1; i <= 25; ++i) {
             const auto texts = printtest::TextsAt(c, 8200, p.headerY + 200 * i);
@@ -404,29 +406,30 @@ TEST(PrintedPages, NormalOutlineRunsThroughTheStationOrdinates) {
     }
 }
 
-// A table row at y 16000 is printed, at 16001 it is left out and counted.
-TEST(PrintedPages, TableRowsStopAtTheLowestY) {
+// A table ends above its page frame's bottom line (y 8000), with the line on the rows left
+// out, even on a sheet taller than the page's lowest y.
+// (Its rows ran on to y 16000, across the frame's bottom line and below it.)
+TEST(PrintedPages, TableRowsStayAboveTheFramesBottomLine) {
     Analysed a = printtest::Beam(80);
     auto c = printtest::Paper(true);
     print::PrintShearPage(c, *a.m, *a.r, a.v, {});
-    // Row i at 1200 + 200 i: member 74 at 16000 is the last row.
-    EXPECT_EQ(printtest::TextsAt(c, 8700, 16000), std::vector<std::string>{" 74 "});
-    EXPECT_TRUE(printtest::TextsAt(c, 8700, 16200).size() == 1u);
-    EXPECT_EQ(printtest::TextsAt(c, 8700, 16200)[0], print::LeftOutText(6, "members"));
+    // Row i at 1200 + 200 i, the row and the line under it above 8000: member 32 at 7600.
+    EXPECT_EQ(printtest::TextsAt(c, 8700, 7600), std::vector<std::string>{" 32 "});
+    EXPECT_EQ(printtest::TextsAt(c, 8700, 7800), std::vector<std::string>{print::LeftOutText(80 - 32, "members")});
+    EXPECT_TRUE(printtest::TextsAt(c, 8700, 8000).empty());
 }
 
-// Tables that reach the bottom of the sheet end with a line on the rows left out, instead of
-// running off the paper.
+// Tables that reach the bottom of their frame end with a line on the rows left out, instead
+// of running across it.
 TEST(PrintedPages, CutOffTablesSayHowManyWereLeftOut) {
     Analysed a = printtest::Frame483();
-    auto c = printtest::Paper();  // 10.5 inches: 15120 twips
+    auto c = printtest::Paper();
     print::PrintNormalPage(c, *a.m, *a.r, a.v, {});
-    // The last row that fits with a line under it: 1200 + 200 i + 400 <= 15120, i = 67.
-    EXPECT_EQ(printtest::TextsAt(c, 8700, 1200 + 200 * 67), std::vector<std::string>{" 67 "});
-    EXPECT_EQ(printtest::TextsAt(c, 8700, 1200 + 200 * 68), std::vector<std::string>{print::LeftOutText(483 - 67, "members")});
+    EXPECT_EQ(printtest::TextsAt(c, 8700, 1200 + 200 * 32), std::vector<std::string>{" 32 "});
+    EXPECT_EQ(printtest::TextsAt(c, 8700, 1200 + 200 * 33), std::vector<std::string>{print::LeftOutText(483 - 32, "members")});
     auto d = printtest::Paper();
     print::PrintDeformPage(d, *a.m, *a.r, a.v, {});
-    EXPECT_EQ(printtest::TextsAt(d, 8500, 1200 + 200 * 68), std::vector<std::string>{print::LeftOutText(264 - 67, "joints")});
+    EXPECT_EQ(printtest::TextsAt(d, 8500, 1200 + 200 * 33), std::vector<std::string>{print::LeftOutText(264 - 32, "joints")});
 }
 
 // A member of zero length, and a member with E I = 0, are skipped before any division: no
@@ -475,7 +478,9 @@ TEST(PrintedPages, FramePageStoresTheRowsBetweenMembersAndLoads) {
 }
 
 // The reactions: arrows of 500 twips with labels rounded to one decimal, and the table's
-// rows in "##0.##".
+// rows in "##0.##", each column clear of the next for joints up to 501 and the last one
+// inside the page frame.
+// (The columns stood 300 twips apart, so that joint 121 ran into its Rx as "12175.".)
 TEST(PrintedPages, ReactionsTableAndLabels) {
     Analysed a = printtest::TwoBayPortal();
     auto c = printtest::Paper();
@@ -483,10 +488,20 @@ TEST(PrintedPages, ReactionsTableAndLabels) {
     for (int k = 1; k <= 3; ++k) {
         const int j = static_cast<int>(a.m->SupportJoint[k]);
         const double y = 1500 + 200 * k;
-        EXPECT_EQ(printtest::TextsAt(c, 9500, y), std::vector<std::string>{print::Number(j)});
-        EXPECT_EQ(printtest::TextsAt(c, 9800, y), std::vector<std::string>{core::FormatNumber(a.r->Reaction(j, 1, 1), "##0.##")});
-        EXPECT_EQ(printtest::TextsAt(c, 10400, y), std::vector<std::string>{core::FormatNumber(a.r->Reaction(j, 2, 1), "##0.##")});
-        EXPECT_EQ(printtest::TextsAt(c, 11000, y), std::vector<std::string>{core::FormatNumber(a.r->Reaction(j, 3, 1), "##0.##")});
+        std::vector<Primitive> row;
+        for (const auto& p : c.OfKind(Primitive::Kind::Text))
+            if (p.y1 == y && p.x1 >= 9000) row.push_back(p);
+        std::sort(row.begin(), row.end(), [](const Primitive& l, const Primitive& r) { return l.x1 < r.x1; });
+        std::vector<std::string> texts;
+        for (const auto& p : row) texts.push_back(p.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{print::Number(j), core::FormatNumber(a.r->Reaction(j, 1, 1), "##0.##"),
+                                                   core::FormatNumber(a.r->Reaction(j, 2, 1), "##0.##"),
+                                                   core::FormatNumber(a.r->Reaction(j, 3, 1), "##0.##")}));
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_LE(row[0].x1, 9500);  // left of its place only when the columns need the room
+        EXPECT_GT(row[1].x1, row[0].x1 + c.TextWidth(print::Number(501)));
+        for (std::size_t i = 1; i + 1 < row.size(); ++i) EXPECT_GT(row[i + 1].x1, row[i].x1 + c.TextWidth(row[i].text));
+        EXPECT_LE(row[3].x1 + c.TextWidth(row[3].text), 11500);
     }
     // Joint 4 (paper point (3000, 4200)) carries only a vertical reaction: an arrow up.
     const double Ry = a.r->Reaction(4, 2, 1);

@@ -101,11 +101,13 @@ TEST(MomentDiagram, TitleLegendAndEndMomentTable) {
     EXPECT_EQ(TextsAt(c, 200, 5100).at(0).text, view::MomentLegend);
     // The table reads as the diagram: the fixed beam hogs wL^2/12 = 6 m.t at both ends.
     // (The start column showed the stored end moment M1 = +6, of the opposite sign.) The
-    // columns stand where the box puts them (moved left only when their numbers need it).
+    // columns stand where the box puts them, moved left only when their numbers need it: the
+    // member column holds numbers up to 501 clear of the next column.
     const auto row = RowAt(c, 500);
     EXPECT_EQ(TextsOf(row), (std::vector<std::string>{" 1 ", "-6.", "-6."}));
     ASSERT_EQ(row.size(), 3u);
-    EXPECT_DOUBLE_EQ(row[0].x1, 6000 * F - 1800);
+    EXPECT_LE(row[0].x1, 6000 * F - 1800);
+    EXPECT_LT(row[0].x1 + c.TextWidth(" 501 "), row[1].x1);
     EXPECT_DOUBLE_EQ(row[1].x1, 6000 * F - 1400);
     EXPECT_DOUBLE_EQ(row[2].x1, 6000 * F - 600);
     // The box follows the factor.

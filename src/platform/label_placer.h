@@ -1,0 +1,63 @@
+// The one placer of labels for every picture: the frame view, the diagrams, the editor and
+// the printed pages. It keeps the boxes of the texts written on a surface (in device pixels)
+// and finds, for a new label, the nearest spot where it overprints none of them and stays
+// inside the label area.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Whether a label must be written (a load or a reaction value: moved as far as it takes) or
+// may be left out when there is no room close to its spot (a member or joint number, which
+// the tables list anyway).
+enum class LabelNeed { Always, IfRoom };
+
+struct LabelBox {
+    double left = 0, top = 0, right = 0, bottom = 0;  // device pixels, top < bottom
+    bool Overlaps(const LabelBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Inside(const LabelBox& o) const {
+        return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
+    }
+};
+
+class LabelPlacer {
+public:
+    // Forgets every box and the area (a cleared surface).
+    void Reset();
+    // Labels stay inside `area` from now on.
+    void SetArea(const LabelBox& area) { area_ = area; }
+    const std::optional<LabelBox>& Area() const { return area_; }
+    // A box no later label may cover; `text` is what stands there ("" for a reserved area).
+    void Take(const LabelBox& box, std::string_view text = {});
+    // True when the same text already stands at this box (a joint number printed once for each
+    // of its members).
+    bool AlreadyThere(const LabelBox& box, std::string_view text) const;
+    // The offset (dx, dy) in pixels by which `box` moves to the nearest free spot, searching in
+    // steps of `step` pixels up to `rings` steps away; none when there is no free spot.
+    std::optional<std::pair<double, double>> FreeSpot(const LabelBox& box, double step, int rings) const;
+    // The offset that moves `box` inside the area as far as it can (0, 0 without an area).
+    std::pair<double, double> IntoArea(const LabelBox& box) const;
+
+    // How far labels are moved: a value up to this many half lines, a number one line.
+    static constexpr int AlwaysRings = 16;
+    static constexpr int IfRoomRings = 2;
+    // A surface that is never cleared keeps no more boxes than this.
+    static constexpr std::size_t MaxBoxes = 20000;
+
+private:
+    bool Free(const LabelBox& box) const;
+    struct Taken {
+        LabelBox box;
+        std::string text;
+    };
+    std::vector<Taken> taken_;
+    std::optional<LabelBox> area_;
+};
+
+}  // namespace platform
