@@ -132,9 +132,9 @@ public:
     void Print(std::string_view text, bool endLine = true);
 
     // Writes a label with its top left at (x, y) or, when a text written before stands
-    // there, at the nearest free spot inside the label area, ending the line. A label that
-    // `IfRoom` finds no free spot within a line of (x, y) is left out (false). The same text
-    // at the same spot is written once.
+    // there or it would leave the label area, at the nearest free spot inside it, ending the
+    // line. A label that finds no free spot near (x, y) (label_placer.h) is left out (false).
+    // The same text at the same spot is written once.
     bool PlaceLabel(double x, double y, std::string_view text, LabelNeed need = LabelNeed::Always);
     // Labels stay inside this box (user units) until the next Clear; before, anywhere.
     void SetLabelArea(double x1, double y1, double x2, double y2);

@@ -70,16 +70,6 @@ std::optional<std::pair<double, double>> LabelPlacer::FreeSpot(const LabelBox& b
     return std::nullopt;
 }
 
-std::pair<double, double> LabelPlacer::IntoArea(const LabelBox& box) const {
-    if (!area_) return {0, 0};
-    double dx = 0, dy = 0;
-    if (box.right > area_->right) dx = area_->right - box.right;
-    if (box.left + dx < area_->left) dx = area_->left - box.left;
-    if (box.bottom > area_->bottom) dy = area_->bottom - box.bottom;
-    if (box.top + dy < area_->top) dy = area_->top - box.top;
-    return {dx, dy};
-}
-
 // ---- the canvas's side ----
 
 LabelBox Canvas::DeviceBox(double x1, double y1, double x2, double y2) const {
@@ -102,13 +92,11 @@ bool Canvas::PlaceLabel(double x, double y, std::string_view text, LabelNeed nee
     const LabelBox box = TextBox(x, y, text);
     if (labels_.AlreadyThere(box, text)) return true;
     const double step = std::max(1.0, DeviceTextHeight() / 2);
-    const bool always = need == LabelNeed::Always;
-    auto spot = labels_.FreeSpot(box, step, always ? LabelPlacer::AlwaysRings : LabelPlacer::IfRoomRings);
-    if (!spot && !always) return false;
-    // A value with no free spot nearby still stands inside the area.
-    const auto [dx, dy] = spot ? *spot : labels_.IntoArea(box);
+    const auto spot =
+        labels_.FreeSpot(box, step, need == LabelNeed::Always ? LabelPlacer::AlwaysRings : LabelPlacer::IfRoomRings);
+    if (!spot) return false;
     const Point at = ToDevice(x, y);
-    const Point user = FromDevice(at.x + dx, at.y + dy);
+    const Point user = FromDevice(at.x + spot->first, at.y + spot->second);
     SetCurrentPosition(user.x, user.y);
     Print(text);
     return true;

@@ -11,9 +11,9 @@
 
 namespace platform {
 
-// Whether a label must be written (a load or a reaction value: moved as far as it takes) or
-// may be left out when there is no room close to its spot (a member or joint number, which
-// the tables list anyway).
+// How far a label may move: a value (a load or a reaction) up to five lines from its spot, a
+// member or joint number (which the tables list anyway) up to one line. A label that finds no
+// free spot so near is left out rather than overprinted.
 enum class LabelNeed { Always, IfRoom };
 
 struct LabelBox {
@@ -41,11 +41,9 @@ public:
     // The offset (dx, dy) in pixels by which `box` moves to the nearest free spot, searching in
     // steps of `step` pixels up to `rings` steps away; none when there is no free spot.
     std::optional<std::pair<double, double>> FreeSpot(const LabelBox& box, double step, int rings) const;
-    // The offset that moves `box` inside the area as far as it can (0, 0 without an area).
-    std::pair<double, double> IntoArea(const LabelBox& box) const;
 
-    // How far labels are moved: a value up to this many half lines, a number one line.
-    static constexpr int AlwaysRings = 16;
+    // How far labels are moved, in half lines.
+    static constexpr int AlwaysRings = 10;
     static constexpr int IfRoomRings = 2;
     // A surface that is never cleared keeps no more boxes than this.
     static constexpr std::size_t MaxBoxes = 20000;

@@ -6,6 +6,7 @@
 #include <regex>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace printtest {
 
@@ -34,6 +35,24 @@ inline int PdfPages(const std::filesystem::path& pdf) {
     std::smatch match;
     const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
     return std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(match[1]) : -1;
+}
+
+// One word of `pdftotext -bbox`: its text and box in points from the top left of the page.
+struct Word {
+    std::string text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline std::vector<Word> PdfWords(const std::filesystem::path& pdf) {
+    std::vector<Word> words;
+    const std::string xml = CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
+    static const std::regex word(
+        "<word xMin=\"([-0-9.]+)\" yMin=\"([-0-9.]+)\" xMax=\"([-0-9.]+)\" yMax=\"([-0-9.]+)\">([^<]*)</word>");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+    return words;
 }
 
 }  // namespace printtest

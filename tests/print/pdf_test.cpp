@@ -198,6 +198,92 @@ TEST_F(PdfPages, LargeFramePagesSayHowManyRowsAreLeftOut) {
     }
 }
 
+// The frame lines of a page in twips: x1, y1, x2, y2.
+struct FrameLine {
+    double x1, y1, x2, y2;
+};
+
+std::vector<FrameLine> BoxLines(double left, double top, double right, double bottom) {
+    return {{left, top, left, bottom}, {left, bottom, right, bottom}, {right, top, right, bottom}, {left, top, right, top}};
+}
+
+// What two words of a page, or a word and a frame line, must not do: overlap by more than
+// `Slack` points (the rounding of the boxes pdftotext reports).
+constexpr double Slack = 0.3;
+
+bool Overlap(const printtest::Word& a, const printtest::Word& b) {
+    return std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin) > Slack &&
+           std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > Slack;
+}
+
+struct PageCase {
+    const char* name;
+    std::function<void(platform::Canvas&, Analysed&)> print;
+    double titleX;  // x of the title block's texts, twips
+    std::vector<FrameLine> frame;
+};
+
+// No word of a printed page overprints another or crosses a line of its page frame (or its
+// panel's frame), for every page of a portal with every kind of load, a 100-span beam (101
+// joints, numbers of three digits) and a frame of 264 joints and 483 members, read back with
+// pdftotext -bbox. The twips of the page are found from the title block's two texts, which
+// stand 400 twips apart at a known place on every page.
+// (Pages printed ".8 t/m'" beside member number 5 as "5.8 t/m'", joint 121 into its Rx as
+// "12175.", an M of 1234.57 across the page frame, the numbers of a long beam over each other,
+// and a panel's table rows across the next panel.)
+TEST(PdfLayout, NoWordOverprintsAnotherOrCrossesItsFrame) {
+    const print::Sliders s;
+    const auto page = BoxLines(500, 500, 11500, 8000);
+    std::vector<FrameLine> panels;
+    for (int p = 0; p < 3; ++p)
+        for (const FrameLine& l : BoxLines(500, print::PanelTops[p], 11000, print::PanelBottoms[p])) panels.push_back(l);
+    const PageCase pages[] = {
+        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }, 9600,
+         page},
+        {"shear", [&](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
+        {"moment", [&](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
+        {"normal", [&](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
+        {"deform", [&](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
+        {"combined", [&](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }, 8300,
+         panels},
+    };
+    const std::pair<const char*, std::function<Analysed()>> frames[] = {
+        {"portal", [] { return printtest::TwoBayPortal(); }},
+        {"beam100", [] { return printtest::Beam(100); }},
+        {"frame483", [] { return printtest::Frame483(); }},
+    };
+    for (const auto& [frameName, make] : frames)
+        for (const PageCase& k : pages) {
+            const std::string name = std::string("layout_") + frameName + "_" + k.name;
+            SCOPED_TRACE(name);
+            Analysed a = make();
+            const auto printed = PrintToPdf(name, [&](platform::Canvas& c) { k.print(c, a); });
+            ASSERT_EQ(printed.outcome.status, platform::PrintOutcome::Status::Printed) << printed.outcome.error;
+            const auto words = printtest::PdfWords(Folder() / (name + ".pdf"));
+            const printtest::Word *title = nullptr, *project = nullptr;
+            for (const auto& w : words) {
+                if (!title && w.text == "Ostravelin") title = &w;
+                if (!project && w.text == "Project") project = &w;
+            }
+            ASSERT_TRUE(title && project);
+            const double pt = (project->yMin - title->yMin) / 400;  // points per twip
+            ASSERT_GT(pt, 0);
+            const double ox = title->xMin - pt * k.titleX, oy = title->yMin - pt * 500;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                const auto& w = words[i];
+                for (std::size_t j = i + 1; j < words.size(); ++j)
+                    EXPECT_FALSE(Overlap(w, words[j])) << "\"" << w.text << "\" over \"" << words[j].text << "\" at "
+                                                       << (w.xMin - ox) / pt << ", " << (w.yMin - oy) / pt;
+                for (const FrameLine& l : k.frame) {
+                    const double x1 = ox + pt * l.x1, y1 = oy + pt * l.y1, x2 = ox + pt * l.x2, y2 = oy + pt * l.y2;
+                    const printtest::Word line{"", x1 - Slack, y1 - Slack, x2 + Slack, y2 + Slack};
+                    EXPECT_FALSE(Overlap(w, line)) << "\"" << w.text << "\" crosses the frame line " << l.x1 << ", "
+                                                   << l.y1 << " - " << l.x2 << ", " << l.y2;
+                }
+            }
+        }
+}
+
 TEST(PdfPrinter, FileThatCannotBeWrittenFailsWithoutComposing) {
     platform::FakePlatform p;
     p.printAnswers.push_back("/nonexistent-folder/page.pdf");
