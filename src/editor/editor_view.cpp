@@ -47,9 +47,9 @@ void DrawEditorGrid(platform::Canvas& c, EditorState& ed, const model::EditorGri
     for (double x : ed.GridColumnX)
         for (double y : ed.GridRowY) c.Dot(x + ed.EdPanX, y + ed.EdPanY);
     c.Line(ed.EdPanX, ed.EdPanY - 0.1 * e, ed.EdPanX, ed.EdPanY + 0.8 * e);
-    c.Print(" Y");
+    c.PlaceLabel(ed.EdPanX, ed.EdPanY + 0.8 * e, " Y", platform::LabelNeed::IfRoom);
     c.Line(ed.EdPanX - 0.1 * e, ed.EdPanY, ed.EdPanX + 1.1 * e, ed.EdPanY);
-    PrintAt(c, 0.84 * 1.2 * e, ed.EdPanY, " X");
+    c.PlaceLabel(0.84 * 1.2 * e, ed.EdPanY, " X", platform::LabelNeed::IfRoom);
     c.SetDrawWidth(1);
     c.SetForeColor(QBColor(12));
 }

@@ -25,6 +25,12 @@ public:
     std::vector<Primitive> OfKind(Primitive::Kind kind) const;
     // The texts printed, in order.
     std::vector<std::string> Texts() const;
+    // The box a text primitive covers on the surface, in pixels, by the metrics above, with
+    // the scale now in force.
+    LabelBox BoxOf(const Primitive& text) const;
+    // Pairs of texts since the last Clear whose boxes overlap, as "a" / "b" lines; empty
+    // when none does.
+    std::vector<std::string> OverlappingTexts() const;
 
 protected:
     DeviceInfo Device() const override { return device_; }

@@ -70,9 +70,9 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         const double yLow = y0 + 0.1 * E / S, yHigh = y0 - 0.8 * E / S;
         if (yLow <= PageLimitY && yHigh <= PageLimitY) {
             c.Line(x0, yLow, x0, yHigh, QBColor(7));
-            c.Print(" Y");
+            c.PlaceLabel(x0, yHigh, " Y", platform::LabelNeed::IfRoom);
             c.Line(x0 - 0.1 * E / S, y0, x0 + 1.0 * E / S, y0, QBColor(7));
-            PrintAt(c, x0 + 0.95 * E / S, y0, " X");
+            c.PlaceLabel(x0 + 0.95 * E / S, y0, " X", platform::LabelNeed::IfRoom);
         }
 
         c.SetDrawWidth(2);

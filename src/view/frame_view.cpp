@@ -67,9 +67,9 @@ void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const Vie
     c.SetForeColor(QBColor(7));
     c.SetDrawWidth(1);
     c.Line(ScreenX(v, 0), ScreenY(v, -0.1 * E), ScreenX(v, 0), ScreenY(v, 0.8 * E), QBColor(7));
-    c.Print(" Y");
+    c.PlaceLabel(c.CurrentX(), c.CurrentY(), " Y", platform::LabelNeed::IfRoom);
     c.Line(ScreenX(v, -0.1 * E), ScreenY(v, 0), ScreenX(v, 1.0 * E), ScreenY(v, 0), QBColor(7));
-    PrintAt(c, ScreenX(v, 0.95 * E), ScreenY(v, 0), " X");
+    c.PlaceLabel(ScreenX(v, 0.95 * E), ScreenY(v, 0), " X", platform::LabelNeed::IfRoom);
 
     c.SetDrawWidth(2);
     c.SetForeColor(QBColor(2));

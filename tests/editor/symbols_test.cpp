@@ -168,4 +168,53 @@ TEST(Symbols, HingesSupportsAndGrid) {
     EXPECT_EQ(g.canvas.ForeColor(), platform::QBColor(12));
 }
 
+// The editor's labels overprint no other text: a portal of 6 m by 3 m on a grid of 10 m, each
+// load kind in turn on its beam (member 2) and at its top left joint (joint 2), where the
+// load labels meet the member numbers.
+// (The editor showed "1 t/m6" where a load label met a member number.)
+TEST(EditorLabels, OverprintNoOtherText) {
+    struct Load {
+        const char* name;
+        void (*set)(model::FrameModel&);
+    };
+    const Load loads[] = {
+        {"Wy down", [](model::FrameModel& m) { m.Wy[2][1] = -1; }},
+        {"Wy up", [](model::FrameModel& m) { m.Wy[2][1] = 1; }},
+        {"Wx on the column", [](model::FrameModel& m) { m.Wx[1][1] = 1.5, m.UorT[1][1] = 1; }},
+        {"Py", [](model::FrameModel& m) { m.Py[2][1] = -2; }},
+        {"joint loads", [](model::FrameModel& m) {
+             m.JointLoad[model::Dof(2, 1)][1] = 1;
+             m.JointLoad[model::Dof(2, 2)][1] = -1;
+             m.JointLoad[model::Dof(2, 3)][1] = 1;
+         }},
+        {"all", [](model::FrameModel& m) {
+             m.Wy[2][1] = -1, m.Py[2][1] = -2, m.Wx[1][1] = 1.5;
+             m.JointLoad[model::Dof(2, 1)][1] = 1;
+             m.JointLoad[model::Dof(2, 3)][1] = 1;
+         }},
+    };
+    for (const Load& load : loads) {
+        SCOPED_TRACE(load.name);
+        Scene s(0, 0, 0, 3);
+        auto& m = *s.m;
+        m.NJoints = 4;
+        m.JointX[3] = m.EdJointX[3] = 6, m.JointY[3] = m.EdJointY[3] = 3;
+        m.JointX[4] = m.EdJointX[4] = 6, m.JointY[4] = m.EdJointY[4] = 0;
+        m.NMembers = 3;
+        m.MemberJ1[2] = 2, m.MemberJ2[2] = 3, m.MemberEnds[2] = 11;
+        m.MemberJ1[3] = 4, m.MemberJ2[3] = 3, m.MemberEnds[3] = 11;
+        for (int i = 1; i <= 3; ++i) model::ComputeMemberGeometry(m, i);
+        s.ed->EdNMembers = 3;
+        load.set(m);
+        model::EditorGrid grid;
+        grid.GridMaxX = grid.GridMaxY = grid.GridExtent = 10;
+        editor::RedrawEditor(s.canvas, *s.ed, m, grid);
+        const auto overlaps = s.canvas.OverlappingTexts();
+        EXPECT_TRUE(overlaps.empty()) << overlaps.front();
+        int values = 0;  // every load value is written
+        for (const auto& t : s.canvas.Texts()) values += t.find(" t") != std::string::npos;
+        EXPECT_GT(values, 0);
+    }
+}
+
 }  // namespace

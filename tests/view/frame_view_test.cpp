@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "core/capacity.h"
+#include "view/diagram_scales.h"
+#include "view/diagrams.h"
 #include "view/frame_view.h"
 #include "view/symbols.h"
 #include "view_fixtures.h"
@@ -275,6 +277,62 @@ TEST(FrameView, MembersAndNumbersAndZeroScale) {
     view::DrawFrameLoadsAndSupports(z, m, analysis::AnalysisResults{}, none);
     for (const auto& p : z.primitives) EXPECT_TRUE(std::isfinite(p.x1) && std::isfinite(p.y1));
     EXPECT_EQ(LinesOf(z, 12).size(), 0u);
+}
+
+// On the screen no label overprints another and every label stands inside its picture's box,
+// wherever the view is panned: the frame view (box 0..5000) and the diagrams (box
+// 100..6000 by 100..5000) of a portal with a load on its beam, a joint force and moment
+// reactions at both feet.
+// (The frame view cut the reaction "1.3 m.t" at its right edge, and wrote labels over each
+// other where symbols met.)
+TEST(ScreenLabels, OverprintNothingAndStayInsideTheBox) {
+    auto a = viewtest::Portal();
+    model::EditorGrid g;
+    struct Pan {
+        const char* name;
+        double x, y;
+    };
+    const Pan pans[] = {{"default", 1000, 4200}, {"right edge", 1850, 4200}, {"left edge", 150, 4200},
+                        {"top", 1000, 1300}};
+    const std::pair<const char*, double> pictures[] = {{"frame view", 5000}, {"moment", 6000}, {"combined", 6000}};
+    for (const Pan& pan : pans)
+        for (const auto& [picture, right] : pictures) {
+            SCOPED_TRACE(std::string(pan.name) + " " + picture);
+            view::ViewState v = Transform();
+            v.ViewOriginX = pan.x, v.ViewOriginY = pan.y;
+            view::DiagramScales scales;
+            platform::RecordingCanvas c(1000, 800);
+            const std::string name = picture;
+            if (name == "frame view") {
+                view::DrawFrameMembers(c, *a.m, v, g, 5000, 5000);
+                view::DrawFrameLoadsAndSupports(c, *a.m, *a.r, v);
+            } else if (name == "moment") {
+                view::DrawMomentDiagram(c, *a.m, *a.r, v, 200, scales);
+            } else {
+                view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
+            }
+            // Below the titles and table headings, which stand where the Parts put them.
+            std::vector<Primitive> texts;
+            for (const auto& p : c.OfKind(Primitive::Kind::Text))
+                if (p.y1 >= 400) texts.push_back(p);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(c.BoxOf(texts[i]).Overlaps(c.BoxOf(texts[j])))
+                        << "\"" << texts[i].text << "\" over \"" << texts[j].text << "\"";
+            if (name == "frame view") {
+                int moments = 0;  // the reaction moments at both feet, moved but written
+                for (const auto& p : texts) moments += p.text.find("m.t") != std::string::npos;
+                EXPECT_EQ(moments, 2);
+            }
+            // The labels: every text inside the box's height but the tables and the legend.
+            const double pixels = 15;  // twips per pixel at 96 dpi
+            for (const auto& p : texts) {
+                if ((p.x1 >= right - 2100 && p.y1 < 4000) || p.y1 >= 4500) continue;
+                const auto box = c.BoxOf(p);
+                EXPECT_GE(box.left * pixels, name == "frame view" ? 0 : 100) << p.text;
+                EXPECT_LE(box.right * pixels, right) << p.text;
+            }
+        }
 }
 
 }  // namespace
