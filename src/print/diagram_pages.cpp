@@ -43,6 +43,42 @@ double Scale(view::DiagramKind kind, const model::FrameModel& m, const analysis:
     return view::DiagramScales::TwipsPerUnit(m, r, kind, view::BoxSide(v), view::SliderRatio(kind, slider), Lc);
 }
 
+// What a diagram draws: the supports and hinges at the joints, and the ordinate of every
+// station, K twips per unit of value.
+DrawnPoints DiagramPoints(view::DiagramKind kind, const model::FrameModel& m, const analysis::AnalysisResults& r,
+                          double K) {
+    DrawnPoints d;
+    d.AddJoints(m, SymbolMargin);
+    for (int i = 1; i <= Members(m); ++i) {
+        const double L = m.MemberLength[i];
+        if (!(L > 0) || !std::isfinite(L) || !view::IsJoint(m, m.MemberJ1[i])) continue;
+        const int j1 = static_cast<int>(m.MemberJ1[i]);
+        const double sa = std::sin(m.MemberAngle[i]), ca = std::cos(m.MemberAngle[i]);
+        analysis::MemberStationValues values;
+        analysis::MemberStations(m, r, i, Lc, values);
+        for (int k = 1; k <= core::Stations; ++k) {
+            const analysis::StationValue& value = values[static_cast<std::size_t>(k - 1)];
+            const double f = kind == view::DiagramKind::Moment ? value.Moment
+                             : kind == view::DiagramKind::Shear ? -value.Shear
+                                                                : -value.Normal;
+            const double x = analysis::StationDistance(L, k);
+            d.Add(m.JointX[j1] + ca * x, m.JointY[j1] + sa * x, sa * f * K, ca * f * K);
+        }
+    }
+    return d;
+}
+
+// The free area of a single-diagram page: inside the frame, left of the table and the title
+// block, above the caption.
+PageArea SinglePageArea(double captionY) {
+    const PageEdges e;
+    return {e.Left + 50, e.Top + 50, e.Right - 3100, captionY - 50};
+}
+
+// The free area of a panel of the combined page: inside its frame, left of its table, above
+// its caption.
+PageArea PanelArea(int p) { return {550, PanelTops[p] + 50, 8100, PanelBottoms[p] - 250}; }
+
 // The start of a single-diagram page: supports and hinges, line width 3, page frame and
 // title block, table header and caption.
 void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, const char* header,
@@ -190,10 +226,12 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
 }  // namespace
 
 void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const view::ViewState& v, const Sliders& sliders) {
+                    const view::ViewState& screen, const Sliders& sliders) {
     m.LoadCase = 1;
-    if (!view::HasScale(v)) return;
-    const double K = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
+    if (!view::HasScale(screen)) return;
+    const double K = Scale(view::DiagramKind::Shear, m, r, screen, sliders.Shear);
+    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Shear, m, r, K),
+                                         SinglePageArea(PageEdges{}.Bottom - 200));
     PageStart(c, m, v, ShearHeader, ShearCaption);
     EndTable table = SingleTable(c, m, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) {
@@ -208,10 +246,12 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
 }
 
 void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
-                     const view::ViewState& v, const Sliders& sliders) {
+                     const view::ViewState& screen, const Sliders& sliders) {
     m.LoadCase = 1;
-    if (!view::HasScale(v)) return;
-    const double K = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
+    if (!view::HasScale(screen)) return;
+    const double K = Scale(view::DiagramKind::Moment, m, r, screen, sliders.Moment);
+    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Moment, m, r, K),
+                                         SinglePageArea(PageEdges{}.Bottom - 200));
     PageStart(c, m, v, MomentHeader, MomentCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
@@ -227,10 +267,12 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
 }
 
 void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
-                     const view::ViewState& v, const Sliders& sliders) {
+                     const view::ViewState& screen, const Sliders& sliders) {
     m.LoadCase = 1;
-    if (!view::HasScale(v)) return;
-    const double K = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
+    if (!view::HasScale(screen)) return;
+    const double K = Scale(view::DiagramKind::Normal, m, r, screen, sliders.Normal);
+    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Normal, m, r, K),
+                                         SinglePageArea(PageEdges{}.Bottom - 200));
     PageStart(c, m, v, NormalHeader, NormalCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
@@ -245,13 +287,33 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
 }
 
 void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
-                     const view::ViewState& v, const Sliders& sliders) {
+                     const view::ViewState& screen, const Sliders& sliders) {
     m.LoadCase = 1;
-    if (!view::HasScale(v)) return;
+    if (!view::HasScale(screen)) return;
     const PageEdges e;
-    PrintSupportsAndHinges(c, m, v);
     // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
-    const double K = view::DeformTwipsPerMetre(m, r, v, sliders.Deform);
+    const double K = view::DeformTwipsPerMetre(m, r, screen, sliders.Deform);
+    view::StoreStationDeflections(m, r);
+    auto clamp = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
+    // The frame stays inside the page with its shape: each joint shifted by its displacement,
+    // each station off its chord by its deflection.
+    DrawnPoints drawn;
+    drawn.AddJoints(m, SymbolMargin);
+    const double KK = std::isfinite(K) && K > 0 ? K : 0;
+    for (int i = 1; i <= Members(m); ++i) {
+        if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
+        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+        const double ax = clamp(r.Disp(model::Dof(j1, 1), Lc)), ay = clamp(r.Disp(model::Dof(j1, 2), Lc));
+        const double bx = clamp(r.Disp(model::Dof(j2, 1), Lc)), by = clamp(r.Disp(model::Dof(j2, 2), Lc));
+        for (int k = 1; k <= core::Stations; ++k) {
+            const double t = (k - 1) / 20.0;
+            drawn.Add(m.JointX[j1] + t * (m.JointX[j2] - m.JointX[j1]), m.JointY[j1] + t * (m.JointY[j2] - m.JointY[j1]),
+                      ((1 - t) * ax + t * bx - r.SecDeflX(i, k, Lc)) * KK,
+                      (-(1 - t) * ay - t * by - r.SecDeflY(i, k, Lc)) * KK);
+        }
+    }
+    const view::ViewState v = PlaceFrame(screen, drawn, {e.Left + 50, e.Top + 50, e.Right - 3100, e.Bottom - 450});
+    PrintSupportsAndHinges(c, m, v);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 3000);
     PrintAt(c, e.Right - 3000, e.Top + 700, DeformHeader);
@@ -282,8 +344,6 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     joints.End();
 
     c.SetDrawWidth(2);
-    view::StoreStationDeflections(m, r);
-    auto clamp = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b)) continue;
@@ -308,7 +368,17 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
                        const view::ViewState& v, const Sliders& sliders) {
     m.LoadCase = 1;
     if (!view::HasScale(v)) return;
-    view::ViewState panel = v;
+    const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
+    const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
+    const double KN = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
+    // Each panel's copy of the frame: the top one where the screen shows it, the others at
+    // their panels' origins; each fitted into its panel when it would leave it.
+    auto placed = [&](int p, view::DiagramKind kind, double K) {
+        view::ViewState at = v;
+        if (p > 0) at.ViewOriginY = PanelOriginsY[p];
+        return PlaceFrame(at, DiagramPoints(kind, m, r, K), PanelArea(p));
+    };
+    view::ViewState panel = placed(0, view::DiagramKind::Moment, KM);
     auto panelFrame = [&](int p) {
         const double top = PanelTops[p], bottom = PanelBottoms[p];
         c.Line(500, top, 500, bottom);
@@ -325,7 +395,6 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
 
     // Top panel: the bending moments.
     PrintSupportsAndHinges(c, m, panel);
-    const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     c.SetDrawWidth(3);
     panelFrame(0);
     DrawTitleBlock(c, 11000, 500, 2800);
@@ -348,9 +417,8 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     }
 
     // Middle panel: the shearing forces, the frame at the panel's own origin.
-    panel.ViewOriginY = PanelOriginsY[1];
+    panel = placed(1, view::DiagramKind::Shear, KQ);
     PrintSupportsAndHinges(c, m, panel);
-    const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);
     c.SetDrawWidth(2);
     panelFrame(1);
     PrintAt(c, 8200, 5800, CombinedShearHeader);
@@ -370,9 +438,8 @@ void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::Anal
     }
 
     // Bottom panel: the normal forces.
-    panel.ViewOriginY = PanelOriginsY[2];
+    panel = placed(2, view::DiagramKind::Normal, KN);
     PrintSupportsAndHinges(c, m, panel);
-    const double KN = Scale(view::DiagramKind::Normal, m, r, v, sliders.Normal);
     c.SetDrawWidth(3);
     panelFrame(2);
     PrintAt(c, 8200, 10800, CombinedNormalHeader);

@@ -47,12 +47,46 @@ void MomentArrowHead(platform::Canvas& c, Pt P, Pt H, double s) {
     Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
 }
 
+// What the page draws: the supports and hinges, the arrows and arcs of loads and reactions at
+// their joints (up to 500 twips), the distributed-load figures, 50 twips per t/m
+// beside their members with their values above them, and the axes.
+DrawnPoints FramePagePoints(const model::FrameModel& m, double E) {
+    DrawnPoints d;
+    d.AddJoints(m, SymbolMargin);
+    auto reach = [&](int j) {
+        d.Add(m.JointX[j], m.JointY[j], -520, -520);
+        d.Add(m.JointX[j], m.JointY[j], 520, 520);
+    };
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
+        for (int k = 1; k <= 3; ++k)
+            if (std::fabs(m.JointLoad[model::Dof(j, k)][Lc]) > 0) reach(j);
+    for (int k = 1; k <= m.NSupports && k <= core::MaxSupports; ++k)
+        if (view::IsJoint(m, m.SupportJoint[k])) reach(static_cast<int>(m.SupportJoint[k]));
+    for (int i = 1; i <= std::min(m.NMembers, core::MaxMembers); ++i) {
+        if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
+        const double h = 50 * m.WyTotal[i][Lc], hx = 50 * m.Wx[i][Lc];
+        for (double j : {m.MemberJ1[i], m.MemberJ2[i]}) {
+            const double X = m.JointX[static_cast<int>(j)], Y = m.JointY[static_cast<int>(j)];
+            d.Add(X, Y, 0, h), d.Add(X, Y, 0, h - 400);
+            d.Add(X, Y, -hx, 0), d.Add(X, Y, -hx, -400);
+        }
+    }
+    for (auto [X, Y] : {std::pair{-0.1 * E, 0.0}, {1.0 * E, 0.0}, {0.0, -0.1 * E}, {0.0, 0.8 * E}}) d.Add(X, Y);
+    return d;
+}
+
 }  // namespace
 
 void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const view::ViewState& v, const model::EditorGrid& grid, const std::function<void()>& storeRows) {
+                    const view::ViewState& screen, const model::EditorGrid& grid,
+                    const std::function<void()>& storeRows) {
     m.LoadCase = 1;
     const PageEdges e;
+    // The frame with its axes where the view shows it, or fitted between the heading, the
+    // reactions table and the page frame when it would cross one of them.
+    const double E = grid.GridExtent;
+    const view::ViewState v =
+        PlaceFrame(screen, FramePagePoints(m, E), {e.Left + 50, e.Top + 450, e.Right - 2150, e.Bottom - 50});
     c.SetDrawWidth(3);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 2000);
@@ -66,7 +100,7 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     if (scaled) {
         c.SetDrawWidth(1);
         c.SetForeColor(QBColor(7));
-        const double E = grid.GridExtent, S = v.ViewScale, x0 = v.ViewOriginX, y0 = v.ViewOriginY;
+        const double S = v.ViewScale, x0 = v.ViewOriginX, y0 = v.ViewOriginY;
         const double yLow = y0 + 0.1 * E / S, yHigh = y0 - 0.8 * E / S;
         if (yLow <= PageLimitY && yHigh <= PageLimitY) {
             c.Line(x0, yLow, x0, yHigh, QBColor(7));

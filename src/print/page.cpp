@@ -61,6 +61,64 @@ void Table::End() {
     if (leftOut_ > 0 && !x.empty()) PrintAt(c_, x[0], lastY_ + RowStep, LeftOutText(leftOut_, what_));
 }
 
+void DrawnPoints::AddJoints(const model::FrameModel& m, double reach) {
+    for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
+        Add(m.JointX[j], m.JointY[j], -reach, -reach);
+        Add(m.JointX[j], m.JointY[j], reach, reach);
+    }
+}
+
+namespace {
+// The paper box of the points at u twips per metre, the origin at 0.
+struct Box {
+    double left = 0, right = 0, top = 0, bottom = 0;
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+Box BoxAt(const std::vector<DrawnPoint>& points, double u) {
+    Box b{HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    for (const DrawnPoint& p : points) {
+        const double x = p.X * u + p.dx, y = -p.Y * u + p.dy;
+        b.left = std::min(b.left, x), b.right = std::max(b.right, x);
+        b.top = std::min(b.top, y), b.bottom = std::max(b.bottom, y);
+    }
+    return b;
+}
+}  // namespace
+
+view::ViewState PlaceFrame(const view::ViewState& v, const DrawnPoints& drawn, const PageArea& free) {
+    const auto& points = drawn.Points();
+    if (!view::HasScale(v) || points.empty()) return v;
+    const double uView = 1 / v.ViewScale;
+    const Box here = BoxAt(points, uView);
+    const double width = free.Right - free.Left, height = free.Bottom - free.Top;
+    if (!(width > 0) || !(height > 0) || !std::isfinite(uView)) return v;
+    if (v.ViewOriginX + here.left >= free.Left && v.ViewOriginX + here.right <= free.Right &&
+        v.ViewOriginY + here.top >= free.Top && v.ViewOriginY + here.bottom <= free.Bottom)
+        return v;
+    // The largest scale up to the view's at which the box fits the area; the box grows with
+    // the scale, so halving the interval finds it.
+    auto fits = [&](double u) {
+        const Box b = BoxAt(points, u);
+        return b.Width() <= width && b.Height() <= height;
+    };
+    double u = uView;
+    if (!fits(u)) {
+        double low = 0, high = uView;
+        for (int step = 0; step < 60; ++step) {
+            const double mid = (low + high) / 2;
+            (fits(mid) ? low : high) = mid;
+        }
+        u = std::max(low, uView / 1000);
+    }
+    const Box b = BoxAt(points, u);
+    view::ViewState placed = v;
+    placed.ViewScale = 1 / u;
+    placed.ViewOriginX = free.Left + (width - b.Width()) / 2 - b.left;
+    placed.ViewOriginY = free.Top + (height - b.Height()) / 2 - b.top;
+    return placed;
+}
+
 void ReserveTable(platform::Canvas& c, double x, double headerY, int rows, double right, double bottom) {
     c.ReserveLabelArea(x - 100, headerY, right, std::min(bottom, headerY + RowStep * (rows + 2)));
 }

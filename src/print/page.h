@@ -6,8 +6,10 @@
 // on the screen, at the view's zoom and pan.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/frame_model.h"
@@ -86,6 +88,42 @@ private:
 // `right`, from the header at `headerY` down by `rows` rows and the line after them, at most to
 // `bottom`.
 void ReserveTable(platform::Canvas& c, double x, double headerY, int rows, double right, double bottom);
+
+// --- Where the frame stands on a page ---------------------------------------------------------
+
+// A rectangle of the page in twips, y growing down.
+struct PageArea {
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+// A point that a page draws: a model point (metres) and an offset from its paper point that
+// does not change with the transform (twips, y down the page): a symbol's reach, a diagram's
+// ordinate, a deflection.
+struct DrawnPoint {
+    double X = 0, Y = 0, dx = 0, dy = 0;
+};
+
+// Every drawn point of the page so far, and their box on the paper under a transform.
+class DrawnPoints {
+public:
+    void Add(double X, double Y, double dx = 0, double dy = 0) {
+        if (std::isfinite(X) && std::isfinite(Y) && std::isfinite(dx) && std::isfinite(dy)) points_.push_back({X, Y, dx, dy});
+    }
+    // The joints of the model, each with a symbol's reach of `reach` twips every way.
+    void AddJoints(const model::FrameModel& m, double reach);
+    const std::vector<DrawnPoint>& Points() const { return points_; }
+
+private:
+    std::vector<DrawnPoint> points_;
+};
+
+// The transform of a page: the view's own, where every drawn point stays inside `free`; else
+// the frame moved into `free` and centred there, made smaller at the same aspect as far as it
+// needs to fit (never larger than the view shows it). Only the scale and origin change.
+view::ViewState PlaceFrame(const view::ViewState& v, const DrawnPoints& drawn, const PageArea& free);
+
+// How far the supports and hinges reach from their joints, twips.
+inline constexpr double SymbolMargin = 300;
 
 // The text of the line that ends a cut-off table, as on the screen: "... and 12 more members".
 std::string LeftOutText(int count, const std::string& what);

@@ -152,15 +152,6 @@ TEST(PrintedPages, ClipRuleOfTheSymbolsAndTheMembers) {
             EXPECT_EQ(printtest::TextsAt(c, 1000, k.y).size(), k.frameSymbol ? 1u : 0u);
         }
     }
-    // A member line with an end at y 16000 is drawn on the shear page, at 16001 it is not.
-    for (double y : {16000.0, 16001.0}) {
-        Analysed a = printtest::TwoBayPortal();
-        a.v.ViewOriginY = y;
-        auto c = printtest::Paper(true);
-        print::PrintShearPage(c, *a.m, *a.r, a.v, {});
-        const double top = y - 4 / a.v.ViewScale;
-        EXPECT_EQ(HasLine(printtest::Lines(c), 1000, y, 1000, top), y <= 16000) << y;
-    }
 }
 
 // The symbol table on paper, for every support code, on a horizontal member (a = 0) at the
@@ -339,8 +330,7 @@ TEST(PrintedPages, ReversedMemberHasItsStationsOnTheMember) {
     }
 }
 
-// The combined page: three panels, each with its copy of the frame 5000 twips below the one
-// above; its tables stop at 17, 19 and 18 members and say how many they left out, each
+// The combined page: three panels; its tables stop at 17, 19 and 18 members and say how many they left out, each
 // above its own panel's bottom line; the view is as it was.
 // (The middle table ran to member 21, its row struck through by the panel's bottom line and
 // its "... and 4 more members" printed inside the bottom panel.)
@@ -353,8 +343,6 @@ TEST(PrintedPages, CombinedPagePanelsAndRowLimits) {
     const auto lines = printtest::Lines(c);
     EXPECT_TRUE(HasLine(lines, 500, 5100, 500, 10000));
     EXPECT_TRUE(HasLine(lines, 500, 10100, 500, 15000));
-    // Member 1 from (1000, y) to (1160, y) in each panel.
-    for (double y : {4200.0, 9200.0, 14200.0}) EXPECT_TRUE(HasLine(lines, 1000, y, 1160, y)) << y;
     struct Panel {
         double headerY;
         int rows;
@@ -368,6 +356,96 @@ TEST(PrintedPages, CombinedPagePanelsAndRowLimits) {
         }
         const auto note = printtest::TextsAt(c, 8200, p.headerY + 200 * (p.rows + 1));
         EXPECT_NE(std::find(note.begin(), note.end(), print::LeftOutText(25 - p.rows, "members")), note.end());
+    }
+}
+
+// The combined page's panels keep their copies of the frame: the middle one at origin 9200,
+// the bottom one at 14200 whatever the screen's pan, the top one where the screen shows it
+// while it stays inside its panel, fitted into the panel when the pan would take it out; the
+// view is left as it was.
+// (After a vertical pan the lower copies moved with it and left the sheet.)
+TEST(PrintedPages, CombinedPanelsKeepTheirCopiesWhateverThePan) {
+    for (double pan : {4200.0, 3000.0, 7200.0}) {
+        SCOPED_TRACE(pan);
+        Analysed a = printtest::TwoBayPortal();
+        a.v.ViewOriginY = pan;
+        const view::ViewState before = a.v;
+        auto c = printtest::Paper();
+        print::PrintCombinedPage(c, *a.m, *a.r, a.v, {});
+        EXPECT_EQ(a.v.ViewOriginY, before.ViewOriginY);
+        EXPECT_EQ(a.v.ViewScale, before.ViewScale);
+        const auto lines = printtest::Lines(c);
+        const double column = 4 / a.v.ViewScale;  // column 1, (0, 0) to (0, 4)
+        for (double y : {9200.0, 14200.0}) EXPECT_TRUE(HasLine(lines, 1000, y, 1000, y - column)) << y;
+        if (pan < 7000) EXPECT_TRUE(HasLine(lines, 1000, pan, 1000, pan - column));
+        // The top panel's member lines (light red, width 3, longer than a support's bar) inside
+        // the top panel.
+        int members = 0;
+        for (const auto& l : printtest::LinesOf(c, 12)) {
+            if (l.drawWidth != 3 || std::hypot(l.x2 - l.x1, l.y2 - l.y1) < 400) continue;
+            ++members;
+            for (double y : {l.y1, l.y2}) {
+                EXPECT_GE(y, 500);
+                EXPECT_LE(y, 5000);
+            }
+        }
+        EXPECT_EQ(members, 5);
+    }
+}
+
+// The frame stays inside its area on the frame page and the diagram pages: where the frame
+// with its loads, reactions and diagram would cross the page frame, the heading or the table,
+// the page fits it between them at the same aspect; otherwise it prints where it stands.
+// (A tall frame printed across the heading "Frame Configuration" with its load labels above
+// the page frame, and a left column's moment ordinates crossed the page's left edge.)
+TEST(PrintedPages, FrameStaysInsideItsArea) {
+    struct Case {
+        const char* name;
+        bool frame;  // the frame page, else the moment page
+        double scale, originX, originY;
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"frame page as the view has it", true, 12.0 / 4000, 1300, 4200, false},
+        {"tall frame across the heading", true, 4.0 / 6000, 1000, 6000, true},
+        {"frame below the page", true, 12.0 / 4000, 1000, 9000, true},
+        {"moment page as the view has it", false, 12.0 / 4000, 1300, 4200, false},
+        {"left column's moments across the left edge", false, 12.0 / 4000, 520, 4200, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Analysed a = printtest::TwoBayPortal();
+        a.grid.GridExtent = 12;
+        a.v.ViewScale = k.scale, a.v.ViewOriginX = k.originX, a.v.ViewOriginY = k.originY;
+        auto c = printtest::Paper();
+        if (k.frame) print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {});
+        else print::PrintMomentPage(c, *a.m, *a.r, a.v, {});
+        // The member lines, light red; columns 1 (4 m) and beam 2 (6 m).
+        std::vector<Primitive> members;  // longer than a support's bar
+        for (const auto& l : printtest::LinesOf(c, 12))
+            if (std::hypot(l.x2 - l.x1, l.y2 - l.y1) > 400) members.push_back(l);
+        ASSERT_GE(members.size(), 5u);
+        const double column = std::hypot(members[0].x2 - members[0].x1, members[0].y2 - members[0].y1);
+        const double beam = std::hypot(members[1].x2 - members[1].x1, members[1].y2 - members[1].y1);
+        EXPECT_NEAR(column / beam, 4.0 / 6, 1e-9) << "the same aspect";
+        // Where it stands: column 1 from the view's origin, 4 m at the view's scale.
+        const bool asViewed = std::abs(members[0].x1 - k.originX) < 1e-6 && std::abs(members[0].y1 - k.originY) < 1e-6 &&
+                              std::abs(column - 4 / k.scale) < 1e-6;
+        EXPECT_EQ(asViewed, !k.fitted);
+        // Everything drawn but the page frame and title block stands inside the page frame,
+        // below the heading (frame page) and left of the table.
+        const double right = k.frame ? 9500 : 8500, top = k.frame ? 900 : 500;
+        for (const auto& l : printtest::Lines(c)) {
+            const bool decoration = (l.x1 == l.x2 && (l.x1 == 500 || l.x1 == 11500 || l.x1 == right)) ||
+                                    (l.y1 == l.y2 && (l.y1 == 500 || l.y1 == 8000 || l.y1 == 1100));
+            if (decoration) continue;
+            for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
+                EXPECT_GE(x, 500);
+                EXPECT_LE(x, right);
+                EXPECT_GE(y, top);
+                EXPECT_LE(y, 8000);
+            }
+        }
     }
 }
 
