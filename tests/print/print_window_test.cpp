@@ -184,6 +184,46 @@ TEST_F(PrintWindowTest, CombinedPageKeepsThePannedView) {
     EXPECT_TRUE(fs::exists(dir_ / "mqn.pdf"));
 }
 
+// After a vertical pan on the screen (the view's scroll bar, moved down and up), every word of
+// the N, Q, M sheet stands inside one of its three panels, the member numbers of the frame in
+// each panel and each table's last line above its own panel's bottom; the view keeps its pan.
+// (The lower panels' copies moved with the pan and left the sheet, and the middle table's
+// "... and N more members" was printed inside the bottom panel.)
+TEST_F(PrintWindowTest, CombinedPanelsKeepTheirOwnAfterAPan) {
+    OpenAndRun();
+    for (int value : {24000 - 7200, 24000 - 11000}) {
+        SCOPED_TRACE(value);
+        form_->VScroll1->setValue(value);
+        const double origin = form_->View().ViewOriginY;
+        ASSERT_EQ(origin, 24000 - value);
+        const fs::path file = dir_ / ("mqn" + std::to_string(value) + ".pdf");
+        platform_.printAnswers.push_back(file.string());
+        UserClick(form_->Command14);
+        EXPECT_EQ(form_->View().ViewOriginY, origin);
+        const auto words = printtest::PdfWords(file);
+        const printtest::Word *title = nullptr, *project = nullptr;
+        for (const auto& w : words) {
+            if (!title && w.text == "Ostravelin") title = &w;
+            if (!project && w.text == "Project") project = &w;
+        }
+        ASSERT_TRUE(title && project);
+        const double pt = (project->yMin - title->yMin) / 400;  // points per twip
+        const double ox = title->xMin - pt * 8300, oy = title->yMin - pt * 500;
+        int numbers[3] = {0, 0, 0};  // member numbers left of the tables, by panel
+        for (const auto& w : words) {
+            const double x1 = (w.xMin - ox) / pt, x2 = (w.xMax - ox) / pt;
+            const double y1 = (w.yMin - oy) / pt, y2 = (w.yMax - oy) / pt;
+            int panel = -1;
+            for (int p = 0; p < 3; ++p)
+                if (x1 > 500 - 20 && x2 < 11000 && y1 > print::PanelTops[p] - 5 && y2 < print::PanelBottoms[p]) panel = p;
+            EXPECT_GE(panel, 0) << "\"" << w.text << "\" at " << x1 << ", " << y1;
+            const bool number = !w.text.empty() && w.text.find_first_not_of("0123456789") == std::string::npos;
+            if (panel >= 0 && number && x2 < 8100) ++numbers[panel];
+        }
+        for (int p = 0; p < 3; ++p) EXPECT_GT(numbers[p], 3) << p;
+    }
+}
+
 // A print command given while the deformed shape plays waits for its end and then prints.
 TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
     OpenAndRun();
