@@ -36,28 +36,71 @@ LabelBox Moved(const LabelBox& b, double dx, double dy) { return {b.left + dx, b
 
 }  // namespace
 
+namespace {
+struct CellRange {
+    std::int64_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+    std::int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+};
+CellRange CellsOf(const LabelBox& b, double cell) {
+    auto at = [&](double v) { return static_cast<std::int64_t>(std::floor(std::clamp(v / cell, -1e9, 1e9))); };
+    return {at(b.left), at(b.top), at(b.right), at(b.bottom)};
+}
+std::int64_t Key(std::int64_t x, std::int64_t y) { return x * 4000000007LL + y; }
+}  // namespace
+
 void LabelPlacer::Reset() {
     taken_.clear();
+    cells_.clear();
+    large_.clear();
     area_.reset();
 }
 
 void LabelPlacer::Take(const LabelBox& box, std::string_view text) {
     if (!(box.right > box.left) || !(box.bottom > box.top) || taken_.size() >= MaxBoxes) return;
+    if (!std::isfinite(box.left) || !std::isfinite(box.right) || !std::isfinite(box.top) || !std::isfinite(box.bottom))
+        return;
+    const std::size_t index = taken_.size();
     taken_.push_back({box, std::string(text)});
+    const CellRange r = CellsOf(box, CellPixels);
+    if (r.Count() > MaxCells) {
+        large_.push_back(index);
+        return;
+    }
+    for (std::int64_t x = r.x0; x <= r.x1; ++x)
+        for (std::int64_t y = r.y0; y <= r.y1; ++y) cells_[Key(x, y)].push_back(index);
+}
+
+template <class F>
+bool LabelPlacer::AnyNear(const LabelBox& box, F f) const {
+    for (std::size_t i : large_)
+        if (f(i)) return true;
+    const CellRange r = CellsOf(box, CellPixels);
+    if (r.Count() > MaxCells) {
+        for (std::size_t i = 0; i < taken_.size(); ++i)
+            if (f(i)) return true;
+        return false;
+    }
+    for (std::int64_t x = r.x0; x <= r.x1; ++x)
+        for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+            const auto cell = cells_.find(Key(x, y));
+            if (cell == cells_.end()) continue;
+            for (std::size_t i : cell->second)
+                if (f(i)) return true;
+        }
+    return false;
 }
 
 bool LabelPlacer::AlreadyThere(const LabelBox& box, std::string_view text) const {
-    for (const Taken& t : taken_)
-        if (t.text == text && std::fabs(t.box.left - box.left) < 0.5 && std::fabs(t.box.top - box.top) < 0.5)
-            return true;
-    return false;
+    return AnyNear(box, [&](std::size_t i) {
+        const Taken& t = taken_[i];
+        return t.text == text && std::fabs(t.box.left - box.left) < 0.5 && std::fabs(t.box.top - box.top) < 0.5;
+    });
 }
 
 bool LabelPlacer::Free(const LabelBox& box) const {
     if (area_ && !box.Inside(*area_)) return false;
-    for (const Taken& t : taken_)
-        if (t.box.Overlaps(box)) return false;
-    return true;
+    if (!std::isfinite(box.left) || !std::isfinite(box.top)) return false;
+    return !AnyNear(box, [&](std::size_t i) { return taken_[i].box.Overlaps(box); });
 }
 
 std::optional<std::pair<double, double>> LabelPlacer::FreeSpot(const LabelBox& box, double step, int rings) const {

@@ -4,9 +4,11 @@
 // inside the label area.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -50,11 +52,21 @@ public:
 
 private:
     bool Free(const LabelBox& box) const;
+    // Calls `f` with the index of every box that may overlap `box` (each cell it covers), until
+    // `f` returns true; true when it did.
+    template <class F>
+    bool AnyNear(const LabelBox& box, F f) const;
     struct Taken {
         LabelBox box;
         std::string text;
     };
     std::vector<Taken> taken_;
+    // The boxes by the cells of a grid of CellPixels that they cover, so that a label is
+    // compared with its neighbours only; boxes of more than MaxCells cells are kept apart.
+    static constexpr double CellPixels = 48;
+    static constexpr int MaxCells = 256;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> cells_;
+    std::vector<std::size_t> large_;
     std::optional<LabelBox> area_;
 };
 
