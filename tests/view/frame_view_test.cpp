@@ -311,7 +311,7 @@ TEST(ScreenLabels, OverprintNothingAndStayInsideTheBox) {
             } else {
                 view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
             }
-            // Below the titles and table headings, which stand where the Parts put them.
+            // Below the titles and table headings, which stand at their fixed places.
             std::vector<Primitive> texts;
             for (const auto& p : c.OfKind(Primitive::Kind::Text))
                 if (p.y1 >= 400) texts.push_back(p);
