@@ -975,7 +975,11 @@ TEST_F(Form1CadTest, UsersDrawingKeptWholeByEveryDrawingCommand) {
             Press(c.button);
             ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
             if (!c.kind) continue;
-            ASSERT_EQ(cadtest::CompareDrawings(original, drawing, out), 0) << c.kind << "\n" << out;
+            // The extents in the header take in what was drawn; every other variable stays.
+            ASSERT_EQ(cadtest::CompareDrawings(original, drawing, out,
+                                               {"--ignore-header", "$EXTMIN", "--ignore-header", "$EXTMAX"}),
+                      0)
+                << c.kind << "\n" << out;
             EXPECT_NE(out.find("verdict ok"), std::string::npos) << out;
             EXPECT_NE(out.find(std::string("new-kind ") + c.kind), std::string::npos) << out;
         }
