@@ -27,7 +27,7 @@ void Canvas::SetFontSize(double points) {
 
 void Canvas::SetState(const CanvasState& state) {
     state_ = state;
-    SetDrawWidth(state.drawWidth);
+    if (state.drawWidth != HairlineWidth) SetDrawWidth(state.drawWidth);
     state_.fontSize = std::isfinite(state.fontSize) ? std::clamp(state.fontSize, 1.0, 2048.0) : 8.25;
 }
 

@@ -32,6 +32,9 @@ namespace platform {
 inline constexpr double TwipsPerInch = 1440.0;
 // One unit of line width: a pixel of a 96-dpi screen, the same size on every device.
 inline constexpr double LineWidthUnitsPerInch = 96.0;
+// The line width of a hairline: the thinnest line the device draws (one of its pixels, on
+// a printer however fine), set by SetHairline(); SetDrawWidth() never gives it.
+inline constexpr int HairlineWidth = 0;
 
 struct Color {
     std::uint8_t R = 0;
@@ -64,7 +67,7 @@ struct Primitive {
     double radius = 0;                        // Circle and Arc, in x units of the scale
     double startAngle = 0, endAngle = 0;      // Arc, radians counterclockwise from +x
     Color color;                              // stroke or text colour; Clear: the background
-    int drawWidth = 1;
+    int drawWidth = 1;                        // HairlineWidth for a hairline
     std::optional<Color> fill;                // interior of a Box or Circle, if any
     std::string text;                         // Text
     double fontSize = 0;                      // Text, points
@@ -144,9 +147,11 @@ public:
     void SetFillColor(Color c) { state_.fillColor = c; }
     platform::FillStyle FillStyle() const { return state_.fillStyle; }
     void SetFillStyle(platform::FillStyle s) { state_.fillStyle = s; }
-    // Line width in pixels (see LineWidthUnitsPerInch), at least 1.
+    // Line width in pixels (see LineWidthUnitsPerInch), at least 1, or HairlineWidth.
     int DrawWidth() const { return state_.drawWidth; }
     void SetDrawWidth(int width);
+    // A hairline until the width is set again.
+    void SetHairline() { state_.drawWidth = HairlineWidth; }
     // Font size in points (kept within 1..2048), name ("" for the default font), bold.
     double FontSize() const { return state_.fontSize; }
     void SetFontSize(double points);

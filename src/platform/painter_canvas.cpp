@@ -14,6 +14,7 @@
 #include <deque>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace platform {
@@ -90,9 +91,20 @@ Canvas::DeviceInfo PainterCanvas::Device() const {
     if (!d) return DeviceInfo{};
     if (d != deviceOf_) {
         device_ = DeviceInfo{double(d->width()), double(d->height()), double(d->logicalDpiX()), double(d->logicalDpiY())};
+        if (pageSize_) std::tie(device_.width, device_.height) = *pageSize_;
         deviceOf_ = d;
     }
     return device_;
+}
+
+void PainterCanvas::SetNoLigatures() {
+    ligatures_ = false;
+    fontKnown_ = false;
+}
+
+void PainterCanvas::SetPageSize(double width, double height) {
+    pageSize_ = std::pair{width, height};
+    deviceOf_ = nullptr;
 }
 
 const QFont& PainterCanvas::CurrentFont() const {
@@ -101,6 +113,7 @@ const QFont& PainterCanvas::CurrentFont() const {
         if (!FontName().empty()) font_.setFamily(FromText(FontName()));
         font_.setPointSizeF(FontSize());
         font_.setBold(FontBold());
+        if (!ligatures_) font_.setStyleStrategy(QFont::PreferNoShaping);
         fontName_ = FontName();
         fontSize_ = FontSize();
         fontBold_ = FontBold();
@@ -162,7 +175,7 @@ const QFontMetricsF* PainterCanvas::Metrics() const {
         metrics_.emplace(d ? QFontMetricsF(font, d) : QFontMetricsF(font));
         metricsDevice_ = d;
         const QString dpi = d ? QString::number(d->logicalDpiX()) + "x" + QString::number(d->logicalDpiY()) : QString("none");
-        metricsKey_ = font.key() + "@" + dpi;
+        metricsKey_ = font.key() + "@" + dpi + (ligatures_ ? "" : "/no-ligatures");
     }
     return &*metrics_;
 }
@@ -227,7 +240,8 @@ void PainterCanvas::SetPen(const Primitive& p) {
     if (pen == nullptr) {
         QPen made(ToQColor(p.color));
         if (width <= 1.0) {
-            // A one-pixel line needs no stroking: a cosmetic pen is drawn directly.
+            // A one-pixel line (or a hairline) needs no stroking: a cosmetic pen is drawn
+            // directly.
             made.setWidth(0);
         } else {
             made.setWidthF(width);

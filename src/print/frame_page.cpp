@@ -140,6 +140,7 @@ void PrintFrameSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m
     how.sizes = view::FramePageSymbolSizes;
     how.lowestY = PageLimitY;
     how.clipBothHinges = true;
+    how.hairlineHinges = true;
     how.afterSymbol = [](platform::Canvas& canvas, double x, double y, int joint, double code) {
         PrintAt(canvas, x, code == model::Restraint::Fixed ? y : y - 100, Number(joint));
     };
