@@ -138,7 +138,8 @@ private:
     void MinimumLostFocus(app::TextBox* box, double floor, double& minimum,
                           const std::array<app::TextBox*, 21>& cells);
     void Text6Change();
-    void GoTo();
+    // The go-to procedure after a change of go-to box `changed` (0 member, 1 joint).
+    void GoTo(int changed);
     void MemberZoom(int member);
     void WholeFrameView();
     void MemberCellGotFocus(int column);

@@ -270,8 +270,12 @@ void Form1::Text14Change() {
     const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
     auto c = Surface->Draw();
     c->SetDrawWidth(3);
+    // The highlight belongs to the diagram: inside its box.
+    const platform::ClipRect box = view::DiagramBox(view_);
+    c->SetClip(box.left, box.top, box.right, box.bottom);
     c->Line(view::ScreenX(view_, m.EdJointX[j1]), view::ScreenY(view_, m.EdJointY[j1]),
             view::ScreenX(view_, m.EdJointX[j2]), view::ScreenY(view_, m.EdJointY[j2]), platform::QBColor(14));
+    c->NoClip();
 }
 
 // --- The rubber-band pick ---------------------------------------------------------------------

@@ -14,6 +14,7 @@ namespace view {
 
 namespace {
 
+using platform::ClipRect;
 using platform::QBColor;
 constexpr int Lc = 1;  // the load case that the views show
 
@@ -178,6 +179,31 @@ namespace {
 constexpr double CombinedBoxBottom = 7000;
 constexpr double BandPitch = (CombinedBoxBottom - 100) / 3;
 
+// Runs `draw` with the canvas clipped to the result box of the view, then takes the clip
+// away (for the box, the titles and the tables that follow).
+template <class Draw>
+void InsideBox(platform::Canvas& c, const ViewState& v, Draw draw) {
+    const ClipRect box = DiagramBox(v);
+    c.SetClip(box.left, box.top, box.right, box.bottom);
+    draw();
+    c.NoClip();
+}
+
+}  // namespace
+
+ClipRect CombinedBand(int k) {
+    const double top = 100 + BandPitch * std::clamp(k, 0, 2);
+    return ClipRect{100, top, 6000, top + BandPitch};
+}
+
+ClipRect DiagramBox(const ViewState& v) {
+    if (v.ViewMode == "MQN") return ClipRect{100, 100, 6000, CombinedBoxBottom};
+    const double F = ClampBoxFactor(v.BoxFactor);
+    return ClipRect{100, 100, 6000 * F, 5000 * F};
+}
+
+namespace {
+
 // The transform of band k (0 moment, 1 shear, 2 normal force): the view's scale and
 // horizontal place, but never so large that the frame and its ordinates at the start values
 // leave the band or the box; the frame centred in its band's height.
@@ -209,13 +235,15 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Moment";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
-    MembersWithNumbers(c, m, v, 0);
-    c.SetDrawWidth(3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 0);
+        c.SetDrawWidth(3);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    });
     EndValueTable(c, m, F, [&](int i) {
         const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
         return std::pair{ends.AtJ1, ends.AtJ2};
@@ -227,12 +255,14 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     v.ViewMode = "Shear";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
-    MembersWithNumbers(c, m, v, 3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 3);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    });
     EndValueTable(c, m, F, [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; });
 }
 
@@ -241,12 +271,14 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Normal";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
-    MembersWithNumbers(c, m, v, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 0);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    });
     EndValueTable(c, m, F, [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; });
 }
 
@@ -255,12 +287,19 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     v.ViewMode = "MQN";
     c.SetTwipsScale();
     c.Clear();
+    c.SetDrawWidth(3);
+    ResultBox(c, 6000, CombinedBoxBottom);
+    // Each band shows only inside itself.
+    auto inBand = [&](int k) {
+        const ClipRect b = CombinedBand(k);
+        c.SetClip(b.left, b.top, b.right, b.bottom);
+    };
+
     ViewState band = BandView(m, v, 0);
+    inBand(0);
     DrawSupportsAndHinges(c, m, band);
     const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
-    c.SetDrawWidth(3);
-    ResultBox(c, 6000, CombinedBoxBottom);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
@@ -269,6 +308,7 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     }
 
     band = BandView(m, v, 1);
+    inBand(1);
     DrawSupportsAndHinges(c, m, band);
     const double KQ = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
@@ -277,12 +317,14 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
 
     band = BandView(m, v, 2);
+    inBand(2);
     DrawSupportsAndHinges(c, m, band);
     const double KN = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr);
+    c.NoClip();
     c.SetDrawWidth(2);
 }
 
@@ -316,7 +358,7 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Deflection";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     c.SetDrawWidth(3);
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double BF = v.BoxFactor;
@@ -337,13 +379,15 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     PrintAt(c, 200, 5100, DeformLegend);
 
     c.SetDrawWidth(2);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        Pt a, b;
-        if (!MemberEnds(m, v, i, a, b)) continue;
-        Segment(c, a, b, QBColor(12));
-        PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
-        PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
-    }
+    InsideBox(c, v, [&] {
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            Pt a, b;
+            if (!MemberEnds(m, v, i, a, b)) continue;
+            Segment(c, a, b, QBColor(12));
+            PrintAt(c, a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]));
+            PrintAt(c, b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]));
+        }
+    });
     std::vector<std::vector<std::string>> rows;
     for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
         rows.push_back({CanvasNumber(j), core::FormatNumber(1000 * r.Disp(model::Dof(j, 1), Lc), "#0.#"),
@@ -355,6 +399,8 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     if (!(K > 0) || !std::isfinite(K)) return;
     auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     c.SetDrawWidth(2);
+    const ClipRect box = DiagramBox(v);
+    c.SetClip(box.left, box.top, box.right, box.bottom);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
@@ -372,6 +418,7 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         }
         shape.Draw(c, QBColor(9));
     }
+    c.NoClip();
 }
 
 }  // namespace view
