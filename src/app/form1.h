@@ -106,6 +106,11 @@ public:
     void DeformationCommand();
     // The animated deformed shape of `m` and `r` (the Run passes its working results).
     void DeformationView(model::FrameModel& m, analysis::AnalysisResults& r);
+    // One frame of the deformed shape at frame factor f, on the view as the controls hold it.
+    void DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f);
+    // The last frame of the animation at once, without playing it (the redraw of a view
+    // command).
+    void FinishedDeformedShape();
     // Redraws the diagram that ViewMode names, if any.
     void RedrawCurrentDiagram();
     void ZoomInCommand();

@@ -22,6 +22,23 @@ void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> col
     c.Line(a.x, a.y, b.x, b.y, color);
 }
 
+// The lines of a whole diagram gathered in two layers, drawn afterwards: all hatch lines
+// (light grey, line width 1) first, then the end lines and outlines (black, width 2) over
+// them, so that no hatch line covers an outline.
+struct Layers {
+    std::vector<platform::LineSegment> hatch, outline;
+    void Hatch(Pt a, Pt b) { hatch.push_back({a.x, a.y, b.x, b.y}); }
+    void Outline(Pt a, Pt b) { outline.push_back({a.x, a.y, b.x, b.y}); }
+    void Draw(platform::Canvas& c) {
+        c.SetDrawWidth(1);
+        c.Lines(hatch, QBColor(7));
+        c.SetDrawWidth(2);
+        c.Lines(outline, QBColor(0));
+        hatch.clear();
+        outline.clear();
+    }
+};
+
 // The result box of the diagrams (line width 3, foreground colour).
 void ResultBox(platform::Canvas& c, double right, double bottom) {
     c.Line(100, 100, 100, bottom);
@@ -65,27 +82,37 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     return F;
 }
 
-// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t; stores
-// SecMoment (and the envelope of an unloaded member when `envelope`).
+// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t, drawn
+// at once or gathered into `layers`; stores SecMoment (and the envelope of an unloaded member
+// when `envelope`).
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, bool envelope) {
+                    const ViewState& v, int i, double K, bool envelope, Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
     const Pt S = g.Ordinate(g.a, ends.AtJ1, K, 1), E = g.Ordinate(g.b, ends.AtJ2, K, 1);
-    Segment(c, g.a, S, QBColor(0));
-    Segment(c, g.b, E, QBColor(0));
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+    } else {
+        Segment(c, g.a, S, QBColor(0));
+        Segment(c, g.b, E, QBColor(0));
+    }
     if (!(g.L > 0)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
-    c.SetDrawWidth(1);
+    if (!layers) c.SetDrawWidth(1);
     Pt previous = S;
     LineBatch hatch;
     for (int k = 1; k <= core::Stations; ++k) {
         const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
-        if (loaded) {
+        if (layers) {
+            layers->Hatch(p, q);
+            if (loaded) layers->Outline(previous, q);
+            previous = q;
+        } else if (loaded) {
             // Hatch and outline take turns, each drawn over the one before.
             c.SetDrawWidth(1);
             Segment(c, p, q, QBColor(7));
@@ -98,7 +125,9 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
         r.SecMoment(i, k, Lc) = moment;
         if (envelope && !loaded) analysis::UpdateMomentEnvelope(r, i, k, moment);
     }
-    if (!loaded) {
+    if (!loaded && layers) {
+        layers->Outline(S, E);
+    } else if (!loaded) {
         hatch.Draw(c, QBColor(7));
         c.SetDrawWidth(2);
         Segment(c, S, E, QBColor(0));
@@ -107,14 +136,20 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
+                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store,
+                   Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
-    c.SetDrawWidth(2);
-    Segment(c, g.a, S, QBColor(0));
-    Segment(c, g.b, E, QBColor(0));
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+    } else {
+        c.SetDrawWidth(2);
+        Segment(c, g.a, S, QBColor(0));
+        Segment(c, g.b, E, QBColor(0));
+    }
     if (!(g.L > 0)) return;
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
@@ -122,6 +157,13 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     for (int k = first; k <= core::Stations; ++k) {
         const double shear = values[static_cast<std::size_t>(k - 1)].Shear;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
+        if (layers) {
+            layers->Hatch(p, q);
+            layers->Outline(previous, q);
+            previous = q;
+            if (store) store->SecShear(i, k, Lc) = shear;
+            continue;
+        }
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         c.SetDrawWidth(2);
@@ -134,7 +176,8 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // The normal-force ordinates of member i: 20 hatch lines (none at J1), the end lines and the
 // outline through the station ordinates (straight where no load acts along the member).
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
+                    const ViewState& v, int i, double K, analysis::AnalysisResults* store,
+                    Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
@@ -153,11 +196,21 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
             const Pt p = g.Axis(v, k), q = g.Ordinate(p, normal, K, -1);
-            hatch.Add(p, q);
-            outline.Add(previous, q);
+            if (layers) {
+                layers->Hatch(p, q);
+                layers->Outline(previous, q);
+            } else {
+                hatch.Add(p, q);
+                outline.Add(previous, q);
+            }
             previous = q;
         }
-        hatch.Draw(c, QBColor(7));
+        if (!layers) hatch.Draw(c, QBColor(7));
+    }
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+        return;
     }
     c.SetDrawWidth(2);
     outline.Draw(c, QBColor(0));
@@ -302,10 +355,10 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        c.SetDrawWidth(2);
-        MomentOfMember(c, m, r, band, i, KM, false);
-    }
+    // In each band all hatch lines are drawn first and the outlines over them.
+    Layers layers;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, band, i, KM, false, &layers);
+    layers.Draw(c);
 
     band = BandView(m, v, 1);
     inBand(1);
@@ -314,7 +367,9 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        ShearOfMember(c, m, r, band, i, KQ, 2, nullptr, &layers);
+    layers.Draw(c);
 
     band = BandView(m, v, 2);
     inBand(2);
@@ -323,7 +378,8 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr, &layers);
+    layers.Draw(c);
     c.NoClip();
     c.SetDrawWidth(2);
 }

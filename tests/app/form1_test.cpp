@@ -829,11 +829,29 @@ TEST_F(Form1Test, HelpWritesFortyNineLines) {
     EXPECT_EQ(lines[1], "                Ostravelin Program Version 2.0.1");
     EXPECT_EQ(lines[2], "                " + std::string(32, '-'));
     EXPECT_EQ(lines[12], "either from Ostravelin itself by click on ''Start from Velmisket'' Icon or");
-    EXPECT_EQ(lines[15], "active file draw the center lines of the frame  in a Layer named ''Frame'' and ");
     EXPECT_EQ(lines[43], "     Yours Sincerely, ");
     for (int i = 44; i <= 46; ++i) EXPECT_EQ(lines[i].substr(0, 5), "     ");
     EXPECT_EQ(lines[48], " ");
     EXPECT_EQ(platform_.viewerFiles.size(), 2u);
+}
+
+// The help tells this program: a DXF file chosen in a dialog, the drawing window, the
+// "Start from AutoCad" button by its caption, and README.md where it is, at the top of the
+// source folder beside scripts/run (both of which exist there). Guards the help that told
+// the user to open AutoCAD 2000/2002 first and pointed to a README in the program's folder
+// that is not there.
+TEST_F(Form1Test, HelpTellsThisProgramAndWhereTheReadmeIs) {
+    form_->Help->trigger();
+    const std::string text = Read(dir_ / "VorelHelp.txt");
+    for (const char* told : {"DXF", "choose in a dialog", "drawing window", "''Start from AutoCad''",
+                             "README.md, at the top of the program's source folder, beside scripts/run"})
+        EXPECT_NE(text.find(told), std::string::npos) << told;
+    for (const char* untrue : {"2000", "2002", "open AutoCad Program first", "Active"})
+        EXPECT_EQ(text.find(untrue), std::string::npos) << untrue;
+    EXPECT_EQ(form_->Command5->text(), "Start from AutoCad");
+    const fs::path source = fs::path(OSTRAVELIN_FIXTURES).parent_path().parent_path();
+    EXPECT_TRUE(fs::exists(source / "README.md"));
+    EXPECT_TRUE(fs::exists(source / "scripts" / "run"));
 }
 
 // While an animation plays, commands that change the model or the results are ignored.
