@@ -28,7 +28,21 @@ void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> col
 struct Layers {
     std::vector<platform::LineSegment> hatch, outline;
     void Hatch(Pt a, Pt b) { hatch.push_back({a.x, a.y, b.x, b.y}); }
-    void Outline(Pt a, Pt b) { outline.push_back({a.x, a.y, b.x, b.y}); }
+    // A segment that goes on straight from the last one's end lengthens it (the outline of a
+    // constant or linear value is one straight line, drawn as one).
+    void Outline(Pt a, Pt b) {
+        if (!outline.empty()) {
+            platform::LineSegment& last = outline.back();
+            const double ux = last.x2 - last.x1, uy = last.y2 - last.y1, wx = b.x - a.x, wy = b.y - a.y;
+            const double cross = ux * wy - uy * wx, dot = ux * wx + uy * wy;
+            // Straight on: b lies less than a thousandth of a twip off the last one's line.
+            if (last.x2 == a.x && last.y2 == a.y && dot > 0 && std::fabs(cross) <= 1e-3 * std::hypot(ux, uy)) {
+                last.x2 = b.x, last.y2 = b.y;
+                return;
+            }
+        }
+        outline.push_back({a.x, a.y, b.x, b.y});
+    }
     void Draw(platform::Canvas& c) {
         c.SetDrawWidth(1);
         c.Lines(hatch, QBColor(7));

@@ -267,8 +267,9 @@ TEST(CombinedDiagram, EveryBandInsideItsBandWithoutShearDiagram) {
 
 // In each band of the combined diagram all hatch lines come first and every black line (end
 // ordinates and outlines) after them, so that no hatch line covers an outline; the portal's
-// three members give 3 x 21 moment, 3 x 20 shear and 3 x 20 normal hatch lines. Guards the
-// hatch and outline that took turns line by line, each drawn over the one before.
+// three members give 3 x 21 moment, 3 x 20 shear and 3 x 20 normal hatch lines, and an
+// outline that runs straight is one line. Guards the hatch and outline that took turns line
+// by line, each drawn over the one before.
 TEST(CombinedDiagram, OutlinesDrawnOverAllHatchLines) {
     auto a = viewtest::Portal();
     platform::RecordingCanvas c;
@@ -295,6 +296,9 @@ TEST(CombinedDiagram, OutlinesDrawnOverAllHatchLines) {
         }
         ASSERT_EQ(hatch.size(), std::size_t(3 * hatchPerMember[band]));
         ASSERT_FALSE(outline.empty());
+        // The portal's shears and normal forces are constant or linear along each member:
+        // two end lines and one straight outline a member.
+        if (band > 0) EXPECT_EQ(outline.size(), 9u);
         EXPECT_LT(hatch.back(), outline.front());
         for (std::size_t k : hatch) EXPECT_EQ(c.primitives[k].drawWidth, 1);
     }
