@@ -57,6 +57,12 @@ enum class FillStyle { Transparent, Solid };
 
 enum class BoxStyle { Outline, Filled };
 
+// A rectangle in user units, left <= right and top <= bottom as numbers.
+struct ClipRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // One drawn primitive, in user units, with the settings it was drawn with.
 struct Primitive {
     enum class Kind { Clear, Line, Box, Circle, Arc, Dot, Text };
@@ -73,12 +79,15 @@ struct Primitive {
     double fontSize = 0;                      // Text, points
     std::string fontName;                     // Text; "" is the default font
     bool fontBold = false;                    // Text
+    // The clip rectangle in force: only the part of the primitive inside it shows.
+    std::optional<ClipRect> clip;
 };
 
 struct Point {
     double x = 0;
     double y = 0;
 };
+
 
 // One line of a batch of lines, in user units.
 struct LineSegment {
@@ -99,6 +108,7 @@ struct CanvasState {
     bool fontBold = false;
     bool userScale = false;  // false: twips from the top left
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;  // when userScale
+    std::optional<ClipRect> clip;  // none: the whole surface
 };
 
 class Canvas {
@@ -128,6 +138,13 @@ public:
     // Writes `text` at the current position in the foreground colour and the font; see the
     // current-position rules above.
     void Print(std::string_view text, bool endLine = true);
+
+    // The clip rectangle: what is drawn after SetClip shows only inside the rectangle with
+    // corners (x1, y1) and (x2, y2), in the user units of the scale in force when it is drawn,
+    // until NoClip or Clear. Clear itself fills the whole surface.
+    void SetClip(double x1, double y1, double x2, double y2);
+    void NoClip() { state_.clip.reset(); }
+    const std::optional<ClipRect>& Clip() const { return state_.clip; }
 
     // Size of a text in the current font, in user units (never negative).
     double TextWidth(std::string_view text) const;

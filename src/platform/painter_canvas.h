@@ -68,6 +68,10 @@ private:
     // The metrics of the current font on the device, kept while neither changes.
     const QFontMetricsF* Metrics() const;
     void SetPen(const Primitive& p);
+    // Puts the painter's clip to the primitive's clip rectangle (or takes it away) and cuts
+    // `area` to it; false when nothing of the surface is left to draw on.
+    bool ApplyClip(const Primitive& p, const Mapping& map, DeviceRect& area);
+    void EndClip();
 
     // The batch of lines that DrawLines gathers, in device pixels.
     bool batching_ = false;
@@ -87,6 +91,11 @@ private:
     QBrush noBrush_{Qt::NoBrush};
     std::optional<QBrush> fillBrush_;
     Color fillColor_;
+
+    // The painter's state saved under the clip of the primitives (their clip rectangle in
+    // device pixels), while one is in force.
+    bool clipSaved_ = false;
+    DeviceRect clipDevice_;
 
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;

@@ -45,6 +45,8 @@ void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const Vie
     PrintAt(c, 1500, 0, FrameConfigurationTitle);
     c.SetForeColor(QBColor(0));
     if (!HasScale(v)) return;
+    // The frame, its loads, supports and reactions show only on the picture's free area.
+    c.SetClip(0, 0, width, height);
 
     c.SetDrawWidth(1);
     c.SetForeColor(QBColor(12));
