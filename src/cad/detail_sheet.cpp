@@ -5,6 +5,7 @@
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
+#include "design/design_report.h"
 #include "design/section.h"
 
 namespace cad {
@@ -432,6 +433,9 @@ std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, cons
             if (!v) continue;
             const bool bad = c.count ? !(*v >= 1) : !(*v > 0);
             if (!bad) continue;
+            // A member the design could not size holds no bars; the cells that still show that
+            // are left out of the sheet with the member, not refused.
+            if (d.NotDesigned[i] != 0 && *v == (*c.stored)[i]) continue;
             messages.push_back("Member " + Num(i) + ": the cell " + c.name + " holds " + cell + "; " +
                                (c.count ? "a bar count must be 1 or more" : "a bar diameter must be above 0") +
                                ". The stored value " + Num((*c.stored)[i]) + " is kept.");
@@ -441,16 +445,32 @@ std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, cons
     return messages;
 }
 
+std::string LeftOutOfSheetMessage(const std::vector<int>& members) {
+    if (members.empty()) return "";
+    const bool one = members.size() == 1;
+    const std::string head = one ? "Member " + std::to_string(members[0]) + " is not designed, so it is"
+                                 : std::to_string(members.size()) + " members are not designed, so they are";
+    return head + " left out of the detail sheet" + (one ? "" : ": " + design::MemberNumberList(members)) +
+           ". Designing the frame again cannot size " + (one ? "it" : "them") +
+           "; a larger section or a smaller load can.";
+}
+
 bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                      const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message) {
+                     std::string& message, std::vector<std::string>& notices) {
     const int n = std::clamp(m.NMembers, 0, core::MaxMembers);
+    // The members the design could not size are left out; the others are drawn.
+    std::vector<int> leftOut;
+    for (int i = 1; i <= n; ++i)
+        if (d.NotDesigned[i] != 0) leftOut.push_back(i);
+    const auto drawn = [&](int i) { return d.NotDesigned[i] == 0; };
     // What cannot be drawn is refused before anything is drawn.
     if (!p.MaxStirrupSpacing) {
         message = "The stirrups cannot be drawn: \"Max. Space of Stirrup (cm)\" holds no number.";
         return false;
     }
     for (int i = 1; i <= n; ++i) {
+        if (!drawn(i)) continue;
         if (!(m.MemberLength[i] > 0)) {
             message = "Member " + Num(i) + " has no length: the detail sheet cannot be drawn.";
             return false;
@@ -471,22 +491,24 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
     DrawingPen pen(drawing, acadLayer);
     std::array<double, model::MemberRows> extraT{}, extraC{};
     pen.Layer("ConcreteP");
-    Cell cell{-6, -7};
-    for (int i = 1; i <= n; ++i) {
-        cell = SectionCell(i, -7);
-        DrawSection(pen, Positive, m, r, d, p, i, cell, extraT, extraC);
-    }
-    for (int i = 1; i <= n; ++i) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawSection(pen, Positive, m, r, d, p, i, SectionCell(i, -7), extraT, extraC);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
     pen.Level();
-    pen.Text(ScaleNote, 1, cell.y - 3, 0.5);
-    pen.Text(SheetTitle, 1, cell.y - 5, 1.0);
+    // Each member keeps its cell, so the last row is that of the last member.
+    const double lastRow = SectionCell(std::max(n, 1), -7).y;
+    pen.Text(ScaleNote, 1, lastRow - 3, 0.5);
+    pen.Text(SheetTitle, 1, lastRow - 5, 1.0);
     pen.Layer("ConcreteN");
     const double negY = NegativeFirstRowY(n);
-    for (int i = 1; i <= n; ++i) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC);
     if (!pen.Ok()) {
         message = "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
         return false;
     }
+    if (!leftOut.empty()) notices.push_back(LeftOutOfSheetMessage(leftOut));
     return true;
 }
 

@@ -92,15 +92,23 @@ struct SheetParameters {
 
 // Checks the cells of the shown design page before it is stored back: a bar count below 1 or
 // a diameter of 0 or less is refused with a message naming the member and the cell, and
-// the cell gets the stored value back, so the stored value stays.
+// the cell gets the stored value back, so the stored value stays. The cells of a member the
+// design could not size that still hold its stored values (no bars) are not refused: the
+// member is left out of the sheet.
 std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, const model::FrameModel& m,
                                            const design::DesignResults& d);
 
-// Draws the whole sheet. Returns false with a message, drawing nothing, when a member's
-// stirrups cannot be drawn (a designed spacing of 0 or less where the member needs designed
-// stirrups, or no number in the stirrup spacing box).
+// The message that names the members left out of the sheet because the design could not
+// size them (none: ""): their count and first numbers, and what can help.
+std::string LeftOutOfSheetMessage(const std::vector<int>& members);
+
+// Draws the sheet of every member the design sized (DesignResults::NotDesigned 0); the
+// others are left out, each cell of the grid staying with its member, and `notices` gets
+// LeftOutOfSheetMessage of them. Returns false with a message, drawing nothing, when a drawn
+// member's stirrups cannot be drawn (a designed spacing of 0 or less where the member needs
+// designed stirrups, or no number in the stirrup spacing box).
 bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                      const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message);
+                     std::string& message, std::vector<std::string>& notices);
 
 }  // namespace cad

@@ -248,6 +248,46 @@ TEST(DetailSheet, ReadBackRefusesCountBelowOneOrDiameterNotAboveZero) {
     EXPECT_EQ(s.Rows[1].Cells[design::ColNBarMaxT], "20");
 }
 
+// The bar cells of a member the design could not size hold its 0 bars: they are left out with
+// the member, not refused one message box each; a value typed wrong into them still is.
+TEST(DetailSheet, ReadBackLeavesOutCellsOfMemberNotDesigned) {
+    auto m = std::make_unique<model::FrameModel>();
+    m->NMembers = 2;
+    auto d = std::make_unique<design::DesignResults>();
+    d->NotDesigned[2] = 1;
+    design::DesignTableState s;
+    s.DesignPageFirst = 1;
+    for (auto& c : s.Rows[1].Cells) c = "16";
+    for (auto& c : s.Rows[2].Cells) c = "0";
+    EXPECT_TRUE(cad::RefuseBadBarCells(s, *m, *d).empty());
+    s.Rows[2].Cells[design::ColDiaMaxC] = "-3";
+    const auto messages = cad::RefuseBadBarCells(s, *m, *d);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Member 2: the cell DiaMaxC holds -3"), std::string::npos) << messages[0];
+    EXPECT_EQ(s.Rows[2].Cells[design::ColDiaMaxC], "0");
+}
+
+// One message names the members left out, as the design names them: the count and the
+// first ten numbers, and what can help.
+TEST(DetailSheet, LeftOutMembersNamedInOneMessage) {
+    const std::string help = "; a larger section or a smaller load can.";
+    std::vector<int> twelve;
+    for (int i = 3; i <= 14; ++i) twelve.push_back(i);
+    const struct {
+        std::vector<int> members;
+        std::string message;
+    } cases[] = {
+        {{}, ""},
+        {{2}, "Member 2 is not designed, so it is left out of the detail sheet. Designing the frame again cannot "
+              "size it" + help},
+        {{2, 5, 7}, "3 members are not designed, so they are left out of the detail sheet: 2, 5 and 7. Designing "
+                    "the frame again cannot size them" + help},
+        {twelve, "12 members are not designed, so they are left out of the detail sheet: 3, 4, 5, 6, 7, 8, 9, 10, "
+                 "11, 12 and 2 more. Designing the frame again cannot size them" + help},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cad::LeftOutOfSheetMessage(c.members), c.message);
+}
+
 namespace {
 
 struct Sheet {
@@ -256,6 +296,7 @@ struct Sheet {
     std::unique_ptr<design::DesignResults> d = std::make_unique<design::DesignResults>();
     cad::CadDrawing drawing;
     std::string layer, message;
+    std::vector<std::string> notices;
 };
 
 // One beam of 6 m, 25 x 50, with 4 + 2 bars of 16 and a shear of `shear` t at every station.
@@ -280,22 +321,52 @@ std::unique_ptr<Sheet> Beam(double shear, double spacing) {
 TEST(DetailSheet, RefusesStirrupSpacingNotAboveZero) {
     for (double spacing : {0.0, -3.0}) {
         auto s = Beam(30, spacing);
-        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message));
+        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices));
         EXPECT_NE(s->message.find("Member 1"), std::string::npos) << s->message;
         EXPECT_EQ(s->drawing.EntityCount(), 0u);
     }
     auto s = Beam(0, 0);
     cad::SheetParameters p;
     p.MaxStirrupSpacing = std::nullopt;
-    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message));
+    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message, s->notices));
     EXPECT_EQ(s->drawing.EntityCount(), 0u);
+}
+
+// A member the design could not size (no bars, no stirrup spacing, a shear its concrete does
+// not carry) is left out of the sheet: no section, cut mark or elevation of it; the other
+// members, the scale note and the title are drawn, and the member is named. (The sheet was
+// refused whole for that member's stirrup spacing of 0.)
+TEST(DetailSheet, MemberNotDesignedIsLeftOut) {
+    auto s = Beam(30, 15);
+    s->m = Frame({{0, 0}, {6, 0}, {12, 0}}, {{1, 2, 50}, {2, 3, 50}});
+    for (int k = 1; k <= 21; ++k) s->r->SecShear(2, k, 1) = 30;
+    s->r->CritMaxMoment(2, analysis::CritRow::Distance, 1) = 3;
+    s->d->NotDesigned[2] = 1;
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices))
+        << s->message;
+    EXPECT_EQ(s->notices, std::vector<std::string>{cad::LeftOutOfSheetMessage({2})});
+    std::size_t faces = 0;
+    int sec1 = 0, marks1 = 0, titles = 0;
+    for (const auto& e : s->drawing.Entities()) {
+        faces += e.layer == "ConcFrame";
+        if (e.kind != cad::EntityKind::Text) continue;
+        EXPECT_NE(e.text, "Sec. 2-2");
+        EXPECT_TRUE(e.text.find('|') == std::string::npos || e.text.find('2') == std::string::npos) << e.text;
+        sec1 += e.text == "Sec. 1-1";
+        marks1 += e.text.find("1") != std::string::npos && e.text.find("|") != std::string::npos;
+        titles += e.text == cad::SheetTitle;
+    }
+    EXPECT_EQ(faces, 2u);
+    EXPECT_EQ(sec1, 2);
+    EXPECT_EQ(marks1, 4);
+    EXPECT_EQ(titles, 1);
 }
 
 // The sheet of one beam: two face lines, one bar line a face, stirrups at the spacing drawn
 // and its note, the texts on "StirrupF" below the section row.
 TEST(DetailSheet, BeamSheet) {
     auto s = Beam(30, 15);  // Vu = 30 t > Vc = 0.53 sqrt(300) 25 46 = 10.6 t everywhere
-    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message)) << s->message;
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices)) << s->message;
     std::size_t faces = 0, bars = 0, stirrups = 0;
     const cad::Entity* note = nullptr;
     const cad::Entity* title = nullptr;
