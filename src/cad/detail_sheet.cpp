@@ -53,6 +53,10 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
                  int i, const Cell& cell, std::array<double, model::MemberRows>& extraT,
                  std::array<double, model::MemberRows>& extraC) {
     const double b = m.MemberB[i], t = m.MemberT[i], L = m.MemberLength[i], a = m.MemberAngle[i];
+    // The section and its texts are turned by the reading angle; a member pointing the other
+    // way has its left face (the top steel) on the lower side of the drawn section.
+    const double ra = ReadingAngle(a);
+    const bool reversed = ReadsReversed(a);
     const CadPoint J1 = JointPoint(m, m.MemberJ1[i]), J2 = JointPoint(m, m.MemberJ2[i]);
     pen.Layer(kind.concrete);
     const double p0 = kind.positive ? r.CritMaxMoment(i, analysis::CritRow::Distance, 1)
@@ -62,7 +66,7 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
 
     // Cut marks on the elevation, turned about the section point.
     const std::string mark = "|- " + Num(i);
-    pen.Turn({xs, ys, 0}, a);
+    pen.Turn({xs, ys, 0}, ra);
     pen.Text(mark, xs, ys + t / 100, 0.2);
     pen.Text(mark, xs, ys - t / 100 - 0.3, 0.2);
     // The title stands level.
@@ -70,11 +74,14 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
     pen.Text("Sec. " + Num(i) + "-" + Num(i), cell.x, cell.y - 2, 0.2);
     if (!kind.positive) pen.Layer(kind.concrete);
 
-    const CadPoint o = SectionOrigin(cell, a);
+    const CadPoint o = SectionOrigin(cell, ra);
     const double x0 = o.x, y0 = o.y, x1 = x0 + b / 25, y1 = y0 + t / 25;
     const double sx0 = x0 + 0.04 * p.CoverSide, sx1 = x1 - 0.04 * p.CoverSide;
-    const double sy0 = y0 + 0.04 * p.CoverBot, sy1 = y1 - 0.04 * p.CoverTop;
-    pen.Turn(o, a);
+    // The stirrup's lines at the bottom steel's face (right of the member) and the top steel's.
+    const double lowCover = reversed ? p.CoverTop : p.CoverBot, highCover = reversed ? p.CoverBot : p.CoverTop;
+    const double sy0 = y0 + 0.04 * lowCover, sy1 = y1 - 0.04 * highCover;
+    const double bottomFace = reversed ? sy1 : sy0, topFace = reversed ? sy0 : sy1;
+    pen.Turn(o, ra);
     pen.Line(x0, y0, x0, y1);
     pen.Line(x0, y1, x1, y1);
     pen.Line(x1, y1, x1, y0);
@@ -89,26 +96,30 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
     pen.Line(sx1, sy0, sx0, sy0);
 
     pen.Layer(kind.rft);
+    // A group laid out upwards from the lower stirrup line is a "bottom" group of the layout.
+    const bool bottomUp = !reversed;
     if (kind.positive) {
-        DrawBarGroup(pen, d.NBarMaxT[i], d.DiaMaxT[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, &extraT[i]);
-        DrawBarGroup(pen, d.NBarMaxC[i], d.DiaMaxC[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, &extraC[i]);
+        DrawBarGroup(pen, d.NBarMaxT[i], d.DiaMaxT[i], b, p.CoverSide, sx0, sx1, bottomFace, x1, bottomUp,
+                     &extraT[i]);
+        DrawBarGroup(pen, d.NBarMaxC[i], d.DiaMaxC[i], b, p.CoverSide, sx0, sx1, topFace, x1, !bottomUp,
+                     &extraC[i]);
     } else {
-        DrawBarGroup(pen, d.NBarMinT[i], d.DiaMinT[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, nullptr);
-        DrawBarGroup(pen, d.NBarMinC[i], d.DiaMinC[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, nullptr);
+        DrawBarGroup(pen, d.NBarMinT[i], d.DiaMinT[i], b, p.CoverSide, sx0, sx1, topFace, x1, !bottomUp, nullptr);
+        DrawBarGroup(pen, d.NBarMinC[i], d.DiaMinC[i], b, p.CoverSide, sx0, sx1, bottomFace, x1, bottomUp, nullptr);
     }
 
-    // Side bars of deep members.
+    // Side bars of deep members, their levels measured from the bottom steel's stirrup line.
     pen.Layer(kind.positive ? "StirrupFsh" : kind.side);
     const SideBarLevels side = SideBars(t);
     for (std::size_t k = 0; k < side.offsets.size(); ++k) {
-        const double y = sy0 + side.offsets[k];
+        const double y = reversed ? bottomFace - side.offsets[k] : bottomFace + side.offsets[k];
         if (kind.positive) {
             const double e = side.elevation[k];
             pen.Level();
             pen.Line(J1.x + e * std::sin(a), J1.y - e * std::cos(a), J2.x + e * std::sin(a), J2.y - e * std::cos(a));
             pen.Layer(kind.side);
         }
-        pen.Turn(o, a);
+        pen.Turn(o, ra);
         pen.Circle(sx0 + 0.02, y, 0.02);
         pen.Circle(sx1 - 0.02, y, 0.02);
         pen.Line(sx0, y + 0.02, sx1, y + 0.02);
@@ -249,13 +260,15 @@ void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::
             pen.Line(q.x - bot * lx, q.y - bot * ly, q.x + top * lx, q.y + top * ly);
         }
         if (!z.designed) continue;
-        const CadPoint M0 = Offset(A(z.x0), h + 2 * p.CoverBot / 100, lx, ly);
-        const CadPoint M1 = Offset(A(z.x1), h + 2 * p.CoverTop / 100, lx, ly);
+        // The mark and the note stand on the upper side of the member, read the same way up.
+        const double ux = ReadsReversed(a) ? -lx : lx, uy = ReadsReversed(a) ? -ly : ly;
+        const CadPoint M0 = Offset(A(z.x0), h + 2 * p.CoverBot / 100, ux, uy);
+        const CadPoint M1 = Offset(A(z.x1), h + 2 * p.CoverTop / 100, ux, uy);
         pen.Line(M0.x, M0.y, M1.x, M1.y);
-        pen.Line(M0.x + 0.04 * lx, M0.y + 0.04 * ly, M0.x - 0.04 * lx, M0.y - 0.04 * ly);
-        pen.Line(M1.x + 0.04 * lx, M1.y + 0.04 * ly, M1.x - 0.04 * lx, M1.y - 0.04 * ly);
+        pen.Line(M0.x + 0.04 * ux, M0.y + 0.04 * uy, M0.x - 0.04 * ux, M0.y - 0.04 * uy);
+        pen.Line(M1.x + 0.04 * ux, M1.y + 0.04 * uy, M1.x - 0.04 * ux, M1.y - 0.04 * uy);
         const CadPoint at{(M0.x + M1.x) / 2 - 0.3, (M0.y + M1.y) / 2, 0};
-        pen.Turn(at, a);
+        pen.Turn(at, ReadingAngle(a));
         pen.Text("Fai " + Num(d.StirDia[i]) + " mm @ " + Num(s) + " cm.", at.x, at.y, 0.05);
         pen.Level();
     }
@@ -284,6 +297,18 @@ double NegativeFirstRowY(int nMembers) {
     if (nMembers <= 20) return -21;
     return SectionCell(nMembers, -7).y - 14;
 }
+
+double ReadingAngle(double a) {
+    // Within a micro-radian of upright a member counts as pointing up, so both directions of
+    // a vertical member read alike.
+    constexpr double Tolerance = 1e-6;
+    double ra = a;
+    while (ra > Pi / 2 + Tolerance) ra -= Pi;
+    while (ra <= -Pi / 2 + Tolerance) ra += Pi;
+    return ra;
+}
+
+bool ReadsReversed(double a) { return std::fabs(ReadingAngle(a) - a) > 1; }
 
 double SectionPosition(double p0, double length) {
     double pos = p0;

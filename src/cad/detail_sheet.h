@@ -33,6 +33,13 @@ Cell SectionCell(int member, double firstRowY);
 // row (which holds the scale note and the title) below the last row of positive sections.
 double NegativeFirstRowY(int nMembers);
 
+// The angle by which a member's sections, cut marks and stirrup notes are turned: its angle
+// a brought by half turns into (-pi/2, pi/2], so they read the same way up whichever way the
+// member is stored (a vertical member reads upwards). ReadsReversed: a was turned, so the
+// member's left face lies on the lower side.
+double ReadingAngle(double a);
+bool ReadsReversed(double a);
+
 // The section position from the stored one p0 on a member of length L: p0 + L/20 when
 // p0 < 0.05, p0 - L/20 when p0 > L - 0.05 (that test wins when both hold), else p0.
 double SectionPosition(double p0, double length);

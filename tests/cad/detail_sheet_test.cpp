@@ -2,10 +2,13 @@
 // bars, elevation corners and stirrup zones, against the values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "cad/detail_sheet.h"
+#include "core/capacity.h"
 
 using cad::CadPoint;
 using cad::Cell;
@@ -388,4 +391,83 @@ TEST(DetailSheet, BeamSheet) {
     ExpectPoint(title->p[0], 1, -12, "title");
     EXPECT_EQ(title->layer, "StirrupF");
     EXPECT_EQ(s->drawing.CountOnLayer("ConcreteN"), 4u + 2u + 3u);
+}
+
+namespace {
+
+// The texts of a sheet as (text, rotation in (-pi, pi]) pairs, sorted.
+std::vector<std::pair<std::string, double>> TextTurns(const cad::CadDrawing& d) {
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& e : d.Entities())
+        if (e.kind == cad::EntityKind::Text)
+            out.push_back({e.text, std::round(std::remainder(e.rotation, 2 * M_PI) * 1e6) / 1e6});
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(DetailSheet, ReadingAngles) {
+    const struct {
+        double a, reading;
+        bool reversed;
+    } cases[] = {{0, 0, false},         {0.5, 0.5, false},          {core::Pi, 0, true},
+                 {-core::Pi, 0, true},  {M_PI / 2, M_PI / 2, false}, {-M_PI / 2, M_PI / 2, true},
+                 {2.5, 2.5 - core::Pi, true}, {-2.5, core::Pi - 2.5, true}, {-1.3, -1.3, false}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(cad::ReadingAngle(c.a), c.reading, 1e-6) << c.a;
+        EXPECT_EQ(cad::ReadsReversed(c.a), c.reversed) << c.a;
+    }
+}
+
+// A member stored right to left (or a column stored downwards) draws its sections, cut marks
+// and stirrup notes the same way up as the member stored the other way: the same texts at the
+// same turns, the notes above the beam (left of a column) and the bottom steel of the
+// reversed member's sections, its right face, on the upper side. (It drew them upside down,
+// the notes under the beam.)
+TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
+    const struct {
+        const char* name;
+        std::pair<double, double> from, to;  // stored from -> to, and then to -> from
+    } cases[] = {
+        {"beam", {0, 0}, {6, 0}},
+        {"column", {0, 0}, {0, 6}},
+        {"sloping", {0, 0}, {6, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<std::string, double>> turns[2];
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            auto s = Beam(30, 15);
+            s->m = reversed ? Frame({c.to, c.from}, {{1, 2, 50}}) : Frame({c.from, c.to}, {{1, 2, 50}});
+            ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message,
+                                             s->notices))
+                << s->message;
+            turns[reversed] = TextTurns(s->drawing);
+            for (const auto& [text, turn] : turns[reversed])
+                EXPECT_TRUE(turn > -M_PI / 2 && turn <= M_PI / 2 + 1e-6) << text << " " << turn;
+            const double dx = c.to.first - c.from.first, dy = c.to.second - c.from.second;
+            const double len = std::hypot(dx, dy);
+            // Across the section, upwards as it reads: the labels of the bottom steel (4 bars)
+            // and of the top steel (2 bars) of the positive section.
+            std::optional<double> bottomLabel, topLabel;
+            for (const auto& e : s->drawing.Entities()) {
+                if (e.kind != cad::EntityKind::Text) continue;
+                if (e.text.rfind("Fai ", 0) == 0) {
+                    // Above a beam, left of a column: on the left of the direction from -> to.
+                    const double left = (-(e.p[0].x - c.from.first) * dy + (e.p[0].y - c.from.second) * dx) / len;
+                    EXPECT_GT(left, 0) << e.p[0].x << " " << e.p[0].y;
+                }
+                const double up = e.p[0].y * std::cos(e.rotation) - e.p[0].x * std::sin(e.rotation);
+                if (e.layer == "RftP" && e.text == "4") bottomLabel = up;
+                if (e.layer == "RftP" && e.text == "2") topLabel = up;
+            }
+            ASSERT_TRUE(bottomLabel && topLabel);
+            // The bottom steel lies along the right face: below for the member stored from ->
+            // to, above when stored to -> from.
+            if (reversed) EXPECT_GT(*bottomLabel, *topLabel);
+            else EXPECT_LT(*bottomLabel, *topLabel);
+        }
+        EXPECT_EQ(turns[0], turns[1]);
+    }
 }
