@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
@@ -21,6 +23,88 @@ CadPoint JointPoint(const model::FrameModel& m, double joint) {
     const int j = model::JointIndex(joint, m.NJoints);
     return {m.JointX[j], m.JointY[j], 0};
 }
+
+// --- Text boxes ---------------------------------------------------------------------------------
+
+// The box a text takes: from its insertion point along its rotation for TextBoxWidth per
+// character of its height (more than the Standard font of CAD programs takes), and up by its
+// height.
+constexpr double TextBoxWidth = 0.9;
+// Room kept between two texts.
+constexpr double TextClearance = 0.01;
+
+struct TextBox {
+    CadPoint corner[4];
+    double ux, uy;  // along the text
+};
+
+TextBox BoxOf(const std::string& text, CadPoint at, double height, double angle) {
+    const double w = TextBoxWidth * height * static_cast<double>(text.size());
+    const double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;
+    const double c = TextClearance;
+    // Grown by the clearance on every side.
+    const double x = at.x - c * ux - c * vx, y = at.y - c * uy - c * vy;
+    const double W = w + 2 * c, H = height + 2 * c;
+    return {{{x, y, 0}, {x + W * ux, y + W * uy, 0}, {x + W * ux + H * vx, y + W * uy + H * vy, 0},
+             {x + H * vx, y + H * vy, 0}},
+            ux,
+            uy};
+}
+
+bool Apart(const TextBox& p, const TextBox& q) {
+    const double axes[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+    for (const auto& ax : axes) {
+        double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
+        for (const CadPoint& c : p.corner) {
+            const double v = c.x * ax[0] + c.y * ax[1];
+            pmin = std::min(pmin, v), pmax = std::max(pmax, v);
+        }
+        for (const CadPoint& c : q.corner) {
+            const double v = c.x * ax[0] + c.y * ax[1];
+            qmin = std::min(qmin, v), qmax = std::max(qmax, v);
+        }
+        if (pmin >= qmax || qmin >= pmax) return true;
+    }
+    return false;
+}
+
+// The texts of the sheet by the cells of a grid of one drawing unit they reach, so that a new
+// text is compared with its neighbours only.
+class TextBoxes {
+public:
+    void Add(const TextBox& b) {
+        boxes_.push_back(b);
+        ForCells(b, [&](std::pair<long, long> cell) { grid_[cell].push_back(boxes_.size() - 1); });
+    }
+    bool Free(const TextBox& b) const {
+        bool free = true;
+        ForCells(b, [&](std::pair<long, long> cell) {
+            if (!free) return;
+            const auto it = grid_.find(cell);
+            if (it == grid_.end()) return;
+            for (std::size_t k : it->second)
+                if (!Apart(b, boxes_[k])) {
+                    free = false;
+                    return;
+                }
+        });
+        return free;
+    }
+
+private:
+    template <class F>
+    static void ForCells(const TextBox& b, F f) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const CadPoint& c : b.corner) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        if (!(x1 - x0 < 1e4 && y1 - y0 < 1e4)) return;  // nothing sensible to compare
+        for (long i = static_cast<long>(std::floor(x0)); i <= static_cast<long>(std::floor(x1)); ++i)
+            for (long j = static_cast<long>(std::floor(y0)); j <= static_cast<long>(std::floor(y1)); ++j) f({i, j});
+    }
+    std::vector<TextBox> boxes_;
+    std::map<std::pair<long, long>, std::vector<std::size_t>> grid_;
+};
 
 // --- Cross-sections ----------------------------------------------------------------------------
 
@@ -48,10 +132,17 @@ void DrawBarGroup(DrawingPen& pen, double N, double d, double b, double cs, doub
     pen.Text(Num(d), x1 + 0.65, y, 0.15);
 }
 
+// Where a section of member i cuts it: `pos` m from J1, at the point (xs, ys).
+struct SectionCut {
+    int member = 0;
+    bool positive = true;
+    double pos = 0, xs = 0, ys = 0;
+};
+
 void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameModel& m,
                  const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
                  int i, const Cell& cell, std::array<double, model::MemberRows>& extraT,
-                 std::array<double, model::MemberRows>& extraC) {
+                 std::array<double, model::MemberRows>& extraC, std::vector<SectionCut>& cuts) {
     const double b = m.MemberB[i], t = m.MemberT[i], L = m.MemberLength[i], a = m.MemberAngle[i];
     // The section and its texts are turned by the reading angle; a member pointing the other
     // way has its left face (the top steel) on the lower side of the drawn section.
@@ -64,11 +155,8 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
     const double pos = SectionPosition(p0, L);
     const double xs = J1.x + pos * std::cos(a), ys = J1.y + pos * std::sin(a);
 
-    // Cut marks on the elevation, turned about the section point.
-    const std::string mark = "|- " + Num(i);
-    pen.Turn({xs, ys, 0}, ra);
-    pen.Text(mark, xs, ys + t / 100, 0.2);
-    pen.Text(mark, xs, ys - t / 100 - 0.3, 0.2);
+    // The cut marks on the elevation are placed once every other text stands (PlaceCutMarks).
+    cuts.push_back({i, kind.positive, pos, xs, ys});
     // The title stands level.
     pen.Level();
     pen.Text("Sec. " + Num(i) + "-" + Num(i), cell.x, cell.y - 2, 0.2);
@@ -131,6 +219,54 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
         if (kind.positive) pen.Layer("StirrupFsh");
     }
     pen.Level();
+}
+
+// The two cut marks of a section, one on each side of the member at t/100 and t/100 + 0.3
+// from its axis, turned by its reading angle: "|- i" from the section point onwards, or,
+// where that would pass the member's end or overprint a text, "i -|" ending at the section
+// point; moved out from the member, a quarter metre at a time, when both would overprint.
+void PlaceCutMarks(DrawingPen& pen, const model::FrameModel& m, const std::vector<SectionCut>& cuts,
+                   TextBoxes& boxes) {
+    constexpr double Height = 0.2, Step = 0.25;
+    constexpr int Steps = 12;
+    for (const SectionCut& c : cuts) {
+        pen.Layer(c.positive ? "ConcreteP" : "ConcreteN");
+        const int i = c.member;
+        const double t = m.MemberT[i], L = m.MemberLength[i], ra = ReadingAngle(m.MemberAngle[i]);
+        const double ux = std::cos(ra), uy = std::sin(ra), vx = -uy, vy = ux;
+        // Distance from the end the text reads from.
+        const double s = ReadsReversed(m.MemberAngle[i]) ? L - c.pos : c.pos;
+        const std::string onwards = "|- " + Num(i), back = Num(i) + " -|";
+        const double w = TextBoxWidth * Height * static_cast<double>(onwards.size());
+        const bool backFirst = s + w > L && s - w >= 0;
+        for (const double across : {t / 100, -t / 100 - 0.3}) {
+            const double out = across > 0 ? 1 : -1;
+            struct Place {
+                std::string text;
+                CadPoint at;
+            };
+            const auto place = [&](bool backwards, int step) {
+                const double along = backwards ? -w : 0, off = across + out * step * Step;
+                return Place{backwards ? back : onwards,
+                             {c.xs + along * ux + off * vx, c.ys + along * uy + off * vy, 0}};
+            };
+            Place chosen = place(backFirst, 0);
+            bool found = false;
+            for (int step = 0; step <= Steps && !found; ++step)
+                for (const bool backwards : {backFirst, !backFirst}) {
+                    const Place q = place(backwards, step);
+                    if (boxes.Free(BoxOf(q.text, q.at, Height, ra))) {
+                        chosen = q;
+                        found = true;
+                        break;
+                    }
+                }
+            boxes.Add(BoxOf(chosen.text, chosen.at, Height, ra));
+            pen.Turn(chosen.at, ra);
+            pen.Text(chosen.text, chosen.at.x, chosen.at.y, Height);
+            pen.Level();
+        }
+    }
 }
 
 // --- Elevations ------------------------------------------------------------------------------
@@ -293,10 +429,7 @@ Cell SectionCell(int member, double firstRowY) {
     return {x, y};
 }
 
-double NegativeFirstRowY(int nMembers) {
-    if (nMembers <= 20) return -21;
-    return SectionCell(nMembers, -7).y - 14;
-}
+double NegativeFirstRowY(int nMembers) { return SectionCell(std::max(nMembers, 1), -7).y - 14; }
 
 double ReadingAngle(double a) {
     // Within a micro-radian of upright a member counts as pointing up, so both directions of
@@ -514,21 +647,41 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
     }
 
     DrawingPen pen(drawing, acadLayer);
+    const std::size_t first = drawing.EntityCount();
     std::array<double, model::MemberRows> extraT{}, extraC{};
+    std::vector<SectionCut> cuts;
     pen.Layer("ConcreteP");
     for (int i = 1; i <= n; ++i)
-        if (drawn(i)) DrawSection(pen, Positive, m, r, d, p, i, SectionCell(i, -7), extraT, extraC);
+        if (drawn(i)) DrawSection(pen, Positive, m, r, d, p, i, SectionCell(i, -7), extraT, extraC, cuts);
     for (int i = 1; i <= n; ++i)
         if (drawn(i)) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
-    pen.Level();
-    // Each member keeps its cell, so the last row is that of the last member.
-    const double lastRow = SectionCell(std::max(n, 1), -7).y;
-    pen.Text(ScaleNote, 1, lastRow - 3, 0.5);
-    pen.Text(SheetTitle, 1, lastRow - 5, 1.0);
     pen.Layer("ConcreteN");
     const double negY = NegativeFirstRowY(n);
     for (int i = 1; i <= n; ++i)
-        if (drawn(i)) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC);
+        if (drawn(i)) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC, cuts);
+
+    // The texts that stand where they are, then those that move out of their way.
+    TextBoxes boxes;
+    for (std::size_t k = first; k < drawing.EntityCount(); ++k) {
+        const Entity& e = drawing.EntityAt(k);
+        if (e.kind == EntityKind::Text) boxes.Add(BoxOf(e.text, e.p[0], e.height, e.rotation));
+    }
+    PlaceCutMarks(pen, m, cuts, boxes);
+    // The scale note and the title below the last row of positive sections; below the lowest
+    // row of sections when they would overprint a text there.
+    const double lastRow = SectionCell(std::max(n, 1), -7).y;
+    const auto sheetTextsFree = [&](double row) {
+        return boxes.Free(BoxOf(ScaleNote, {1, row - 3, 0}, 0.5, 0)) &&
+               boxes.Free(BoxOf(SheetTitle, {1, row - 5, 0}, 1.0, 0));
+    };
+    double row = lastRow;
+    if (!sheetTextsFree(row)) {
+        row = SectionCell(std::max(n, 1), negY).y;
+        for (int k = 0; k < 20 && !sheetTextsFree(row); ++k) row -= 1;
+    }
+    pen.Layer("StirrupF");
+    pen.Text(ScaleNote, 1, row - 3, 0.5);
+    pen.Text(SheetTitle, 1, row - 5, 1.0);
     if (!pen.Ok()) {
         message = "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
         return false;

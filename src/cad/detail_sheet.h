@@ -29,8 +29,8 @@ struct Cell {
 // The cell of member i (1..) in a pass whose first row lies at y = firstRowY: ten cells a
 // row, the first row at x = 1, 8, ..., 64, every later row at x = 7, 14, ..., 70, 7 lower.
 Cell SectionCell(int member, double firstRowY);
-// The first row of the negative sections: y = -21 for up to 20 members; with more, one clear
-// row (which holds the scale note and the title) below the last row of positive sections.
+// The first row of the negative sections: one clear row (which holds the scale note and the
+// title) below the last row of positive sections, y = -21 for up to 10 members.
 double NegativeFirstRowY(int nMembers);
 
 // The angle by which a member's sections, cut marks and stirrup notes are turned: its angle

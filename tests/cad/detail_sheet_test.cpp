@@ -31,16 +31,20 @@ TEST(DetailSheet, SectionCells) {
     } rows[] = {{1, -7, {1, -7}},    {10, -7, {64, -7}}, {11, -7, {7, -14}}, {20, -7, {70, -14}},
                 {21, -7, {7, -21}},  {1, -21, {1, -21}}, {11, -21, {7, -28}}};
     for (const auto& r : rows) EXPECT_EQ(cad::SectionCell(r.member, r.firstRow), r.cell) << r.member;
+    EXPECT_EQ(cad::NegativeFirstRowY(1), -21);
     EXPECT_EQ(cad::NegativeFirstRowY(10), -21);
-    EXPECT_EQ(cad::NegativeFirstRowY(20), -21);
 }
 
-// With 21 members the positive sections reach y = -21; the negative sections then begin one
-// clear row lower, so no section lies over another.
-TEST(DetailSheet, NegativeSectionsStartBelowPositiveOnesBeyondTwentyMembers) {
-    EXPECT_EQ(cad::NegativeFirstRowY(21), -35);
-    EXPECT_EQ(cad::NegativeFirstRowY(31), -42);
-    for (int n : {21, 30, 31, 45}) EXPECT_LT(cad::NegativeFirstRowY(n), cad::SectionCell(n, -7).y - 7) << n;
+// The negative sections begin one clear row below the last row of positive sections, which
+// holds the scale note and the title. (From 11 to 20 members they began at y = -21, into the
+// title at y = -19; from 21 on the positive sections reached that row.)
+TEST(DetailSheet, NegativeSectionsStartOneClearRowBelowThePositiveOnes) {
+    const struct {
+        int n;
+        double y;
+    } cases[] = {{10, -21}, {11, -28}, {20, -28}, {21, -35}, {31, -42}};
+    for (const auto& c : cases) EXPECT_EQ(cad::NegativeFirstRowY(c.n), c.y) << c.n;
+    for (int n : {1, 10, 11, 20, 21, 30, 31, 45}) EXPECT_EQ(cad::NegativeFirstRowY(n), cad::SectionCell(n, -7).y - 14) << n;
 }
 
 TEST(DetailSheet, SectionPositions) {
@@ -395,12 +399,12 @@ TEST(DetailSheet, BeamSheet) {
 
 namespace {
 
-// The texts of a sheet as (text, rotation in (-pi, pi]) pairs, sorted.
-std::vector<std::pair<std::string, double>> TextTurns(const cad::CadDrawing& d) {
-    std::vector<std::pair<std::string, double>> out;
+// The turns of the texts of a sheet in (-pi, pi], sorted.
+std::vector<double> TextTurns(const cad::CadDrawing& d) {
+    std::vector<double> out;
     for (const auto& e : d.Entities())
         if (e.kind == cad::EntityKind::Text)
-            out.push_back({e.text, std::round(std::remainder(e.rotation, 2 * M_PI) * 1e6) / 1e6});
+            out.push_back(std::round(std::remainder(e.rotation, 2 * M_PI) * 1e6) / 1e6);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -421,8 +425,8 @@ TEST(DetailSheet, ReadingAngles) {
 }
 
 // A member stored right to left (or a column stored downwards) draws its sections, cut marks
-// and stirrup notes the same way up as the member stored the other way: the same texts at the
-// same turns, the notes above the beam (left of a column) and the bottom steel of the
+// and stirrup notes the same way up as the member stored the other way: as many texts at each
+// turn, the notes above the beam (left of a column) and the bottom steel of the
 // reversed member's sections, its right face, on the upper side. (It drew them upside down,
 // the notes under the beam.)
 TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
@@ -436,7 +440,7 @@ TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<std::string, double>> turns[2];
+        std::vector<double> turns[2];
         for (int reversed = 0; reversed < 2; ++reversed) {
             auto s = Beam(30, 15);
             s->m = reversed ? Frame({c.to, c.from}, {{1, 2, 50}}) : Frame({c.from, c.to}, {{1, 2, 50}});
@@ -444,8 +448,7 @@ TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
                                              s->notices))
                 << s->message;
             turns[reversed] = TextTurns(s->drawing);
-            for (const auto& [text, turn] : turns[reversed])
-                EXPECT_TRUE(turn > -M_PI / 2 && turn <= M_PI / 2 + 1e-6) << text << " " << turn;
+            for (const double turn : turns[reversed]) EXPECT_TRUE(turn > -M_PI / 2 && turn <= M_PI / 2 + 1e-6) << turn;
             const double dx = c.to.first - c.from.first, dy = c.to.second - c.from.second;
             const double len = std::hypot(dx, dy);
             // Across the section, upwards as it reads: the labels of the bottom steel (4 bars)
