@@ -435,9 +435,8 @@ double ReadingAngle(double a) {
     // Within a micro-radian of upright a member counts as pointing up, so both directions of
     // a vertical member read alike.
     constexpr double Tolerance = 1e-6;
-    double ra = a;
-    while (ra > Pi / 2 + Tolerance) ra -= Pi;
-    while (ra <= -Pi / 2 + Tolerance) ra += Pi;
+    double ra = std::remainder(a, Pi);  // in [-pi/2, pi/2]; NaN stays NaN
+    if (ra <= -Pi / 2 + Tolerance) ra += Pi;
     return ra;
 }
 

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "cad/detail_sheet.h"
+#include "cad/dxf_file.h"
 #include "core/capacity.h"
+#include "ezdxf_check.h"
 
 using cad::CadPoint;
 using cad::Cell;
@@ -399,14 +401,35 @@ TEST(DetailSheet, BeamSheet) {
 
 namespace {
 
-// The turns of the texts of a sheet in (-pi, pi], sorted.
-std::vector<double> TextTurns(const cad::CadDrawing& d) {
-    std::vector<double> out;
-    for (const auto& e : d.Entities())
-        if (e.kind == cad::EntityKind::Text)
-            out.push_back(std::round(std::remainder(e.rotation, 2 * M_PI) * 1e6) / 1e6);
-    std::sort(out.begin(), out.end());
-    return out;
+// A text of a drawing as ezdxf reads it back; its rotation in radians within (-pi, pi].
+struct ReadText {
+    std::string layer, text;
+    double x = 0, y = 0, turn = 0;
+};
+
+// The texts of `drawing`, written to `file` and read back by ezdxf ("text <layer>
+// <string>|x|y|height|rotation" lines of AuditScript).
+std::vector<ReadText> TextsReadBack(const cad::CadDrawing& drawing, const std::filesystem::path& file) {
+    std::vector<ReadText> texts;
+    EXPECT_EQ(cad::WriteDxf(drawing, file.string()), "");
+    std::string out;
+    EXPECT_EQ(cadtest::RunPython(cadtest::AuditScript, file, out), 0) << out;
+    for (std::string line : cadtest::OutputLines(out, "text ")) {
+        ReadText t;
+        double f[4];
+        for (int k = 3; k >= 0; --k) {
+            const auto bar = line.rfind('|');
+            f[k] = std::stod(line.substr(bar + 1));
+            line.resize(bar);
+        }
+        const auto space = line.find(' ', 5);
+        t.layer = line.substr(5, space - 5);
+        t.text = line.substr(space + 1);
+        t.x = f[0], t.y = f[1];
+        t.turn = std::round(std::remainder(f[3] * M_PI / 180, 2 * M_PI) * 1e6) / 1e6;
+        texts.push_back(t);
+    }
+    return texts;
 }
 
 }  // namespace
@@ -425,11 +448,14 @@ TEST(DetailSheet, ReadingAngles) {
 }
 
 // A member stored right to left (or a column stored downwards) draws its sections, cut marks
-// and stirrup notes the same way up as the member stored the other way: as many texts at each
-// turn, the notes above the beam (left of a column) and the bottom steel of the
-// reversed member's sections, its right face, on the upper side. (It drew them upside down,
-// the notes under the beam.)
+// and stirrup notes the same way up as the member stored the other way, as ezdxf reads them
+// back: as many texts at each turn, the notes above the beam (left of a column) and the
+// bottom steel of the reversed member's sections, its right face, on the upper side. (It drew
+// them upside down, the notes under the beam.)
 TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    cadtest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
     const struct {
         const char* name;
         std::pair<double, double> from, to;  // stored from -> to, and then to -> from
@@ -447,29 +473,34 @@ TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
             ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message,
                                              s->notices))
                 << s->message;
-            turns[reversed] = TextTurns(s->drawing);
-            for (const double turn : turns[reversed]) EXPECT_TRUE(turn > -M_PI / 2 && turn <= M_PI / 2 + 1e-6) << turn;
+            const auto texts = TextsReadBack(s->drawing, dir / (std::string(c.name) + std::to_string(reversed) + ".dxf"));
+            ASSERT_FALSE(texts.empty());
             const double dx = c.to.first - c.from.first, dy = c.to.second - c.from.second;
             const double len = std::hypot(dx, dy);
             // Across the section, upwards as it reads: the labels of the bottom steel (4 bars)
             // and of the top steel (2 bars) of the positive section.
             std::optional<double> bottomLabel, topLabel;
-            for (const auto& e : s->drawing.Entities()) {
-                if (e.kind != cad::EntityKind::Text) continue;
-                if (e.text.rfind("Fai ", 0) == 0) {
+            int notes = 0;
+            for (const ReadText& t : texts) {
+                turns[reversed].push_back(t.turn);
+                EXPECT_TRUE(t.turn > -M_PI / 2 && t.turn <= M_PI / 2 + 1e-6) << t.text << " " << t.turn;
+                if (t.text.rfind("Fai ", 0) == 0) {
+                    ++notes;
                     // Above a beam, left of a column: on the left of the direction from -> to.
-                    const double left = (-(e.p[0].x - c.from.first) * dy + (e.p[0].y - c.from.second) * dx) / len;
-                    EXPECT_GT(left, 0) << e.p[0].x << " " << e.p[0].y;
+                    const double left = (-(t.x - c.from.first) * dy + (t.y - c.from.second) * dx) / len;
+                    EXPECT_GT(left, 0) << t.x << " " << t.y;
                 }
-                const double up = e.p[0].y * std::cos(e.rotation) - e.p[0].x * std::sin(e.rotation);
-                if (e.layer == "RftP" && e.text == "4") bottomLabel = up;
-                if (e.layer == "RftP" && e.text == "2") topLabel = up;
+                const double up = t.y * std::cos(t.turn) - t.x * std::sin(t.turn);
+                if (t.layer == "RftP" && t.text == "4") bottomLabel = up;
+                if (t.layer == "RftP" && t.text == "2") topLabel = up;
             }
+            EXPECT_EQ(notes, 1);
             ASSERT_TRUE(bottomLabel && topLabel);
             // The bottom steel lies along the right face: below for the member stored from ->
             // to, above when stored to -> from.
             if (reversed) EXPECT_GT(*bottomLabel, *topLabel);
             else EXPECT_LT(*bottomLabel, *topLabel);
+            std::sort(turns[reversed].begin(), turns[reversed].end());
         }
         EXPECT_EQ(turns[0], turns[1]);
     }

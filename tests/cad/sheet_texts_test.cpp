@@ -79,11 +79,12 @@ struct Frame {
     }
 };
 
-// A continuous beam of three spans of 5 m under 3 t/m on hinges: the largest negative moments
-// of the spans lie at their shared joints.
+// A continuous beam of `spans` spans of 5 m under 3 t/m on hinges: the largest negative
+// moments of the spans lie at their shared joints.
+template <int spans>
 void ContinuousBeam(Frame& f) {
-    for (int j = 0; j <= 3; ++j) f.Fix(f.Joint(5.0 * j, 0), 110);
-    for (int i = 1; i <= 3; ++i) f.Member(i, i + 1, 25, 50, -3);
+    for (int j = 0; j <= spans; ++j) f.Fix(f.Joint(5.0 * j, 0), 110);
+    for (int i = 1; i <= spans; ++i) f.Member(i, i + 1, 25, 50, -3);
 }
 
 // A portal 6 m wide and 4 m high under 4 t/m.
@@ -129,7 +130,8 @@ TEST(SheetTexts, NoTextOverprintsAnother) {
         void (*build)(Frame&);
         int members;
     } cases[] = {
-        {"continuous beam", ContinuousBeam, 3},
+        {"continuous beam", ContinuousBeam<3>, 3},
+        {"continuous beam of 12 spans", ContinuousBeam<12>, 12},
         {"portal", Portal, 3},
         {"deep tension member", DeepTensionMember, 3},
         {"42 members", FortyTwoMembers, 42},
