@@ -222,9 +222,10 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
 }
 
 // The two cut marks of a section, one on each side of the member at t/100 and t/100 + 0.3
-// from its axis, turned by its reading angle: "|- i" from the section point onwards, or,
-// where that would pass the member's end or overprint a text, "i -|" ending at the section
-// point; moved out from the member, a quarter metre at a time, when both would overprint.
+// from its axis, turned by its reading angle: "|- i" from the section point onwards, or
+// "i -|" ending at the section point where "|- i" would pass the member's end. A mark that
+// would overprint a text moves out from the member a quarter metre at a time, and turns to
+// the other way only when it finds no room that way.
 void PlaceCutMarks(DrawingPen& pen, const model::FrameModel& m, const std::vector<SectionCut>& cuts,
                    TextBoxes& boxes) {
     constexpr double Height = 0.2, Step = 0.25;
@@ -250,15 +251,16 @@ void PlaceCutMarks(DrawingPen& pen, const model::FrameModel& m, const std::vecto
                 return Place{backwards ? back : onwards,
                              {c.xs + along * ux + off * vx, c.ys + along * uy + off * vy, 0}};
             };
+            // Out from the member in its own direction first; the other way only when that
+            // finds no room.
             Place chosen = place(backFirst, 0);
             bool found = false;
-            for (int step = 0; step <= Steps && !found; ++step)
-                for (const bool backwards : {backFirst, !backFirst}) {
+            for (const bool backwards : {backFirst, !backFirst})
+                for (int step = 0; step <= Steps && !found; ++step) {
                     const Place q = place(backwards, step);
                     if (boxes.Free(BoxOf(q.text, q.at, Height, ra))) {
                         chosen = q;
                         found = true;
-                        break;
                     }
                 }
             boxes.Add(BoxOf(chosen.text, chosen.at, Height, ra));
