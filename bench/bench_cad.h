@@ -41,8 +41,9 @@ struct Designed {
 // output; "" or the reason it failed.
 inline std::string DrawSheetAndFootings(const Designed& s, cad::CadDrawing& drawing) {
     std::string acadLayer, message;
+    std::vector<std::string> notices;
     drawing.BeginOutput(cad::DetailsOutput);
-    if (!cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, message))
+    if (!cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, message, notices))
         return "the detail sheet was not drawn: " + message;
     drawing.BeginOutput(cad::FoundationsOutput);
     std::vector<std::string> warnings;

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "app/cad_window.h"
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "cad/detail_sheet.h"
 #include "cad/dxf_file.h"
 #include "core/textfile.h"
 #include "model/project_file.h"
@@ -57,8 +59,9 @@ protected:
         Band(-1, 3, right, 5);
     }
     // The project file `name` of a continuous beam of `spans` spans of 5 m, 25 x 40 cm under
-    // 2 t/m, fixed at its left end and supported with restraint `others` at the other joints.
-    void WriteBeam(const std::string& name, int spans, double others) {
+    // 2 t/m (the span `heavy` under 3e4 t/m, which no section carries), fixed at its left end
+    // and supported with restraint `others` at the other joints.
+    void WriteBeam(const std::string& name, int spans, double others, int heavy = 0) {
         auto m = std::make_unique<model::FrameModel>();
         model::ResetModel(*m);
         m->NJoints = spans + 1;
@@ -67,7 +70,7 @@ protected:
         for (int i = 1; i <= spans; ++i) {
             m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
             m->MemberB[i] = 25, m->MemberT[i] = 40;
-            m->Wy[i][1] = -2;
+            m->Wy[i][1] = i == heavy ? -3e4 : -2;
         }
         m->NSupports = spans + 1;
         for (int k = 1; k <= spans + 1; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : others;
@@ -418,6 +421,48 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
     for (const auto& e : back.Entities()) rows += e.kind == cad::EntityKind::Text && e.text.rfind("At Joint ", 0) == 0;
     EXPECT_EQ(rows, 3);
     EXPECT_GT(back.CountOnLayer("FoundationR"), 0u);
+}
+
+// A member the design could not size is left out of the sheet, named in one message that
+// says what can help; the designed members, the title and the footings are drawn. (The
+// member's eight empty bar cells were each refused in a message box, and then the whole
+// sheet was refused for its designed stirrup spacing of 0: nothing was drawn and "Draw
+// Foundations" never appeared.)
+TEST_F(Form1CadTest, MemberNotDesignedIsLeftOutAndTheRestIsDrawn) {
+    Form1& f = *form_;
+    ASSERT_NO_FATAL_FAILURE(WriteBeam("heavy.Vor", 3, 111, 2));
+    OpenThroughEditor("heavy.Vor");
+    Press(f.Command15);
+    Press(f.Command9);
+    ASSERT_EQ(f.DesignArrays().NotDesigned[2], 1);
+    ASSERT_EQ(f.DesignArrays().NotDesigned[1] + f.DesignArrays().NotDesigned[3], 0);
+    platform_.messages.clear();
+    Press(f.Command23);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].text.rfind("The Active AutoCad 2000 or 2002 File is ", 0), 0u);
+    EXPECT_EQ(platform_.messages[1].text,
+              "Member 2 is not designed, so it is left out of the detail sheet. Designing the frame again cannot "
+              "size it; a larger section or a smaller load can.");
+    EXPECT_TRUE(f.Command23->isHidden());
+    EXPECT_TRUE(f.Command58->isVisible());
+    Shot(f.DrawingWindow(), "cad-6-left-out.png");
+    const cad::CadDrawing& d = *f.Cad().drawing;
+    const auto texts = [&](const std::string& s) {
+        return std::count_if(d.Entities().begin(), d.Entities().end(),
+                             [&](const cad::Entity& e) { return e.kind == cad::EntityKind::Text && e.text == s; });
+    };
+    EXPECT_EQ(texts("Sec. 1-1"), 2);
+    EXPECT_EQ(texts("Sec. 3-3"), 2);
+    EXPECT_EQ(texts("Sec. 2-2"), 0);
+    EXPECT_EQ(texts(cad::SheetTitle), 1);
+    std::size_t faces = 0;
+    for (const auto& e : d.Entities()) faces += e.layer == "ConcFrame";
+    EXPECT_EQ(faces, 4u);
+    platform_.messages.clear();
+    const std::size_t before = d.EntityCount();
+    Press(f.Command58);
+    EXPECT_GT(f.Cad().drawing->EntityCount(), before);
+    EXPECT_GT(f.Cad().drawing->CountOnLayer("FoundationT"), 0u);
 }
 
 // A soil pressure box without a number refuses the footings instead of dividing by zero.
