@@ -1051,6 +1051,17 @@ TEST_F(Form1CadTest, PortalColumnOverhangingItsFootingIsWarnedAndMarked) {
         if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
             fs::copy_file("Drawing1.dxf", fs::path(shots) / (std::string("cad-overhang-") + c.soil + ".dxf"),
                           fs::copy_options::overwrite_existing);
+        if (std::getenv("OSTRAVELIN_SHOTS")) {
+            // The wheel zooms in on the table and the footing beside it.
+            app::CadWindow& w = *f.DrawingWindow();
+            const QPointF at((-7 - w.ViewLeft()) / w.UnitsPerPixel(), (w.ViewTop() - (-3)) / w.UnitsPerPixel());
+            for (int k = 0; k < 6; ++k) {
+                QWheelEvent wheel(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&w, &wheel);
+            }
+            Shot(&w, (std::string("cad-6b-table-") + c.soil + ".png").c_str());
+        }
 
         if (!cadtest::EzdxfAvailable()) continue;
         std::string out;
