@@ -125,7 +125,7 @@ msp = doc.modelspace()
 // RC margin of 50 cm the plan of a footing with e > 0 starts 5 cm further right, so its
 // column stands 5 cm more beyond; across (B - Wr)/2. (The RC footing of a large eccentricity
 // was placed so that the column hung over its edge, with no word of it.)
-TEST(FootingOverhang, ColumnOverhangByHand) {
+TEST(FootingOverhang, ColumnStandsOnFootingOnlyWithinItsEdges) {
     const double e = 0.89143;  // the portal's fixed support at 1 kg/cm2
     const struct Case {
         const char* name;
@@ -237,6 +237,8 @@ TEST_F(FootingDrawing, FootingTextsDoNotOverprint) {
         // for the fixed support of the portal.
         {"portal", Portal(), 1 + 8 + 2 * (17 + 1) + 2},
         {"heavy footing", HeavyFooting(), 1 + 8 + 17 + 1},
+        // Its plan and label shifted 2e = 0.74 m to the right by a moment of 100 m.t.
+        {"heavy eccentric footing", {{111, 50, 50, 245, 100}}, 1 + 8 + 17 + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
