@@ -340,6 +340,8 @@ void Form1::BuildDesignFrame(QWidget* f) {
         if (child == Label12 || child == Label29) font.setFamily("Symbol");
         child->setFont(font);
     }
+    // The four steel grades show whole, one under the other.
+    List9->ShowWholeItems();
 }
 
 void Form1::BuildMenus() {

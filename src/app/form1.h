@@ -106,6 +106,11 @@ public:
     void DeformationCommand();
     // The animated deformed shape of `m` and `r` (the Run passes its working results).
     void DeformationView(model::FrameModel& m, analysis::AnalysisResults& r);
+    // One frame of the deformed shape at frame factor f, on the view as the controls hold it.
+    void DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f);
+    // The last frame of the animation at once, without playing it (the redraw of a view
+    // command).
+    void FinishedDeformedShape();
     // Redraws the diagram that ViewMode names, if any.
     void RedrawCurrentDiagram();
     void ZoomInCommand();
@@ -138,7 +143,8 @@ private:
     void MinimumLostFocus(app::TextBox* box, double floor, double& minimum,
                           const std::array<app::TextBox*, 21>& cells);
     void Text6Change();
-    void GoTo();
+    // The go-to procedure after a change of go-to box `changed` (0 member, 1 joint).
+    void GoTo(int changed);
     void MemberZoom(int member);
     void WholeFrameView();
     void MemberCellGotFocus(int column);

@@ -309,12 +309,15 @@ void Form1::DrawDetailsCommand() {
     p.CoverSide = design_.CoverSide;
     p.Fc = design_.Fc;
     p.MaxStirrupSpacing = core::ToNumber(Text12->Text());
+    std::vector<std::string> notices;
     const bool drawn = DrawOutput(cad::DetailsOutput, [&](cad::CadDrawing& d, std::string& message) {
-        return cad::DrawDetailSheet(d, cad_->AcadLayer, *model_, *results_, *designResults_, p, message);
+        notices.clear();
+        return cad::DrawDetailSheet(d, cad_->AcadLayer, *model_, *results_, *designResults_, p, message, notices);
     });
     if (!drawn) return;
     Command23->hide();
     Command58->show();
+    for (const std::string& n : notices) Tell(platform_, n);
 }
 
 void Form1::DrawFoundationsCommand() {

@@ -272,8 +272,11 @@ void Form1::BuildEditorControls(QWidget* w) {
     y->OnClick = [this] { editor_.DragPan = false; };
     Label24 = x;
     Label25 = y;
-    // The read-outs show their numbers centred under their headings.
+    // The read-outs show their numbers centred under their headings, on their own ground,
+    // so that the grid dots of the canvas do not run through them.
     for (QLabel* l : {Label24, Label25}) l->setAlignment(Qt::AlignCenter);
+    for (QWidget* l : {static_cast<QWidget*>(Label24), static_cast<QWidget*>(Label25), static_cast<QWidget*>(heading27)})
+        l->setAutoFillBackground(true);
     heading27->SetHeadings({{"X", Label24, Label24}, {"Y", Label25, Label25}});
 
     // The grid dialog.

@@ -74,6 +74,10 @@ void Form1::PrintCommand(PrintedPage page) {
     *model_ = *modelBefore;
     *results_ = *resultsBefore;
     view_ = viewBefore;
+    if (outcome.toFile) {
+        platform_.MessageBox("The page could not be printed to the file " + outcome.printer + ".\r" + outcome.error);
+        return;
+    }
     const std::string where = outcome.printer.empty() ? std::string("no printer") : "the printer " + outcome.printer;
     platform_.MessageBox("The page could not be printed on " + where + ".\r" + outcome.error);
 }

@@ -2,6 +2,9 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QGroupBox>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <cmath>
 
 #include "app/form1.h"
@@ -29,8 +32,8 @@ void Form1::WireBoxes() {
     Text11->OnLostFocus = [this] { MinimumLostFocus(Text11, 25, model_->TMin, Text19); };
     Text6->OnChange = [this] { Text6Change(); };
     WireDesign();
-    Text13[0]->OnChange = [this] { GoTo(); };
-    Text13[1]->OnChange = [this] { GoTo(); };
+    Text13[0]->OnChange = [this] { GoTo(0); };
+    Text13[1]->OnChange = [this] { GoTo(1); };
     XGmax->OnChange = [this] { editor_.XGmax = XGmax->Text(); };
     YGmax->OnChange = [this] { editor_.YGmax = YGmax->Text(); };
     Xspas->OnChange = [this] { editor_.Xspas = Xspas->Text(); };
@@ -296,7 +299,11 @@ void Form1::FrameConfigurationView() {
     auto& m = *model_;
     m.LoadCase = 1;
     auto canvas = Picture1->Draw();
-    view::DrawFrameMembers(*canvas, m, view_, grid_, Picture1->WidthTwips(), Picture1->HeightTwips());
+    // The free area of the picture: left of its vertical scroll bar, above its buttons.
+    const double k = platform::TwipsPerInch / (Picture1->logicalDpiX() > 0 ? Picture1->logicalDpiX() : 96);
+    const double freeWidth = std::min(Picture1->WidthTwips(), VScroll1->x() * k);
+    const double freeHeight = std::min({Picture1->HeightTwips(), HScroll2->y() * k, Command17->y() * k});
+    view::DrawFrameMembers(*canvas, m, view_, grid_, freeWidth, freeHeight);
     StoreMemberRows();
     for (int i = 1; i <= m.NMembers; ++i) model::ComputeWyTotal(m, i, m.LoadCase);
     view::DrawFrameLoadsAndSupports(*canvas, m, *results_, view_);
@@ -304,7 +311,7 @@ void Form1::FrameConfigurationView() {
 
 // --- The go-to boxes -------------------------------------------------------------------------
 
-void Form1::GoTo() {
+void Form1::GoTo(int changed) {
     auto& m = *model_;
     auto member = [&] { return Text13[0]->Text(); };
     auto joint = [&] { return Text13[1]->Text(); };
@@ -312,6 +319,9 @@ void Form1::GoTo() {
         WholeFrameView();
         return;
     }
+    // A box the user empties stays empty, so that both can be emptied for the whole frame:
+    // only a number typed into one box fills the other.
+    if (Text13[changed]->Text().empty()) return;
     // Numbers are clamped before anything is looked up with them.
     // A box rewritten by the clamp has run the whole procedure again for its new text, so the
     // run that clamped has nothing left to do.

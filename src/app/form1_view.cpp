@@ -130,28 +130,38 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
     ShowSlider(3);
     // The deflections are the Run's results even when the window closes during the frames.
     view::StoreStationDeflections(m, r);
-    auto frame = [&](double f) {
-        // Each frame reads the view as the controls hold it now: the slider, the scroll bars,
-        // the zoom and the member zoom box.
-        scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());
-        auto c = Surface->Draw();
-        view::DrawDeformedFrame(*c, m, r, view_, f, scales_.DeformScale);
-    };
     animationPlaying_ = true;
     viewChangedDuringAnimation_ = false;
     const auto factors = view::DeformFrameFactors();
     const double start = platform_.NowSeconds();
     const double period = view::DeformAnimationSeconds / double(factors.size());
     for (std::size_t k = 0; k < factors.size() && !exiting_; ++k) {
-        frame(factors[k]);
+        DeformedFrame(m, r, factors[k]);
         ++deformFramesDrawn_;
         WaitUntil(start + double(k + 1) * period);
     }
     // A view command in the last frame's pause shows in the picture that stays.
-    if (viewChangedDuringAnimation_ && !exiting_ && !factors.empty()) frame(factors.back());
+    if (viewChangedDuringAnimation_ && !exiting_ && !factors.empty()) DeformedFrame(m, r, factors.back());
     animationPlaying_ = false;
     viewChangedDuringAnimation_ = false;
     RunQueuedCommands();
+}
+
+void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f) {
+    // Each frame reads the view as the controls hold it now: the slider, the scroll bars, the
+    // zoom and the member zoom box.
+    scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());
+    auto c = Surface->Draw();
+    view::DrawDeformedFrame(*c, m, r, view_, f, scales_.DeformScale);
+}
+
+void Form1::FinishedDeformedShape() {
+    if (animationPlaying_) return;
+    auto& m = *model_;
+    m.LoadCase = 1;
+    ShowSlider(3);
+    const auto factors = view::DeformFrameFactors();
+    DeformedFrame(m, *results_, factors.back());
 }
 
 void Form1::ViewChanged() {
@@ -178,7 +188,9 @@ void Form1::RedrawCurrentDiagram() {
     if (view_.ViewMode == "Moment") MomentCommand();
     if (view_.ViewMode == "Shear") ShearCommand();
     if (view_.ViewMode == "Normal") NormalCommand();
-    if (view_.ViewMode == "Deflection") DeformationCommand();
+    // A view command shows the finished shape at once; only Run and "Deformation" play the
+    // animation.
+    if (view_.ViewMode == "Deflection") FinishedDeformedShape();
     if (view_.ViewMode == "MQN") CombinedCommand();
 }
 
@@ -270,8 +282,12 @@ void Form1::Text14Change() {
     const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
     auto c = Surface->Draw();
     c->SetDrawWidth(3);
+    // The highlight belongs to the diagram: inside its box.
+    const platform::ClipRect box = view::DiagramBox(view_);
+    c->SetClip(box.left, box.top, box.right, box.bottom);
     c->Line(view::ScreenX(view_, m.EdJointX[j1]), view::ScreenY(view_, m.EdJointY[j1]),
             view::ScreenX(view_, m.EdJointX[j2]), view::ScreenY(view_, m.EdJointY[j2]), platform::QBColor(14));
+    c->NoClip();
 }
 
 // --- The rubber-band pick ---------------------------------------------------------------------

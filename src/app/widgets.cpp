@@ -86,6 +86,16 @@ void ListBox::SetIndex(int index) {
     if (OnSelect) OnSelect();
 }
 
+void ListBox::ShowWholeItems() {
+    const int row = fontMetrics().height() + 2;
+    for (int i = 0; i < count(); ++i) item(i)->setSizeHint(QSize(item(i)->sizeHint().width(), row));
+    setUniformItemSizes(true);
+    setSpacing(0);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFixedHeight(count() * row + 2 * frameWidth());
+}
+
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
 
 void WrapButton::paintEvent(QPaintEvent*) {

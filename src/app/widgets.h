@@ -46,6 +46,10 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
     void SetIndex(int index);
     int Index() const { return currentRow(); }
+    // Rows of the font's height, and the list as high as all its items, so that every item
+    // shows whole and none is scrolled away; the top left and the width stay. Called once the
+    // items and the font are set.
+    void ShowWholeItems();
     std::function<void()> OnSelect;
 };
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "cad/drawing_pen.h"
 #include "core/textfile.h"
+#include "design/design_report.h"
 #include "design/section.h"
 
 namespace cad {
@@ -20,6 +23,88 @@ CadPoint JointPoint(const model::FrameModel& m, double joint) {
     const int j = model::JointIndex(joint, m.NJoints);
     return {m.JointX[j], m.JointY[j], 0};
 }
+
+// --- Text boxes ---------------------------------------------------------------------------------
+
+// The box a text takes: from its insertion point along its rotation for TextBoxWidth per
+// character of its height (more than the Standard font of CAD programs takes), and up by its
+// height.
+constexpr double TextBoxWidth = 0.9;
+// Room kept between two texts.
+constexpr double TextClearance = 0.01;
+
+struct TextBox {
+    CadPoint corner[4];
+    double ux, uy;  // along the text
+};
+
+TextBox BoxOf(const std::string& text, CadPoint at, double height, double angle) {
+    const double w = TextBoxWidth * height * static_cast<double>(text.size());
+    const double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;
+    const double c = TextClearance;
+    // Grown by the clearance on every side.
+    const double x = at.x - c * ux - c * vx, y = at.y - c * uy - c * vy;
+    const double W = w + 2 * c, H = height + 2 * c;
+    return {{{x, y, 0}, {x + W * ux, y + W * uy, 0}, {x + W * ux + H * vx, y + W * uy + H * vy, 0},
+             {x + H * vx, y + H * vy, 0}},
+            ux,
+            uy};
+}
+
+bool Apart(const TextBox& p, const TextBox& q) {
+    const double axes[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
+    for (const auto& ax : axes) {
+        double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
+        for (const CadPoint& c : p.corner) {
+            const double v = c.x * ax[0] + c.y * ax[1];
+            pmin = std::min(pmin, v), pmax = std::max(pmax, v);
+        }
+        for (const CadPoint& c : q.corner) {
+            const double v = c.x * ax[0] + c.y * ax[1];
+            qmin = std::min(qmin, v), qmax = std::max(qmax, v);
+        }
+        if (pmin >= qmax || qmin >= pmax) return true;
+    }
+    return false;
+}
+
+// The texts of the sheet by the cells of a grid of one drawing unit they reach, so that a new
+// text is compared with its neighbours only.
+class TextBoxes {
+public:
+    void Add(const TextBox& b) {
+        boxes_.push_back(b);
+        ForCells(b, [&](std::pair<long, long> cell) { grid_[cell].push_back(boxes_.size() - 1); });
+    }
+    bool Free(const TextBox& b) const {
+        bool free = true;
+        ForCells(b, [&](std::pair<long, long> cell) {
+            if (!free) return;
+            const auto it = grid_.find(cell);
+            if (it == grid_.end()) return;
+            for (std::size_t k : it->second)
+                if (!Apart(b, boxes_[k])) {
+                    free = false;
+                    return;
+                }
+        });
+        return free;
+    }
+
+private:
+    template <class F>
+    static void ForCells(const TextBox& b, F f) {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const CadPoint& c : b.corner) {
+            x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+        }
+        if (!(x1 - x0 < 1e4 && y1 - y0 < 1e4)) return;  // nothing sensible to compare
+        for (long i = static_cast<long>(std::floor(x0)); i <= static_cast<long>(std::floor(x1)); ++i)
+            for (long j = static_cast<long>(std::floor(y0)); j <= static_cast<long>(std::floor(y1)); ++j) f({i, j});
+    }
+    std::vector<TextBox> boxes_;
+    std::map<std::pair<long, long>, std::vector<std::size_t>> grid_;
+};
 
 // --- Cross-sections ----------------------------------------------------------------------------
 
@@ -47,11 +132,22 @@ void DrawBarGroup(DrawingPen& pen, double N, double d, double b, double cs, doub
     pen.Text(Num(d), x1 + 0.65, y, 0.15);
 }
 
+// Where a section of member i cuts it: `pos` m from J1, at the point (xs, ys).
+struct SectionCut {
+    int member = 0;
+    bool positive = true;
+    double pos = 0, xs = 0, ys = 0;
+};
+
 void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameModel& m,
                  const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
                  int i, const Cell& cell, std::array<double, model::MemberRows>& extraT,
-                 std::array<double, model::MemberRows>& extraC) {
+                 std::array<double, model::MemberRows>& extraC, std::vector<SectionCut>& cuts) {
     const double b = m.MemberB[i], t = m.MemberT[i], L = m.MemberLength[i], a = m.MemberAngle[i];
+    // The section and its texts are turned by the reading angle; a member pointing the other
+    // way has its left face (the top steel) on the lower side of the drawn section.
+    const double ra = ReadingAngle(a);
+    const bool reversed = ReadsReversed(a);
     const CadPoint J1 = JointPoint(m, m.MemberJ1[i]), J2 = JointPoint(m, m.MemberJ2[i]);
     pen.Layer(kind.concrete);
     const double p0 = kind.positive ? r.CritMaxMoment(i, analysis::CritRow::Distance, 1)
@@ -59,21 +155,21 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
     const double pos = SectionPosition(p0, L);
     const double xs = J1.x + pos * std::cos(a), ys = J1.y + pos * std::sin(a);
 
-    // Cut marks on the elevation, turned about the section point.
-    const std::string mark = "|- " + Num(i);
-    pen.Turn({xs, ys, 0}, a);
-    pen.Text(mark, xs, ys + t / 100, 0.2);
-    pen.Text(mark, xs, ys - t / 100 - 0.3, 0.2);
+    // The cut marks on the elevation are placed once every other text stands (PlaceCutMarks).
+    cuts.push_back({i, kind.positive, pos, xs, ys});
     // The title stands level.
     pen.Level();
     pen.Text("Sec. " + Num(i) + "-" + Num(i), cell.x, cell.y - 2, 0.2);
     if (!kind.positive) pen.Layer(kind.concrete);
 
-    const CadPoint o = SectionOrigin(cell, a);
+    const CadPoint o = SectionOrigin(cell, ra);
     const double x0 = o.x, y0 = o.y, x1 = x0 + b / 25, y1 = y0 + t / 25;
     const double sx0 = x0 + 0.04 * p.CoverSide, sx1 = x1 - 0.04 * p.CoverSide;
-    const double sy0 = y0 + 0.04 * p.CoverBot, sy1 = y1 - 0.04 * p.CoverTop;
-    pen.Turn(o, a);
+    // The stirrup's lines at the bottom steel's face (right of the member) and the top steel's.
+    const double lowCover = reversed ? p.CoverTop : p.CoverBot, highCover = reversed ? p.CoverBot : p.CoverTop;
+    const double sy0 = y0 + 0.04 * lowCover, sy1 = y1 - 0.04 * highCover;
+    const double bottomFace = reversed ? sy1 : sy0, topFace = reversed ? sy0 : sy1;
+    pen.Turn(o, ra);
     pen.Line(x0, y0, x0, y1);
     pen.Line(x0, y1, x1, y1);
     pen.Line(x1, y1, x1, y0);
@@ -88,26 +184,30 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
     pen.Line(sx1, sy0, sx0, sy0);
 
     pen.Layer(kind.rft);
+    // A group laid out upwards from the lower stirrup line is a "bottom" group of the layout.
+    const bool bottomUp = !reversed;
     if (kind.positive) {
-        DrawBarGroup(pen, d.NBarMaxT[i], d.DiaMaxT[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, &extraT[i]);
-        DrawBarGroup(pen, d.NBarMaxC[i], d.DiaMaxC[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, &extraC[i]);
+        DrawBarGroup(pen, d.NBarMaxT[i], d.DiaMaxT[i], b, p.CoverSide, sx0, sx1, bottomFace, x1, bottomUp,
+                     &extraT[i]);
+        DrawBarGroup(pen, d.NBarMaxC[i], d.DiaMaxC[i], b, p.CoverSide, sx0, sx1, topFace, x1, !bottomUp,
+                     &extraC[i]);
     } else {
-        DrawBarGroup(pen, d.NBarMinT[i], d.DiaMinT[i], b, p.CoverSide, sx0, sx1, sy1, x1, false, nullptr);
-        DrawBarGroup(pen, d.NBarMinC[i], d.DiaMinC[i], b, p.CoverSide, sx0, sx1, sy0, x1, true, nullptr);
+        DrawBarGroup(pen, d.NBarMinT[i], d.DiaMinT[i], b, p.CoverSide, sx0, sx1, topFace, x1, !bottomUp, nullptr);
+        DrawBarGroup(pen, d.NBarMinC[i], d.DiaMinC[i], b, p.CoverSide, sx0, sx1, bottomFace, x1, bottomUp, nullptr);
     }
 
-    // Side bars of deep members.
+    // Side bars of deep members, their levels measured from the bottom steel's stirrup line.
     pen.Layer(kind.positive ? "StirrupFsh" : kind.side);
     const SideBarLevels side = SideBars(t);
     for (std::size_t k = 0; k < side.offsets.size(); ++k) {
-        const double y = sy0 + side.offsets[k];
+        const double y = reversed ? bottomFace - side.offsets[k] : bottomFace + side.offsets[k];
         if (kind.positive) {
             const double e = side.elevation[k];
             pen.Level();
             pen.Line(J1.x + e * std::sin(a), J1.y - e * std::cos(a), J2.x + e * std::sin(a), J2.y - e * std::cos(a));
             pen.Layer(kind.side);
         }
-        pen.Turn(o, a);
+        pen.Turn(o, ra);
         pen.Circle(sx0 + 0.02, y, 0.02);
         pen.Circle(sx1 - 0.02, y, 0.02);
         pen.Line(sx0, y + 0.02, sx1, y + 0.02);
@@ -119,6 +219,56 @@ void DrawSection(DrawingPen& pen, const SectionKind& kind, const model::FrameMod
         if (kind.positive) pen.Layer("StirrupFsh");
     }
     pen.Level();
+}
+
+// The two cut marks of a section, one on each side of the member at t/100 and t/100 + 0.3
+// from its axis, turned by its reading angle: "|- i" from the section point onwards, or
+// "i -|" ending at the section point where "|- i" would pass the member's end. A mark that
+// would overprint a text moves out from the member a quarter metre at a time, and turns to
+// the other way only when it finds no room that way.
+void PlaceCutMarks(DrawingPen& pen, const model::FrameModel& m, const std::vector<SectionCut>& cuts,
+                   TextBoxes& boxes) {
+    constexpr double Height = 0.2, Step = 0.25;
+    constexpr int Steps = 12;
+    for (const SectionCut& c : cuts) {
+        pen.Layer(c.positive ? "ConcreteP" : "ConcreteN");
+        const int i = c.member;
+        const double t = m.MemberT[i], L = m.MemberLength[i], ra = ReadingAngle(m.MemberAngle[i]);
+        const double ux = std::cos(ra), uy = std::sin(ra), vx = -uy, vy = ux;
+        // Distance from the end the text reads from.
+        const double s = ReadsReversed(m.MemberAngle[i]) ? L - c.pos : c.pos;
+        const std::string onwards = "|- " + Num(i), back = Num(i) + " -|";
+        const double w = TextBoxWidth * Height * static_cast<double>(onwards.size());
+        const bool backFirst = s + w > L && s - w >= 0;
+        for (const double across : {t / 100, -t / 100 - 0.3}) {
+            const double out = across > 0 ? 1 : -1;
+            struct Place {
+                std::string text;
+                CadPoint at;
+            };
+            const auto place = [&](bool backwards, int step) {
+                const double along = backwards ? -w : 0, off = across + out * step * Step;
+                return Place{backwards ? back : onwards,
+                             {c.xs + along * ux + off * vx, c.ys + along * uy + off * vy, 0}};
+            };
+            // Out from the member in its own direction first; the other way only when that
+            // finds no room.
+            Place chosen = place(backFirst, 0);
+            bool found = false;
+            for (const bool backwards : {backFirst, !backFirst})
+                for (int step = 0; step <= Steps && !found; ++step) {
+                    const Place q = place(backwards, step);
+                    if (boxes.Free(BoxOf(q.text, q.at, Height, ra))) {
+                        chosen = q;
+                        found = true;
+                    }
+                }
+            boxes.Add(BoxOf(chosen.text, chosen.at, Height, ra));
+            pen.Turn(chosen.at, ra);
+            pen.Text(chosen.text, chosen.at.x, chosen.at.y, Height);
+            pen.Level();
+        }
+    }
 }
 
 // --- Elevations ------------------------------------------------------------------------------
@@ -248,13 +398,15 @@ void DrawElevation(DrawingPen& pen, const model::FrameModel& m, const analysis::
             pen.Line(q.x - bot * lx, q.y - bot * ly, q.x + top * lx, q.y + top * ly);
         }
         if (!z.designed) continue;
-        const CadPoint M0 = Offset(A(z.x0), h + 2 * p.CoverBot / 100, lx, ly);
-        const CadPoint M1 = Offset(A(z.x1), h + 2 * p.CoverTop / 100, lx, ly);
+        // The mark and the note stand on the upper side of the member, read the same way up.
+        const double ux = ReadsReversed(a) ? -lx : lx, uy = ReadsReversed(a) ? -ly : ly;
+        const CadPoint M0 = Offset(A(z.x0), h + 2 * p.CoverBot / 100, ux, uy);
+        const CadPoint M1 = Offset(A(z.x1), h + 2 * p.CoverTop / 100, ux, uy);
         pen.Line(M0.x, M0.y, M1.x, M1.y);
-        pen.Line(M0.x + 0.04 * lx, M0.y + 0.04 * ly, M0.x - 0.04 * lx, M0.y - 0.04 * ly);
-        pen.Line(M1.x + 0.04 * lx, M1.y + 0.04 * ly, M1.x - 0.04 * lx, M1.y - 0.04 * ly);
+        pen.Line(M0.x + 0.04 * ux, M0.y + 0.04 * uy, M0.x - 0.04 * ux, M0.y - 0.04 * uy);
+        pen.Line(M1.x + 0.04 * ux, M1.y + 0.04 * uy, M1.x - 0.04 * ux, M1.y - 0.04 * uy);
         const CadPoint at{(M0.x + M1.x) / 2 - 0.3, (M0.y + M1.y) / 2, 0};
-        pen.Turn(at, a);
+        pen.Turn(at, ReadingAngle(a));
         pen.Text("Fai " + Num(d.StirDia[i]) + " mm @ " + Num(s) + " cm.", at.x, at.y, 0.05);
         pen.Level();
     }
@@ -279,10 +431,18 @@ Cell SectionCell(int member, double firstRowY) {
     return {x, y};
 }
 
-double NegativeFirstRowY(int nMembers) {
-    if (nMembers <= 20) return -21;
-    return SectionCell(nMembers, -7).y - 14;
+double NegativeFirstRowY(int nMembers) { return SectionCell(std::max(nMembers, 1), -7).y - 14; }
+
+double ReadingAngle(double a) {
+    // Within a micro-radian of upright a member counts as pointing up, so both directions of
+    // a vertical member read alike.
+    constexpr double Tolerance = 1e-6;
+    double ra = std::remainder(a, Pi);  // in [-pi/2, pi/2]; NaN stays NaN
+    if (ra <= -Pi / 2 + Tolerance) ra += Pi;
+    return ra;
 }
+
+bool ReadsReversed(double a) { return std::fabs(ReadingAngle(a) - a) > 1; }
 
 double SectionPosition(double p0, double length) {
     double pos = p0;
@@ -432,6 +592,9 @@ std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, cons
             if (!v) continue;
             const bool bad = c.count ? !(*v >= 1) : !(*v > 0);
             if (!bad) continue;
+            // A member the design could not size holds no bars; the cells that still show that
+            // are left out of the sheet with the member, not refused.
+            if (d.NotDesigned[i] != 0 && *v == (*c.stored)[i]) continue;
             messages.push_back("Member " + Num(i) + ": the cell " + c.name + " holds " + cell + "; " +
                                (c.count ? "a bar count must be 1 or more" : "a bar diameter must be above 0") +
                                ". The stored value " + Num((*c.stored)[i]) + " is kept.");
@@ -441,16 +604,32 @@ std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, cons
     return messages;
 }
 
+std::string LeftOutOfSheetMessage(const std::vector<int>& members) {
+    if (members.empty()) return "";
+    const bool one = members.size() == 1;
+    const std::string head = one ? "Member " + std::to_string(members[0]) + " is not designed, so it is"
+                                 : std::to_string(members.size()) + " members are not designed, so they are";
+    return head + " left out of the detail sheet" + (one ? "" : ": " + design::MemberNumberList(members)) +
+           ". Designing the frame again cannot size " + (one ? "it" : "them") +
+           "; a larger section or a smaller load can.";
+}
+
 bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                      const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message) {
+                     std::string& message, std::vector<std::string>& notices) {
     const int n = std::clamp(m.NMembers, 0, core::MaxMembers);
+    // The members the design could not size are left out; the others are drawn.
+    std::vector<int> leftOut;
+    for (int i = 1; i <= n; ++i)
+        if (d.NotDesigned[i] != 0) leftOut.push_back(i);
+    const auto drawn = [&](int i) { return d.NotDesigned[i] == 0; };
     // What cannot be drawn is refused before anything is drawn.
     if (!p.MaxStirrupSpacing) {
         message = "The stirrups cannot be drawn: \"Max. Space of Stirrup (cm)\" holds no number.";
         return false;
     }
     for (int i = 1; i <= n; ++i) {
+        if (!drawn(i)) continue;
         if (!(m.MemberLength[i] > 0)) {
             message = "Member " + Num(i) + " has no length: the detail sheet cannot be drawn.";
             return false;
@@ -469,24 +648,46 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
     }
 
     DrawingPen pen(drawing, acadLayer);
+    const std::size_t first = drawing.EntityCount();
     std::array<double, model::MemberRows> extraT{}, extraC{};
+    std::vector<SectionCut> cuts;
     pen.Layer("ConcreteP");
-    Cell cell{-6, -7};
-    for (int i = 1; i <= n; ++i) {
-        cell = SectionCell(i, -7);
-        DrawSection(pen, Positive, m, r, d, p, i, cell, extraT, extraC);
-    }
-    for (int i = 1; i <= n; ++i) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
-    pen.Level();
-    pen.Text(ScaleNote, 1, cell.y - 3, 0.5);
-    pen.Text(SheetTitle, 1, cell.y - 5, 1.0);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawSection(pen, Positive, m, r, d, p, i, SectionCell(i, -7), extraT, extraC, cuts);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawElevation(pen, m, r, d, p, i, MinimumSpacing(m, p, i), extraT, extraC);
     pen.Layer("ConcreteN");
     const double negY = NegativeFirstRowY(n);
-    for (int i = 1; i <= n; ++i) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC);
+    for (int i = 1; i <= n; ++i)
+        if (drawn(i)) DrawSection(pen, Negative, m, r, d, p, i, SectionCell(i, negY), extraT, extraC, cuts);
+
+    // The texts that stand where they are, then those that move out of their way.
+    TextBoxes boxes;
+    for (std::size_t k = first; k < drawing.EntityCount(); ++k) {
+        const Entity& e = drawing.EntityAt(k);
+        if (e.kind == EntityKind::Text) boxes.Add(BoxOf(e.text, e.p[0], e.height, e.rotation));
+    }
+    PlaceCutMarks(pen, m, cuts, boxes);
+    // The scale note and the title below the last row of positive sections; below the lowest
+    // row of sections when they would overprint a text there.
+    const double lastRow = SectionCell(std::max(n, 1), -7).y;
+    const auto sheetTextsFree = [&](double row) {
+        return boxes.Free(BoxOf(ScaleNote, {1, row - 3, 0}, 0.5, 0)) &&
+               boxes.Free(BoxOf(SheetTitle, {1, row - 5, 0}, 1.0, 0));
+    };
+    double row = lastRow;
+    if (!sheetTextsFree(row)) {
+        row = SectionCell(std::max(n, 1), negY).y;
+        for (int k = 0; k < 20 && !sheetTextsFree(row); ++k) row -= 1;
+    }
+    pen.Layer("StirrupF");
+    pen.Text(ScaleNote, 1, row - 3, 0.5);
+    pen.Text(SheetTitle, 1, row - 5, 1.0);
     if (!pen.Ok()) {
         message = "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
         return false;
     }
+    if (!leftOut.empty()) notices.push_back(LeftOutOfSheetMessage(leftOut));
     return true;
 }
 

@@ -29,9 +29,16 @@ struct Cell {
 // The cell of member i (1..) in a pass whose first row lies at y = firstRowY: ten cells a
 // row, the first row at x = 1, 8, ..., 64, every later row at x = 7, 14, ..., 70, 7 lower.
 Cell SectionCell(int member, double firstRowY);
-// The first row of the negative sections: y = -21 for up to 20 members; with more, one clear
-// row (which holds the scale note and the title) below the last row of positive sections.
+// The first row of the negative sections: one clear row (which holds the scale note and the
+// title) below the last row of positive sections, y = -21 for up to 10 members.
 double NegativeFirstRowY(int nMembers);
+
+// The angle by which a member's sections, cut marks and stirrup notes are turned: its angle
+// a brought by half turns into (-pi/2, pi/2], so they read the same way up whichever way the
+// member is stored (a vertical member reads upwards). ReadsReversed: a was turned, so the
+// member's left face lies on the lower side.
+double ReadingAngle(double a);
+bool ReadsReversed(double a);
 
 // The section position from the stored one p0 on a member of length L: p0 + L/20 when
 // p0 < 0.05, p0 - L/20 when p0 > L - 0.05 (that test wins when both hold), else p0.
@@ -92,15 +99,23 @@ struct SheetParameters {
 
 // Checks the cells of the shown design page before it is stored back: a bar count below 1 or
 // a diameter of 0 or less is refused with a message naming the member and the cell, and
-// the cell gets the stored value back, so the stored value stays.
+// the cell gets the stored value back, so the stored value stays. The cells of a member the
+// design could not size that still hold its stored values (no bars) are not refused: the
+// member is left out of the sheet.
 std::vector<std::string> RefuseBadBarCells(design::DesignTableState& table, const model::FrameModel& m,
                                            const design::DesignResults& d);
 
-// Draws the whole sheet. Returns false with a message, drawing nothing, when a member's
-// stirrups cannot be drawn (a designed spacing of 0 or less where the member needs designed
-// stirrups, or no number in the stirrup spacing box).
+// The message that names the members left out of the sheet because the design could not
+// size them (none: ""): their count and first numbers, and what can help.
+std::string LeftOutOfSheetMessage(const std::vector<int>& members);
+
+// Draws the sheet of every member the design sized (DesignResults::NotDesigned 0); the
+// others are left out, each cell of the grid staying with its member, and `notices` gets
+// LeftOutOfSheetMessage of them. Returns false with a message, drawing nothing, when a drawn
+// member's stirrups cannot be drawn (a designed spacing of 0 or less where the member needs
+// designed stirrups, or no number in the stirrup spacing box).
 bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                      const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message);
+                     std::string& message, std::vector<std::string>& notices);
 
 }  // namespace cad

@@ -275,7 +275,10 @@ private:
             return BeginSection(Trim(p.value), p);
         }
         if (p.code == 0) return Structure(Trim(p.value), p);
-        if ((p.code == 5 || p.code == 105) && section_ != Section::Header) {
+        // A dimension style's group 5 names its arrow block (its handle is group 105).
+        const bool arrowBlock = p.code == 5 && section_ == Section::Tables && table_ && !tableHead_ &&
+                                table_->name == "DIMSTYLE";
+        if ((p.code == 5 || p.code == 105) && section_ != Section::Header && !arrowBlock) {
             std::uint64_t h = 0;
             if (ParseHandle(p.value, h) && h >= maxHandle_) maxHandle_ = h;
         }
@@ -391,6 +394,15 @@ private:
         return true;
     }
 
+    // Where the value line of pair `p` lies, line end left out.
+    DxfSource::Range ValueRange(const Pair& p) const {
+        const std::size_t b = t_.find('\n', p.begin) + 1;
+        std::size_t e = t_.find('\n', b);
+        if (e == npos) e = t_.size();
+        if (e > b && t_[e - 1] == '\r') --e;
+        return {b, e};
+    }
+
     bool HeaderPair(const Pair& p, double real) {
         if (p.code == 9) {
             variable_ = Trim(p.value);
@@ -400,15 +412,14 @@ private:
         if (variable_ == "$HANDSEED" && p.code == 5) {
             std::uint64_t h = 0;
             if (ParseHandle(p.value, h)) headerSeed_ = h;
-            const std::size_t valueBegin = t_.find('\n', p.begin);
-            if (valueBegin != npos) {
-                const std::size_t b = valueBegin + 1;
-                std::size_t e = t_.find('\n', b);
-                if (e == npos) e = t_.size();
-                if (e > b && t_[e - 1] == '\r') --e;
-                s_.handseedValue = {b, e};
-            }
+            s_.handseedValue = ValueRange(p);
             haveSeed_ = true;
+        }
+        const int extent = variable_ == "$EXTMIN" ? 0 : variable_ == "$EXTMAX" ? 1 : -1;
+        if (extent >= 0 && (p.code == 10 || p.code == 20 || p.code == 30)) {
+            const int axis = p.code / 10 - 1;
+            s_.extentValue[extent][axis] = ValueRange(p);
+            s_.extent[extent][axis] = real;
         }
         if (variable_ == "$LIMMIN" && p.code == 10) limits_[0] = real, haveLimits_ |= 1;
         if (variable_ == "$LIMMIN" && p.code == 20) limits_[1] = real, haveLimits_ |= 2;
@@ -423,18 +434,14 @@ private:
             if (p.code == 2 && table_->name.empty()) table_->name = Upper(Trim(p.value));
             if (p.code == 5 && table_->handle.empty()) table_->handle = std::string(Trim(p.value));
             if (p.code == 70 && table_->count.begin == npos) {
-                const std::size_t b = t_.find('\n', p.begin) + 1;
-                std::size_t e = t_.find('\n', b);
-                if (e == npos) e = t_.size();
-                if (e > b && t_[e - 1] == '\r') --e;
-                table_->count = {b, e};
+                table_->count = ValueRange(p);
                 table_->countValue = static_cast<long>(std::clamp<long long>(integer, 0, 1'000'000'000));
             }
             return true;
         }
         if (!inRecord_) return true;
         if (p.code == 2 && table_->names.back().empty()) table_->names.back() = std::string(p.value);
-        if ((p.code == 5 || p.code == 105) && table_->handles.back().empty())
+        if ((p.code == 105 || (p.code == 5 && table_->name != "DIMSTYLE")) && table_->handles.back().empty())
             table_->handles.back() = std::string(Trim(p.value));
         if (table_->name == "LAYER") {
             if (p.code == 62) layer_.colour = static_cast<int>(std::clamp<long long>(std::llabs(integer), 0, 256));
@@ -803,15 +810,25 @@ void AppidRecord(PairWriter& w, Style& st, const std::string& owner, std::string
     w.Int(70, 0);
 }
 
-void DimstyleRecord(PairWriter& w, Style& st, const std::string& owner) {
-    RecordHead(w, st, "DIMSTYLE", "AcDbDimStyleTableRecord", owner, st.modern ? 105 : 5);
-    w.Str(2, "Standard");
+// The dimension style of the program's dimensions of measurement scale factor `factor`: the
+// standard one at true size, one of their own for the sections drawn four times true size.
+std::string DimensionStyleName(double factor) {
+    if (factor == 1) return "Standard";
+    if (factor == 0.25) return "Sections";
+    return "Scale " + PairWriter::Number(factor);
+}
+
+// A dimension style's handle is group 105: its group 5 names the arrow block.
+void DimstyleRecord(PairWriter& w, Style& st, const std::string& owner, double factor) {
+    RecordHead(w, st, "DIMSTYLE", "AcDbDimStyleTableRecord", owner, 105);
+    w.Str(2, DimensionStyleName(factor));
     w.Int(70, 0);
     w.Real(40, 1.0);    // DIMSCALE
     w.Real(41, 0.1);    // DIMASZ
     w.Real(42, 0.0);    // DIMEXO
     w.Real(44, 0.05);   // DIMEXE
     w.Real(140, 0.1);   // DIMTXT
+    if (factor != 1) w.Real(144, factor);  // DIMLFAC
     w.Real(147, 0.05);  // DIMGAP
 }
 
@@ -973,6 +990,47 @@ void ModelSpaceEntity(PairWriter& w, Style& st, const Entity& e, const std::stri
     Mark(w, e.mark);
 }
 
+// The corners of a box round a text, with room to spare: a character at most as wide as the
+// text is high, the box twice as high as the text, a text left aligned on its insertion
+// point or centred on it.
+template <class Take>
+void TextBox(CadPoint at, std::size_t characters, double height, double rotation, bool centred, Take take) {
+    const double width = height * static_cast<double>(characters);
+    const double c = std::cos(rotation), s = std::sin(rotation);
+    const double x0 = centred ? -width / 2 : 0, y0 = centred ? -height : -0.5 * height;
+    for (const double u : {x0, x0 + width})
+        for (const double v : {y0, y0 + 2 * height}) take({at.x + c * u - s * v, at.y + s * u + c * v, 0});
+}
+
+// The points that bound an entity as drawn.
+template <class Take>
+void EntityExtents(const Entity& e, Take take) {
+    switch (e.kind) {
+        case EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
+        case EntityKind::Circle:
+        case EntityKind::Arc:
+            take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
+            take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
+            break;
+        case EntityKind::Text:
+            TextBox(e.p[0], e.text.size(), e.height, e.rotation, false, take);
+            break;
+        case EntityKind::Polyline: for (const CadPoint& v : e.vertices) take(v); break;
+        case EntityKind::AlignedDimension: {
+            const DimensionPicture pic = PictureOfDimension(e);
+            take(e.p[0]);
+            take(e.p[1]);
+            take(pic.dimensionLineEnd);
+            take(pic.textCentre);
+            for (const auto& l : pic.lines) take(l.a), take(l.b);
+            TextBox(pic.textCentre, pic.text.size(), pic.textHeight, pic.textRotation, true, take);
+            break;
+        }
+        case EntityKind::Point: take(e.p[0]); break;
+        case EntityKind::Solid: for (const CadPoint& p : e.p) take(p); break;
+    }
+}
+
 struct Edit {
     std::size_t begin, end;  // the bytes replaced
     std::string text;
@@ -1003,6 +1061,11 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
     w.Str(1, "AC1015");
     w.Str(9, "$HANDSEED");
     w.Str(5, "100");  // above every handle of the sections below
+    // The extents of what is drawn, filled in when it is.
+    for (const char* name : {"$EXTMIN", "$EXTMAX"}) {
+        w.Str(9, name);
+        w.Point(10, {});
+    }
     w.Str(9, "$LIMMIN");
     w.Real(10, lim.x1);
     w.Real(20, lim.y1);
@@ -1049,7 +1112,7 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
     w.Str(0, "ENDTAB");
     table("DIMSTYLE", "A", 1);
     w.Str(100, "AcDbDimStyleTable");
-    DimstyleRecord(w, st, "A");
+    DimstyleRecord(w, st, "A", 1);
     w.Str(0, "ENDTAB");
     table("BLOCK_RECORD", "1", 2);
     std::string modelSpace, paperSpace;
@@ -1252,7 +1315,13 @@ std::string Compose(const CadDrawing& d, std::string& out) {
     for (const Layer& l : d.Layers())
         if (!l.fromFile && !hasRecord("LAYER", l.name)) newLayers.push_back(&l);
     const std::string continuous = recordName("LTYPE", "Continuous");
-    const std::string dimstyle = recordName("DIMSTYLE", "Standard");
+    // Each scale factor of the new dimensions has its style; the file's own when it has one.
+    std::vector<double> factors;
+    for (std::size_t i = first; i < all.size(); ++i)
+        if (all[i].kind == EntityKind::AlignedDimension &&
+            std::find(factors.begin(), factors.end(), all[i].scaleFactor) == factors.end())
+            factors.push_back(all[i].scaleFactor);
+    auto dimstyle = [&](double factor) { return recordName("DIMSTYLE", DimensionStyleName(factor)); };
 
     // The records each table gets, in the order of a complete file.
     struct Additions {
@@ -1285,8 +1354,9 @@ std::string Compose(const CadDrawing& d, std::string& out) {
                 if (marks && !hasRecord("APPID", MarkApplication)) AppidRecord(w, st, owner, MarkApplication), ++a.count;
                 if (dimensions && !hasRecord("APPID", "ACAD")) AppidRecord(w, st, owner, "ACAD"), ++a.count;
             }
-            if (tableName == "DIMSTYLE" && dimensions && !hasRecord("DIMSTYLE", "Standard"))
-                DimstyleRecord(w, st, owner), ++a.count;
+            if (tableName == "DIMSTYLE")
+                for (const double factor : factors)
+                    if (!hasRecord("DIMSTYLE", DimensionStyleName(factor))) DimstyleRecord(w, st, owner, factor), ++a.count;
             if (tableName == "BLOCK_RECORD" && st.modern) {
                 // The dimensions' blocks: a record each, then the block in BLOCKS.
                 PairWriter bw(blocks, eol);
@@ -1377,7 +1447,8 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         // A usual entity takes some two hundred bytes.
         entities.reserve((all.size() - std::min(first, all.size())) * 224);
         PairWriter w(entities, eol);
-        for (std::size_t i = first; i < all.size(); ++i) ModelSpaceEntity(w, st, all[i], dimensionBlocks[i], dimstyle);
+        for (std::size_t i = first; i < all.size(); ++i)
+            ModelSpaceEntity(w, st, all[i], dimensionBlocks[i], dimstyle(all[i].scaleFactor));
         if (!w.Error().empty()) return "the " + w.Error();
     }
 
@@ -1418,6 +1489,41 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         else {
             const std::size_t at = firstOf({s.objectsBegin});
             edits.push_back({at, at, wrapped("ENTITIES", entities)});
+        }
+    }
+    // The header's extents take in what was added.
+    if (first < all.size()) {
+        double box[2][3] = {{HUGE_VAL, HUGE_VAL, 0}, {-HUGE_VAL, -HUGE_VAL, 0}};
+        auto take = [&](const CadPoint& p) {
+            box[0][0] = std::min(box[0][0], p.x), box[0][1] = std::min(box[0][1], p.y);
+            box[1][0] = std::max(box[1][0], p.x), box[1][1] = std::max(box[1][1], p.y);
+        };
+        for (std::size_t i = first; i < all.size(); ++i) EntityExtents(all[i], take);
+        const bool known = s.extentValue[0][0].begin != npos && s.extentValue[0][1].begin != npos &&
+                           s.extentValue[1][0].begin != npos && s.extentValue[1][1].begin != npos;
+        // A file's extents that hold nothing (CAD programs write 1e20 and -1e20 then) are not taken.
+        const bool held = known && s.extent[0][0] <= s.extent[1][0] && s.extent[0][1] <= s.extent[1][1] &&
+                          std::fabs(s.extent[0][0]) < 1e19 && std::fabs(s.extent[1][0]) < 1e19;
+        if (held && first > 0)
+            for (int axis = 0; axis < 2; ++axis) {
+                box[0][axis] = std::min(box[0][axis], s.extent[0][axis]);
+                box[1][axis] = std::max(box[1][axis], s.extent[1][axis]);
+            }
+        if (box[0][0] <= box[1][0] && box[0][1] <= box[1][1]) {
+            if (known) {
+                for (int k = 0; k < 2; ++k)
+                    for (int axis = 0; axis < 2; ++axis)
+                        edits.push_back({s.extentValue[k][axis].begin, s.extentValue[k][axis].end,
+                                         PairWriter::Number(box[k][axis])});
+            } else if (s.headerEnd != npos) {
+                std::string t;
+                PairWriter w(t, eol);
+                for (int k = 0; k < 2; ++k) {
+                    w.Str(9, k == 0 ? "$EXTMIN" : "$EXTMAX");
+                    w.Point(10, {box[k][0], box[k][1], 0});
+                }
+                edits.push_back({s.headerEnd, s.headerEnd, t});
+            }
         }
     }
     if (st.handles && st.next != s.handseed) {

@@ -60,6 +60,9 @@ struct DxfSource {
     bool handles = false;              // records carry handles (R13 and later; R12 with $HANDSEED)
     std::uint64_t handseed = 1;        // no handle of the file is as high
     Range handseedValue;               // the value line of $HANDSEED
+    // $EXTMIN (0) and $EXTMAX (1): the value lines of their x, y, z and what they hold.
+    Range extentValue[2][3];
+    double extent[2][3] = {};
     std::size_t headerEnd = npos;      // where the HEADER section's ENDSEC pair starts
     std::size_t tablesEnd = npos, blocksEnd = npos, entitiesEnd = npos;  // ENDSEC pairs
     std::size_t blocksBegin = npos, entitiesBegin = npos, objectsBegin = npos;  // SECTION pairs

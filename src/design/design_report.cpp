@@ -1,5 +1,6 @@
 #include "design/design_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/section.h"
@@ -167,20 +168,21 @@ std::string TriedSections(const NotDesignedCase& c) {
 
 std::string Restarts(int n) { return std::to_string(n) + (n == 1 ? " restart" : " restarts"); }
 
-// The numbers of the first `count` members joined by ", ", with `last` before the last.
-std::string NumberList(const std::vector<NotDesignedCase>& members, std::size_t count, const char* last) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text += i + 1 == count ? last : ", ";
-        text += std::to_string(members[i].Member);
-    }
-    return text;
-}
-
-// Numbers of members that the run's message names before it gives the count of the rest.
+// Numbers of members that a message names before it gives the count of the rest.
 constexpr std::size_t MessageListLength = 10;
 
 }  // namespace
+
+std::string MemberNumberList(const std::vector<int>& members) {
+    const std::size_t count = std::min(members.size(), MessageListLength);
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) text += i + 1 == count && count == members.size() ? " and " : ", ";
+        text += std::to_string(members[i]);
+    }
+    if (count < members.size()) text += " and " + std::to_string(members.size() - count) + " more";
+    return text;
+}
 
 std::string NotDesignedText(const NotDesignedCase& c) {
     const std::string head = "Member " + std::to_string(c.Member) + " is not designed: ";
@@ -199,12 +201,9 @@ std::string NotDesignedText(const NotDesignedCase& c) {
 
 std::string NotDesignedMessage(const std::vector<NotDesignedCase>& members, bool reportWritten) {
     if (members.size() == 1) return NotDesignedText(members[0]);
-    std::string text = std::to_string(members.size()) + " members are not designed: ";
-    if (members.size() <= MessageListLength)
-        text += NumberList(members, members.size(), " and ") + ".";
-    else
-        text += NumberList(members, MessageListLength, ", ") + " and " +
-                std::to_string(members.size() - MessageListLength) + " more.";
+    std::vector<int> numbers;
+    for (const NotDesignedCase& c : members) numbers.push_back(c.Member);
+    std::string text = std::to_string(members.size()) + " members are not designed: " + MemberNumberList(numbers) + ".";
     if (reportWritten)
         text += " The section report \"" + std::string(SectionReportFileName) + "\" lists every one with its reason.";
     return text;

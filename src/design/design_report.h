@@ -67,6 +67,9 @@ struct NotDesignedCase {
     int Restarts = 0;
 };
 
+// The members' numbers for a message: "2", "2 and 3", "2, 3 and 4"; of more than ten the
+// first ten and the count of the rest, "2, 3, ..., 11 and 30 more".
+std::string MemberNumberList(const std::vector<int>& members);
 // The line of a member that could not be designed (also the message line).
 std::string NotDesignedText(const NotDesignedCase& c);
 // The one message of a run that could not design `members` (in order, at least one):

@@ -27,8 +27,12 @@ void Canvas::SetFontSize(double points) {
 
 void Canvas::SetState(const CanvasState& state) {
     state_ = state;
-    SetDrawWidth(state.drawWidth);
+    if (state.drawWidth != HairlineWidth) SetDrawWidth(state.drawWidth);
     state_.fontSize = std::isfinite(state.fontSize) ? std::clamp(state.fontSize, 1.0, 2048.0) : 8.25;
+}
+
+void Canvas::SetClip(double x1, double y1, double x2, double y2) {
+    state_.clip = ClipRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
 // ---- scale ----
@@ -121,6 +125,7 @@ Primitive Canvas::Stroke(Primitive::Kind kind, std::optional<Color> color) const
     p.kind = kind;
     p.color = color.value_or(state_.foreColor);
     p.drawWidth = state_.drawWidth;
+    p.clip = state_.clip;
     return p;
 }
 
@@ -130,6 +135,7 @@ std::optional<Color> Canvas::Interior() const {
 }
 
 void Canvas::Clear() {
+    state_.clip.reset();
     Primitive p = Stroke(Primitive::Kind::Clear, state_.backColor);
     Draw(p);
     SetCurrentPosition(0, 0);
@@ -140,6 +146,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, std::optional<Colo
     // Only the fields of a line are ever set in line_, so it stays a plain line.
     line_.color = color.value_or(state_.foreColor);
     line_.drawWidth = state_.drawWidth;
+    line_.clip = state_.clip;
     line_.x1 = x1, line_.y1 = y1, line_.x2 = x2, line_.y2 = y2;
     Draw(line_);
     SetCurrentPosition(x2, y2);

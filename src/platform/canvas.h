@@ -37,6 +37,9 @@ namespace platform {
 inline constexpr double TwipsPerInch = 1440.0;
 // One unit of line width: a pixel of a 96-dpi screen, the same size on every device.
 inline constexpr double LineWidthUnitsPerInch = 96.0;
+// The line width of a hairline: the thinnest line the device draws (one of its pixels, on
+// a printer however fine), set by SetHairline(); SetDrawWidth() never gives it.
+inline constexpr int HairlineWidth = 0;
 
 struct Color {
     std::uint8_t R = 0;
@@ -59,6 +62,12 @@ enum class FillStyle { Transparent, Solid };
 
 enum class BoxStyle { Outline, Filled };
 
+// A rectangle in user units, left <= right and top <= bottom as numbers.
+struct ClipRect {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const ClipRect&, const ClipRect&) = default;
+};
+
 // One drawn primitive, in user units, with the settings it was drawn with.
 struct Primitive {
     enum class Kind { Clear, Line, Box, Circle, Arc, Dot, Text };
@@ -69,18 +78,21 @@ struct Primitive {
     double radius = 0;                        // Circle and Arc, in x units of the scale
     double startAngle = 0, endAngle = 0;      // Arc, radians counterclockwise from +x
     Color color;                              // stroke or text colour; Clear: the background
-    int drawWidth = 1;
+    int drawWidth = 1;                        // HairlineWidth for a hairline
     std::optional<Color> fill;                // interior of a Box or Circle, if any
     std::string text;                         // Text
     double fontSize = 0;                      // Text, points
     std::string fontName;                     // Text; "" is the default font
     bool fontBold = false;                    // Text
+    // The clip rectangle in force: only the part of the primitive inside it shows.
+    std::optional<ClipRect> clip;
 };
 
 struct Point {
     double x = 0;
     double y = 0;
 };
+
 
 // One line of a batch of lines, in user units.
 struct LineSegment {
@@ -101,6 +113,7 @@ struct CanvasState {
     bool fontBold = false;
     bool userScale = false;  // false: twips from the top left
     double scaleLeft = 0, scaleTop = 0, scaleWidth = 0, scaleHeight = 0;  // when userScale
+    std::optional<ClipRect> clip;  // none: the whole surface
 };
 
 class Canvas {
@@ -141,6 +154,13 @@ public:
     // A box (user units) that no later label covers: a table or text still to be written.
     void ReserveLabelArea(double x1, double y1, double x2, double y2);
 
+    // The clip rectangle: what is drawn after SetClip shows only inside the rectangle with
+    // corners (x1, y1) and (x2, y2), in the user units of the scale in force when it is drawn,
+    // until NoClip or Clear. Clear itself fills the whole surface.
+    void SetClip(double x1, double y1, double x2, double y2);
+    void NoClip() { state_.clip.reset(); }
+    const std::optional<ClipRect>& Clip() const { return state_.clip; }
+
     // Size of a text in the current font, in user units (never negative).
     double TextWidth(std::string_view text) const;
     double TextHeight() const;
@@ -159,9 +179,11 @@ public:
     void SetFillColor(Color c) { state_.fillColor = c; }
     platform::FillStyle FillStyle() const { return state_.fillStyle; }
     void SetFillStyle(platform::FillStyle s) { state_.fillStyle = s; }
-    // Line width in pixels (see LineWidthUnitsPerInch), at least 1.
+    // Line width in pixels (see LineWidthUnitsPerInch), at least 1, or HairlineWidth.
     int DrawWidth() const { return state_.drawWidth; }
     void SetDrawWidth(int width);
+    // A hairline until the width is set again.
+    void SetHairline() { state_.drawWidth = HairlineWidth; }
     // Font size in points (kept within 1..2048), name ("" for the default font), bold.
     double FontSize() const { return state_.fontSize; }
     void SetFontSize(double points);

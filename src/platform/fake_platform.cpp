@@ -31,6 +31,7 @@ PrintOutcome FakePlatform::PrintDocument(std::string_view documentName, const st
     PreparePrinter(printer, documentName);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QFile::decodeName(QByteArray::fromStdString(file)));
+    if (printDialogChanges) printDialogChanges(printer);
     PrintOutcome outcome = PrintOnPrinter(printer, page);
     if (outcome.status == PrintOutcome::Status::Printed && !printerError.empty()) {
         outcome.status = PrintOutcome::Status::Failed;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 namespace platform {
 
 class FakePlatform : public Platform {
@@ -63,6 +65,8 @@ public:
     bool noPrinter = false;
     // When not empty, the printer reports this error once the page has been composed.
     std::string printerError;
+    // What the user changes in the print dialog (the paper, its orientation), if anything.
+    std::function<void(QPrinter&)> printDialogChanges;
 
     core::Date today{2024, 5, 17};
 

@@ -14,6 +14,7 @@
 #include <deque>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 namespace platform {
@@ -74,6 +75,7 @@ PainterCanvas::PainterCanvas(QPaintDevice& device)
 }
 
 PainterCanvas::~PainterCanvas() {
+    EndClip();
     if (ownPainter_) {
         if (ownPainter_->isActive()) ownPainter_->end();
     } else if (painter_->isActive()) {
@@ -90,9 +92,20 @@ Canvas::DeviceInfo PainterCanvas::Device() const {
     if (!d) return DeviceInfo{};
     if (d != deviceOf_) {
         device_ = DeviceInfo{double(d->width()), double(d->height()), double(d->logicalDpiX()), double(d->logicalDpiY())};
+        if (pageSize_) std::tie(device_.width, device_.height) = *pageSize_;
         deviceOf_ = d;
     }
     return device_;
+}
+
+void PainterCanvas::SetNoLigatures() {
+    ligatures_ = false;
+    fontKnown_ = false;
+}
+
+void PainterCanvas::SetPageSize(double width, double height) {
+    pageSize_ = std::pair{width, height};
+    deviceOf_ = nullptr;
 }
 
 const QFont& PainterCanvas::CurrentFont() const {
@@ -101,6 +114,7 @@ const QFont& PainterCanvas::CurrentFont() const {
         if (!FontName().empty()) font_.setFamily(FromText(FontName()));
         font_.setPointSizeF(FontSize());
         font_.setBold(FontBold());
+        if (!ligatures_) font_.setStyleStrategy(QFont::PreferNoShaping);
         fontName_ = FontName();
         fontSize_ = FontSize();
         fontBold_ = FontBold();
@@ -162,7 +176,7 @@ const QFontMetricsF* PainterCanvas::Metrics() const {
         metrics_.emplace(d ? QFontMetricsF(font, d) : QFontMetricsF(font));
         metricsDevice_ = d;
         const QString dpi = d ? QString::number(d->logicalDpiX()) + "x" + QString::number(d->logicalDpiY()) : QString("none");
-        metricsKey_ = font.key() + "@" + dpi;
+        metricsKey_ = font.key() + "@" + dpi + (ligatures_ ? "" : "/no-ligatures");
     }
     return &*metrics_;
 }
@@ -227,7 +241,8 @@ void PainterCanvas::SetPen(const Primitive& p) {
     if (pen == nullptr) {
         QPen made(ToQColor(p.color));
         if (width <= 1.0) {
-            // A one-pixel line needs no stroking: a cosmetic pen is drawn directly.
+            // A one-pixel line (or a hairline) needs no stroking: a cosmetic pen is drawn
+            // directly.
             made.setWidth(0);
         } else {
             made.setWidthF(width);
@@ -252,6 +267,35 @@ void PainterCanvas::SetPen(const Primitive& p) {
     }
 }
 
+void PainterCanvas::EndClip() {
+    if (!clipSaved_) return;
+    painter_->restore();
+    clipSaved_ = false;
+}
+
+bool PainterCanvas::ApplyClip(const Primitive& p, const Mapping& map, DeviceRect& area) {
+    if (!p.clip) {
+        EndClip();
+        return true;
+    }
+    const Point a = map.Map(p.clip->left, p.clip->top), b = map.Map(p.clip->right, p.clip->bottom);
+    if (!Usable(a) || !Usable(b)) return false;
+    const DeviceRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    area = DeviceRect{std::max(area.left, r.left), std::max(area.top, r.top), std::min(area.right, r.right),
+                      std::min(area.bottom, r.bottom)};
+    if (!(area.left < area.right) || !(area.top < area.bottom)) return false;
+    if (!clipSaved_ || clipDevice_.left != r.left || clipDevice_.top != r.top || clipDevice_.right != r.right ||
+        clipDevice_.bottom != r.bottom) {
+        // The clip of the rectangle within whatever clip the painter came with.
+        EndClip();
+        painter_->save();
+        painter_->setClipRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)), Qt::IntersectClip);
+        clipSaved_ = true;
+        clipDevice_ = r;
+    }
+    return true;
+}
+
 void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment> lines) {
     batchActive_ = IsActive();
     if (batchActive_) {
@@ -260,6 +304,7 @@ void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment>
         const double margin = 16 + DevicePenWidth(pen.drawWidth, d);
         batchArea_ = DeviceRect{-margin, -margin, d.width + margin, d.height + margin};
         batchMap_ = DeviceMapping(d);
+        batchActive_ = ApplyClip(pen, batchMap_, batchArea_);
     }
     batch_.clear();
     batching_ = true;
@@ -282,11 +327,16 @@ void PainterCanvas::Draw(const Primitive& p) {
     const DeviceInfo d = Device();
     const double pen = DevicePenWidth(p.drawWidth, d);
     const double margin = 16 + pen;
-    const DeviceRect area{-margin, -margin, d.width + margin, d.height + margin};
+    // `area` is cut to the clip rectangle; `surface` is not, for a box or circle whose
+    // outline is drawn where it stands and clipped by the painter.
+    const DeviceRect surface{-margin, -margin, d.width + margin, d.height + margin};
+    DeviceRect area = surface;
+    if (p.kind != Primitive::Kind::Clear && !ApplyClip(p, DeviceMapping(d), area)) return;
     if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
 
     switch (p.kind) {
     case Primitive::Kind::Clear:
+        EndClip();
         painter_->save();
         painter_->setCompositionMode(QPainter::CompositionMode_Source);
         painter_->fillRect(QRectF(0, 0, d.width, d.height), ToQColor(p.color));
@@ -305,8 +355,11 @@ void PainterCanvas::Draw(const Primitive& p) {
     case Primitive::Kind::Box: {
         const Point a = ToDevice(p.x1, p.y1), b = ToDevice(p.x2, p.y2);
         if (!Usable(a) || !Usable(b)) return;
-        const double l = std::max(std::min(a.x, b.x), area.left), r = std::min(std::max(a.x, b.x), area.right);
-        const double t = std::max(std::min(a.y, b.y), area.top), bo = std::min(std::max(a.y, b.y), area.bottom);
+        if (std::max(a.x, b.x) < area.left - pen || std::min(a.x, b.x) > area.right + pen ||
+            std::max(a.y, b.y) < area.top - pen || std::min(a.y, b.y) > area.bottom + pen)
+            return;  // wholly outside the clip
+        const double l = std::max(std::min(a.x, b.x), surface.left), r = std::min(std::max(a.x, b.x), surface.right);
+        const double t = std::max(std::min(a.y, b.y), surface.top), bo = std::min(std::max(a.y, b.y), surface.bottom);
         if (l > r || t > bo) return;
         SetPen(p);
         painter_->drawRect(QRectF(QPointF(l, t), QPointF(r, bo)));

@@ -43,6 +43,16 @@ public:
     // the settings and the current position still follow every call.
     bool IsActive() const;
 
+    // Draws on a page of `width` x `height` device pixels in place of the whole device: the
+    // canvas's twips, scale and clipping follow the page, at the device's resolution, and the
+    // painter's transform puts the page on the device (a printed page scaled to the paper).
+    void SetPageSize(double width, double height);
+
+    // Writes every later text without ligatures, as the font's plain letters ("fi" stays two
+    // letters, so that a reader of a printed PDF finds "Configuration"): Qt's "no shaping",
+    // which Latin text needs none of to be legible.
+    void SetNoLigatures();
+
 protected:
     DeviceInfo Device() const override;
     double DeviceTextWidth(std::string_view text) const override;
@@ -58,6 +68,10 @@ private:
     // The metrics of the current font on the device, kept while neither changes.
     const QFontMetricsF* Metrics() const;
     void SetPen(const Primitive& p);
+    // Puts the painter's clip to the primitive's clip rectangle (or takes it away) and cuts
+    // `area` to it; false when nothing of the surface is left to draw on.
+    bool ApplyClip(const Primitive& p, const Mapping& map, DeviceRect& area);
+    void EndClip();
 
     // The batch of lines that DrawLines gathers, in device pixels.
     bool batching_ = false;
@@ -78,6 +92,11 @@ private:
     std::optional<QBrush> fillBrush_;
     Color fillColor_;
 
+    // The painter's state saved under the clip of the primitives (their clip rectangle in
+    // device pixels), while one is in force.
+    bool clipSaved_ = false;
+    DeviceRect clipDevice_;
+
     std::unique_ptr<QPainter> ownPainter_;
     QPainter* painter_;
     mutable QFont font_;
@@ -85,8 +104,10 @@ private:
     mutable std::string fontName_;
     mutable double fontSize_ = 0;
     mutable bool fontBold_ = false;
+    bool ligatures_ = true;
     mutable const QPaintDevice* deviceOf_ = nullptr;
     mutable DeviceInfo device_;
+    std::optional<std::pair<double, double>> pageSize_;
     mutable std::optional<QFontMetricsF> metrics_;
     mutable const QPaintDevice* metricsDevice_ = nullptr;
     mutable QString metricsKey_;

@@ -24,6 +24,7 @@ struct PrintOutcome {
     Status status = Status::Cancelled;
     std::string printer;  // the printer's name, or the file printed to ("" when none)
     std::string error;    // what went wrong, when Failed
+    bool toFile = false;  // the document went to a PDF file, named in `printer`
 };
 
 // The title of a message box that gives none of its own.

@@ -1,5 +1,8 @@
 #include "platform/recording_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 RecordingCanvas::RecordingCanvas(double width, double height, double dpi)
@@ -43,6 +46,73 @@ std::vector<std::string> RecordingCanvas::OverlappingTexts() const {
         for (std::size_t j = i + 1; j < texts.size(); ++j)
             if (BoxOf(texts[i]).Overlaps(BoxOf(texts[j]))) pairs.push_back("\"" + texts[i].text + "\" / \"" + texts[j].text + "\"");
     return pairs;
+}
+
+namespace {
+
+ClipRect Spanning(double x1, double y1, double x2, double y2) {
+    return ClipRect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+std::optional<ClipRect> Cut(const ClipRect& r, const std::optional<ClipRect>& clip) {
+    if (!clip) return r;
+    const ClipRect c{std::max(r.left, clip->left), std::max(r.top, clip->top), std::min(r.right, clip->right),
+                     std::min(r.bottom, clip->bottom)};
+    if (c.left > c.right || c.top > c.bottom) return std::nullopt;
+    return c;
+}
+
+// The part of the segment a-b inside `r` (Liang-Barsky), as the rectangle it spans.
+std::optional<ClipRect> CutSegment(double ax, double ay, double bx, double by, const ClipRect& r) {
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - r.left, r.right - ax, ay - r.top, r.bottom - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return std::nullopt;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return std::nullopt;
+            t1 = std::min(t1, t);
+        }
+    }
+    auto clampX = [&](double x) { return std::clamp(x, r.left, r.right); };
+    auto clampY = [&](double y) { return std::clamp(y, r.top, r.bottom); };
+    return Spanning(clampX(ax + t0 * dx), clampY(ay + t0 * dy), clampX(ax + t1 * dx), clampY(ay + t1 * dy));
+}
+
+}  // namespace
+
+std::optional<ClipRect> RecordingCanvas::VisibleExtent(const Primitive& p) const {
+    switch (p.kind) {
+    case Primitive::Kind::Clear:
+        return std::nullopt;
+    case Primitive::Kind::Line:
+        if (p.clip) return CutSegment(p.x1, p.y1, p.x2, p.y2, *p.clip);
+        return Spanning(p.x1, p.y1, p.x2, p.y2);
+    case Primitive::Kind::Box:
+        return Cut(Spanning(p.x1, p.y1, p.x2, p.y2), p.clip);
+    case Primitive::Kind::Circle:
+    case Primitive::Kind::Arc: {
+        const double r = std::abs(p.radius);
+        const double ry = r * std::abs(PixelsPerUnitX() / PixelsPerUnitY());
+        return Cut(Spanning(p.x1 - r, p.y1 - ry, p.x1 + r, p.y1 + ry), p.clip);
+    }
+    case Primitive::Kind::Dot:
+        return Cut(Spanning(p.x1, p.y1, p.x1, p.y1), p.clip);
+    case Primitive::Kind::Text: {
+        const double w = double(p.text.size()) * CharWidthPerPoint * p.fontSize * device_.dpiX / 72.0 / PixelsPerUnitX();
+        const double h = LineHeightPerPoint * p.fontSize * device_.dpiY / 72.0 / PixelsPerUnitY();
+        return Cut(Spanning(p.x1, p.y1, p.x1 + w, p.y1 + h), p.clip);
+    }
+    }
+    return std::nullopt;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -31,6 +32,13 @@ public:
     // Pairs of texts since the last Clear whose boxes overlap, as "a" / "b" lines; empty
     // when none does.
     std::vector<std::string> OverlappingTexts() const;
+
+    // The smallest rectangle, in user units, that holds what shows of a primitive: its
+    // extent (a line's ends, a box's corners, a circle's or an arc's whole circle, a dot, a
+    // text's width and line height in this canvas's metrics, laid off by the scale's
+    // directions) cut to the clip rectangle it was drawn with. None when nothing of it
+    // shows (or for Clear). A line is cut exactly: what lies inside the clip of it.
+    std::optional<ClipRect> VisibleExtent(const Primitive& p) const;
 
 protected:
     DeviceInfo Device() const override { return device_; }

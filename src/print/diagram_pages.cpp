@@ -72,12 +72,12 @@ DrawnPoints DiagramPoints(view::DiagramKind kind, const model::FrameModel& m, co
 // block, above the caption.
 PageArea SinglePageArea(double captionY) {
     const PageEdges e;
-    return {e.Left + 50, e.Top + 50, e.Right - 3100, captionY - 50};
+    return {e.Left, e.Top, e.Right - 3100, captionY - 50};
 }
 
 // The free area of a panel of the combined page: inside its frame, left of its table, above
 // its caption.
-PageArea PanelArea(int p) { return {550, PanelTops[p] + 50, 8100, PanelBottoms[p] - 250}; }
+PageArea PanelArea(int p) { return {500, PanelTops[p], 8100, PanelBottoms[p] - 250}; }
 
 // The start of a single-diagram page: supports and hinges, line width 3, page frame and
 // title block, table header and caption.
@@ -312,7 +312,7 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
                       (-(1 - t) * ay - t * by - r.SecDeflY(i, k, Lc)) * KK);
         }
     }
-    const view::ViewState v = PlaceFrame(screen, drawn, {e.Left + 50, e.Top + 50, e.Right - 3100, e.Bottom - 450});
+    const view::ViewState v = PlaceFrame(screen, drawn, {e.Left, e.Top, e.Right - 3100, e.Bottom - 450});
     PrintSupportsAndHinges(c, m, v);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 3000);

@@ -54,8 +54,8 @@ DrawnPoints FramePagePoints(const model::FrameModel& m, double E) {
     DrawnPoints d;
     d.AddJoints(m, SymbolMargin);
     auto reach = [&](int j) {
-        d.Add(m.JointX[j], m.JointY[j], -520, -520);
-        d.Add(m.JointX[j], m.JointY[j], 520, 520);
+        d.Add(m.JointX[j], m.JointY[j], -500, -500);
+        d.Add(m.JointX[j], m.JointY[j], 500, 500);
     };
     for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j)
         for (int k = 1; k <= 3; ++k)
@@ -86,7 +86,7 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     // reactions table and the page frame when it would cross one of them.
     const double E = grid.GridExtent;
     const view::ViewState v =
-        PlaceFrame(screen, FramePagePoints(m, E), {e.Left + 50, e.Top + 450, e.Right - 2150, e.Bottom - 50});
+        PlaceFrame(screen, FramePagePoints(m, E), {e.Left, e.Top + 450, e.Right - 2150, e.Bottom});
     c.SetDrawWidth(3);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 2000);
@@ -180,6 +180,7 @@ void PrintFrameSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m
     how.sizes = view::FramePageSymbolSizes;
     how.lowestY = PageLimitY;
     how.clipBothHinges = true;
+    how.hairlineHinges = true;
     how.afterSymbol = [](platform::Canvas& canvas, double x, double y, int joint, double code) {
         canvas.PlaceLabel(x, code == model::Restraint::Fixed ? y : y - 100, Number(joint), platform::LabelNeed::IfRoom);
     };

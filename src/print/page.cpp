@@ -27,6 +27,7 @@ void PrintSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, con
     view::SymbolDrawing how;
     how.sizes = view::PaperSymbolSizes;
     how.lowestY = SymbolLimitY;
+    how.hairlineHinges = true;
     view::DrawSupportsAndHinges(c, m, v, how);
 }
 

@@ -47,7 +47,8 @@ void PrintAt(platform::Canvas& c, double x, double y, const std::string& text);
 std::string Number(double value);
 
 // The supports and hinges of the result-diagram pages: the frame view's symbol table with
-// the paper sizes, supports and hinge circles below y 15000 left out.
+// the paper sizes, supports and hinge circles below y 15000 left out, the circles drawn with a
+// hairline.
 void PrintSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v);
 
 // A table whose rows may not all fit: a row at y is printed when y is at most the table's

@@ -14,12 +14,44 @@ namespace view {
 
 namespace {
 
+using platform::ClipRect;
 using platform::QBColor;
 constexpr int Lc = 1;  // the load case that the views show
 
 void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);
 }
+
+// The lines of a whole diagram gathered in two layers, drawn afterwards: all hatch lines
+// (light grey, line width 1) first, then the end lines and outlines (black, width 2) over
+// them, so that no hatch line covers an outline.
+struct Layers {
+    std::vector<platform::LineSegment> hatch, outline;
+    void Hatch(Pt a, Pt b) { hatch.push_back({a.x, a.y, b.x, b.y}); }
+    // A segment that goes on straight from the last one's end lengthens it (the outline of a
+    // constant or linear value is one straight line, drawn as one).
+    void Outline(Pt a, Pt b) {
+        if (!outline.empty()) {
+            platform::LineSegment& last = outline.back();
+            const double ux = last.x2 - last.x1, uy = last.y2 - last.y1, wx = b.x - a.x, wy = b.y - a.y;
+            const double cross = ux * wy - uy * wx, dot = ux * wx + uy * wy;
+            // Straight on: b lies less than a thousandth of a twip off the last one's line.
+            if (last.x2 == a.x && last.y2 == a.y && dot > 0 && std::fabs(cross) <= 1e-3 * std::hypot(ux, uy)) {
+                last.x2 = b.x, last.y2 = b.y;
+                return;
+            }
+        }
+        outline.push_back({a.x, a.y, b.x, b.y});
+    }
+    void Draw(platform::Canvas& c) {
+        c.SetDrawWidth(1);
+        c.Lines(hatch, QBColor(7));
+        c.SetDrawWidth(2);
+        c.Lines(outline, QBColor(0));
+        hatch.clear();
+        outline.clear();
+    }
+};
 
 // The result box of the diagrams (line width 3, foreground colour).
 void ResultBox(platform::Canvas& c, double right, double bottom) {
@@ -67,27 +99,37 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     return F;
 }
 
-// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t; stores
-// SecMoment (and the envelope of an unloaded member when `envelope`).
+// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t, drawn
+// at once or gathered into `layers`; stores SecMoment (and the envelope of an unloaded member
+// when `envelope`).
 void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, bool envelope) {
+                    const ViewState& v, int i, double K, bool envelope, Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
     const Pt S = g.Ordinate(g.a, ends.AtJ1, K, 1), E = g.Ordinate(g.b, ends.AtJ2, K, 1);
-    Segment(c, g.a, S, QBColor(0));
-    Segment(c, g.b, E, QBColor(0));
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+    } else {
+        Segment(c, g.a, S, QBColor(0));
+        Segment(c, g.b, E, QBColor(0));
+    }
     if (!(g.L > 0)) return;
     const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
-    c.SetDrawWidth(1);
+    if (!layers) c.SetDrawWidth(1);
     Pt previous = S;
     LineBatch hatch;
     for (int k = 1; k <= core::Stations; ++k) {
         const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
-        if (loaded) {
+        if (layers) {
+            layers->Hatch(p, q);
+            if (loaded) layers->Outline(previous, q);
+            previous = q;
+        } else if (loaded) {
             // Hatch and outline take turns, each drawn over the one before.
             c.SetDrawWidth(1);
             Segment(c, p, q, QBColor(7));
@@ -100,7 +142,9 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
         r.SecMoment(i, k, Lc) = moment;
         if (envelope && !loaded) analysis::UpdateMomentEnvelope(r, i, k, moment);
     }
-    if (!loaded) {
+    if (!loaded && layers) {
+        layers->Outline(S, E);
+    } else if (!loaded) {
         hatch.Draw(c, QBColor(7));
         c.SetDrawWidth(2);
         Segment(c, S, E, QBColor(0));
@@ -109,14 +153,20 @@ void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::A
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store) {
+                   const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store,
+                   Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
     const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
-    c.SetDrawWidth(2);
-    Segment(c, g.a, S, QBColor(0));
-    Segment(c, g.b, E, QBColor(0));
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+    } else {
+        c.SetDrawWidth(2);
+        Segment(c, g.a, S, QBColor(0));
+        Segment(c, g.b, E, QBColor(0));
+    }
     if (!(g.L > 0)) return;
     analysis::MemberStationValues values;
     analysis::MemberStations(m, r, i, Lc, values);
@@ -124,6 +174,13 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     for (int k = first; k <= core::Stations; ++k) {
         const double shear = values[static_cast<std::size_t>(k - 1)].Shear;
         const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
+        if (layers) {
+            layers->Hatch(p, q);
+            layers->Outline(previous, q);
+            previous = q;
+            if (store) store->SecShear(i, k, Lc) = shear;
+            continue;
+        }
         c.SetDrawWidth(1);
         Segment(c, p, q, QBColor(7));
         c.SetDrawWidth(2);
@@ -136,7 +193,8 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // The normal-force ordinates of member i: 20 hatch lines (none at J1), the end lines and the
 // outline through the station ordinates (straight where no load acts along the member).
 void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, analysis::AnalysisResults* store) {
+                    const ViewState& v, int i, double K, analysis::AnalysisResults* store,
+                    Layers* layers = nullptr) {
     MemberGeometry g;
     if (!MemberGeometryOf(m, v, i, g)) return;
     const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
@@ -155,11 +213,21 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
             if (store) store->SecNormal(i, k, Lc) = normal;
             if (k == 1) continue;
             const Pt p = g.Axis(v, k), q = g.Ordinate(p, normal, K, -1);
-            hatch.Add(p, q);
-            outline.Add(previous, q);
+            if (layers) {
+                layers->Hatch(p, q);
+                layers->Outline(previous, q);
+            } else {
+                hatch.Add(p, q);
+                outline.Add(previous, q);
+            }
             previous = q;
         }
-        hatch.Draw(c, QBColor(7));
+        if (!layers) hatch.Draw(c, QBColor(7));
+    }
+    if (layers) {
+        layers->Outline(g.a, S);
+        layers->Outline(g.b, E);
+        return;
     }
     c.SetDrawWidth(2);
     outline.Draw(c, QBColor(0));
@@ -180,6 +248,31 @@ namespace {
 // The combined diagram's box and its three bands, one above the other.
 constexpr double CombinedBoxBottom = 7000;
 constexpr double BandPitch = (CombinedBoxBottom - 100) / 3;
+
+// Runs `draw` with the canvas clipped to the result box of the view, then takes the clip
+// away (for the box, the titles and the tables that follow).
+template <class Draw>
+void InsideBox(platform::Canvas& c, const ViewState& v, Draw draw) {
+    const ClipRect box = DiagramBox(v);
+    c.SetClip(box.left, box.top, box.right, box.bottom);
+    draw();
+    c.NoClip();
+}
+
+}  // namespace
+
+ClipRect CombinedBand(int k) {
+    const double top = 100 + BandPitch * std::clamp(k, 0, 2);
+    return ClipRect{100, top, 6000, top + BandPitch};
+}
+
+ClipRect DiagramBox(const ViewState& v) {
+    if (v.ViewMode == "MQN") return ClipRect{100, 100, 6000, CombinedBoxBottom};
+    const double F = ClampBoxFactor(v.BoxFactor);
+    return ClipRect{100, 100, 6000 * F, 5000 * F};
+}
+
+namespace {
 
 // The transform of band k (0 moment, 1 shear, 2 normal force): the view's scale and
 // horizontal place, but never so large that the frame and its ordinates at the start values
@@ -212,7 +305,7 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Moment";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
@@ -221,9 +314,11 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
         return std::pair{ends.AtJ1, ends.AtJ2};
     };
     EndValueTable(c, m, F, momentEnds, true);
-    MembersWithNumbers(c, m, v, 0);
-    c.SetDrawWidth(3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 0);
+        c.SetDrawWidth(3);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+    });
     EndValueTable(c, m, F, momentEnds);
 }
 
@@ -232,14 +327,16 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     v.ViewMode = "Shear";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
     auto shearEnds = [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; };
     EndValueTable(c, m, F, shearEnds, true);
-    MembersWithNumbers(c, m, v, 3);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 3);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
+    });
     EndValueTable(c, m, F, shearEnds);
 }
 
@@ -248,14 +345,16 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Normal";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
     auto normalEnds = [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; };
     EndValueTable(c, m, F, normalEnds, true);
-    MembersWithNumbers(c, m, v, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    InsideBox(c, v, [&] {
+        MembersWithNumbers(c, m, v, 0);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+    });
     EndValueTable(c, m, F, normalEnds);
 }
 
@@ -264,35 +363,48 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     v.ViewMode = "MQN";
     c.SetTwipsScale();
     c.Clear();
-    ViewState band = BandView(m, v, 0);
-    DrawSupportsAndHinges(c, m, band);
-    const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
-        m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(3);
     ResultBox(c, 6000, CombinedBoxBottom);
     c.SetLabelArea(120, 120, 6000 - 20, CombinedBoxBottom - 20);
+    // Each band shows only inside itself.
+    auto inBand = [&](int k) {
+        const ClipRect b = CombinedBand(k);
+        c.SetClip(b.left, b.top, b.right, b.bottom);
+    };
+
+    ViewState band = BandView(m, v, 0);
+    inBand(0);
+    DrawSupportsAndHinges(c, m, band);
+    const double KM = scales.MomentScale = DiagramScales::TwipsPerUnit(
+        m, r, DiagramKind::Moment, BandPitch, SliderRatio(DiagramKind::Moment, momentSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        c.SetDrawWidth(2);
-        MomentOfMember(c, m, r, band, i, KM, false);
-    }
+    // In each band all hatch lines are drawn first and the outlines over them.
+    Layers layers;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, band, i, KM, false, &layers);
+    layers.Draw(c);
 
     band = BandView(m, v, 1);
+    inBand(1);
     DrawSupportsAndHinges(c, m, band);
     const double KQ = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BandPitch, SliderRatio(DiagramKind::Shear, shearSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, band, i, KQ, 2, nullptr);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        ShearOfMember(c, m, r, band, i, KQ, 2, nullptr, &layers);
+    layers.Draw(c);
 
     band = BandView(m, v, 2);
+    inBand(2);
     DrawSupportsAndHinges(c, m, band);
     const double KN = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr, &layers);
+    layers.Draw(c);
+    c.NoClip();
     c.SetDrawWidth(2);
 }
 
@@ -326,7 +438,7 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     v.ViewMode = "Deflection";
     c.SetTwipsScale();
     c.Clear();
-    DrawSupportsAndHinges(c, m, v);
+    InsideBox(c, v, [&] { DrawSupportsAndHinges(c, m, v); });
     c.SetDrawWidth(3);
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double BF = v.BoxFactor;
@@ -354,19 +466,23 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     ReserveRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows);
 
     c.SetDrawWidth(2);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        Pt a, b;
-        if (!MemberEnds(m, v, i, a, b)) continue;
-        Segment(c, a, b, QBColor(12));
-        c.PlaceLabel(a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
-        c.PlaceLabel(b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
-    }
+    InsideBox(c, v, [&] {
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            Pt a, b;
+            if (!MemberEnds(m, v, i, a, b)) continue;
+            Segment(c, a, b, QBColor(12));
+            c.PlaceLabel(a.x - 100, a.y - 100, CanvasNumber(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
+            c.PlaceLabel(b.x - 100, b.y - 100, CanvasNumber(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
+        }
+    });
     PrintRightTable(c, 6000 * BF, tableBottom - 20, {2050, 1700, 1100, 600}, rows, "joints");
 
     StoreStationDeflections(m, r);
     if (!(K > 0) || !std::isfinite(K)) return;
     auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     c.SetDrawWidth(2);
+    const ClipRect box = DiagramBox(v);
+    c.SetClip(box.left, box.top, box.right, box.bottom);
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
@@ -384,6 +500,7 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         }
         shape.Draw(c, QBColor(9));
     }
+    c.NoClip();
 }
 
 }  // namespace view

@@ -35,6 +35,14 @@ inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Sh
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
 
+// The result box of the picture that ViewMode names, in twips of the window: the box of the
+// combined diagram for "MQN", else (100, 100) to (6000, 5000) clamped-BoxFactor. Every
+// diagram shows its members, symbols, ordinates and shapes only inside it.
+platform::ClipRect DiagramBox(const ViewState& v);
+// Band k (0 moment, 1 shear, 2 normal force) of the combined diagram's box; each band shows
+// only inside itself.
+platform::ClipRect CombinedBand(int k);
+
 // The smaller side of the result box (5000 clamped-BoxFactor twips), on which the diagrams
 // of the screen and of the printed pages are scaled.
 double BoxSide(const ViewState& v);

@@ -49,6 +49,8 @@ void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const Vie
     // Labels stay inside the frame's box (its border lines excepted).
     c.SetLabelArea(20, 20, std::min(5000.0, width) - 20, std::min(5000.0, height) - 20);
     if (!HasScale(v)) return;
+    // The frame, its loads, supports and reactions show only on the picture's free area.
+    c.SetClip(0, 0, width, height);
 
     c.SetDrawWidth(1);
     c.SetForeColor(QBColor(12));

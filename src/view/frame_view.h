@@ -22,9 +22,11 @@ inline constexpr const char* ReactionsHeading = "Joint.    Rx            Ry     
 // drawn.
 inline constexpr int MaxGridDotsPerAxis = 2000;
 
-// Clears the canvas and draws the border, the title, the grid dots (only those on the
-// `width` x `height` twips picture), the axes and every member with its number and end-joint
-// numbers. A zero view scale draws border and title only.
+// Clears the canvas and draws the border, the title, the grid dots, the axes and every
+// member with its number and end-joint numbers. What follows the title (these and the loads,
+// supports and reactions of DrawFrameLoadsAndSupports on the same canvas) is clipped to the
+// picture's free area, the `width` x `height` twips from its top left. A zero view scale
+// draws border and title only.
 void DrawFrameMembers(platform::Canvas& canvas, const model::FrameModel& m, const ViewState& v,
                       const model::EditorGrid& grid, double width, double height);
 

@@ -76,6 +76,8 @@ void DrawSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, cons
             if (how.afterSymbol) how.afterSymbol(c, p.x, p.y, static_cast<int>(j), sym->code);
         }
     }
+    const int symbolWidth = c.DrawWidth();
+    if (how.hairlineHinges) c.SetHairline();
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt a, b;
         if (!MemberEnds(m, v, i, a, b)) continue;
@@ -88,6 +90,7 @@ void DrawSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, cons
         if (ends == model::Ends::FixedHinged || ends == model::Ends::HingedHinged)
             c.Circle(E.x, E.y, HingeRadius, platform::QBColor(12));
     }
+    if (how.hairlineHinges && symbolWidth != platform::HairlineWidth) c.SetDrawWidth(symbolWidth);
 }
 
 }  // namespace view

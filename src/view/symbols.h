@@ -60,13 +60,16 @@ struct SymbolDrawing {
     // when its start circle (or, with `clipBothHinges`, either circle) lies below it.
     double lowestY = std::numeric_limits<double>::infinity();
     bool clipBothHinges = false;
+    // Hinge circles drawn with a hairline (paper: a circle of 40 twips drawn 3/96 inch wide
+    // reads as a dot), the width of the symbols in force again after them.
+    bool hairlineHinges = false;
     // Called after each support symbol drawn, with the joint's point and number.
     std::function<void(platform::Canvas&, double x, double y, int joint, double code)> afterSymbol;
 };
 
 // Draws every support once for every member that ends at its joint (oriented by that
 // member), then the hinge circles of every member by its end code. Circles take the line
-// width that the last symbol left.
+// width that the last symbol left, or a hairline (see SymbolDrawing::hairlineHinges).
 void DrawSupportsAndHinges(platform::Canvas& c, const model::FrameModel& m, const ViewState& v,
                            const SymbolDrawing& how = {});
 

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,7 @@
 #include "app/cad_window.h"
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "cad/detail_sheet.h"
 #include "cad/dxf_file.h"
 #include "core/textfile.h"
 #include "model/project_file.h"
@@ -31,6 +33,20 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr const char* OverhangWarningStart = "Warning: the column at joint ";
+
+// The warnings of footings whose columns overhang them, taken out of `messages`: the light
+// frames of these tests stand on small eccentric footings, which all get one.
+std::vector<std::string> TakeOverhangWarnings(std::vector<platform::FakePlatform::ShownMessage>& messages) {
+    std::vector<std::string> taken;
+    std::erase_if(messages, [&](const platform::FakePlatform::ShownMessage& m) {
+        if (m.text.rfind(OverhangWarningStart, 0) != 0) return false;
+        taken.push_back(m.text);
+        return true;
+    });
+    return taken;
+}
 
 class Form1CadTest : public WindowTest {
 protected:
@@ -57,8 +73,9 @@ protected:
         Band(-1, 3, right, 5);
     }
     // The project file `name` of a continuous beam of `spans` spans of 5 m, 25 x 40 cm under
-    // 2 t/m, fixed at its left end and supported with restraint `others` at the other joints.
-    void WriteBeam(const std::string& name, int spans, double others) {
+    // 2 t/m (the span `heavy` under 3e4 t/m, which no section carries), fixed at its left end
+    // and supported with restraint `others` at the other joints.
+    void WriteBeam(const std::string& name, int spans, double others, int heavy = 0) {
         auto m = std::make_unique<model::FrameModel>();
         model::ResetModel(*m);
         m->NJoints = spans + 1;
@@ -67,7 +84,7 @@ protected:
         for (int i = 1; i <= spans; ++i) {
             m->MemberJ1[i] = i, m->MemberJ2[i] = i + 1, m->MemberEnds[i] = 11;
             m->MemberB[i] = 25, m->MemberT[i] = 40;
-            m->Wy[i][1] = -2;
+            m->Wy[i][1] = i == heavy ? -3e4 : -2;
         }
         m->NSupports = spans + 1;
         for (int k = 1; k <= spans + 1; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : others;
@@ -337,7 +354,12 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     Press(f.Command58);
     Press(f.Command58);
+    // The outer columns (joints 1 and 6) overhang their footings, at each of the two runs.
+    const auto overhangs = TakeOverhangWarnings(platform_.messages);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
+    ASSERT_EQ(overhangs.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(overhangs[k].rfind(std::string(OverhangWarningStart) + (k % 2 ? "6 " : "1 "), 0), 0u) << overhangs[k];
     f.DrawingWindow()->ZoomAll();
     Shot(f.DrawingWindow(), "cad-5-footings.png");
     if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
@@ -411,6 +433,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
 
     platform_.messages.clear();
     Press(f.Command58);
+    TakeOverhangWarnings(platform_.messages);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     cad::CadDrawing back;
     ASSERT_EQ(cad::ReadDxf("Drawing2.dxf", back), "");
@@ -418,6 +441,48 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
     for (const auto& e : back.Entities()) rows += e.kind == cad::EntityKind::Text && e.text.rfind("At Joint ", 0) == 0;
     EXPECT_EQ(rows, 3);
     EXPECT_GT(back.CountOnLayer("FoundationR"), 0u);
+}
+
+// A member the design could not size is left out of the sheet, named in one message that
+// says what can help; the designed members, the title and the footings are drawn. (The
+// member's eight empty bar cells were each refused in a message box, and then the whole
+// sheet was refused for its designed stirrup spacing of 0: nothing was drawn and "Draw
+// Foundations" never appeared.)
+TEST_F(Form1CadTest, MemberNotDesignedIsLeftOutAndTheRestIsDrawn) {
+    Form1& f = *form_;
+    ASSERT_NO_FATAL_FAILURE(WriteBeam("heavy.Vor", 3, 111, 2));
+    OpenThroughEditor("heavy.Vor");
+    Press(f.Command15);
+    Press(f.Command9);
+    ASSERT_EQ(f.DesignArrays().NotDesigned[2], 1);
+    ASSERT_EQ(f.DesignArrays().NotDesigned[1] + f.DesignArrays().NotDesigned[3], 0);
+    platform_.messages.clear();
+    Press(f.Command23);
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    EXPECT_EQ(platform_.messages[0].text.rfind("The Active AutoCad 2000 or 2002 File is ", 0), 0u);
+    EXPECT_EQ(platform_.messages[1].text,
+              "Member 2 is not designed, so it is left out of the detail sheet. Designing the frame again cannot "
+              "size it; a larger section or a smaller load can.");
+    EXPECT_TRUE(f.Command23->isHidden());
+    EXPECT_TRUE(f.Command58->isVisible());
+    Shot(f.DrawingWindow(), "cad-6-left-out.png");
+    const cad::CadDrawing& d = *f.Cad().drawing;
+    const auto texts = [&](const std::string& s) {
+        return std::count_if(d.Entities().begin(), d.Entities().end(),
+                             [&](const cad::Entity& e) { return e.kind == cad::EntityKind::Text && e.text == s; });
+    };
+    EXPECT_EQ(texts("Sec. 1-1"), 2);
+    EXPECT_EQ(texts("Sec. 3-3"), 2);
+    EXPECT_EQ(texts("Sec. 2-2"), 0);
+    EXPECT_EQ(texts(cad::SheetTitle), 1);
+    std::size_t faces = 0;
+    for (const auto& e : d.Entities()) faces += e.layer == "ConcFrame";
+    EXPECT_EQ(faces, 4u);
+    platform_.messages.clear();
+    const std::size_t before = d.EntityCount();
+    Press(f.Command58);
+    EXPECT_GT(f.Cad().drawing->EntityCount(), before);
+    EXPECT_GT(f.Cad().drawing->CountOnLayer("FoundationT"), 0u);
 }
 
 // A soil pressure box without a number refuses the footings instead of dividing by zero.
@@ -454,6 +519,7 @@ TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
     platform_.messages.clear();
     const std::size_t before = f.Cad().drawing->EntityCount();
     Press(f.Command58);
+    TakeOverhangWarnings(platform_.messages);
     EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_GT(f.Cad().drawing->EntityCount(), before);
 }
@@ -784,6 +850,7 @@ TEST_F(Form1CadTest, UnsavedNewDrawingDrawnIntoAsItIs) {
     fs::remove("Drawing1.dxf.tmp~");
     platform_.messages.clear();
     Press(f.Command58);
+    TakeOverhangWarnings(platform_.messages);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     cad::CadDrawing back;
     ASSERT_EQ(cad::ReadDxf("Drawing1.dxf", back), "");
@@ -813,6 +880,7 @@ TEST_F(Form1CadTest, DrawingWindowShowsWhatWasDrawn) {
         SCOPED_TRACE(std::string(step.kind));
         if (step.kind == cad::DetailsOutput) Press(f.Command9);
         Press(step.button);
+        TakeOverhangWarnings(platform_.messages);
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
         const app::CadWindow& w = *f.DrawingWindow();
         const std::vector<DrawingPoint> points = ParsePoints(Ezdxf(PointsScript, "bays.dxf"));
@@ -928,6 +996,7 @@ TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
         cursor_.messages.clear();
         step.before();
         Press(f.Command58);
+        TakeOverhangWarnings(cursor_.messages);
         ASSERT_EQ(cursor_.messages.size(), step.message ? 1u : 0u);
         if (step.message)
             EXPECT_NE(cursor_.messages[0].text.find(step.message), std::string::npos) << cursor_.messages[0].text;
@@ -973,9 +1042,14 @@ TEST_F(Form1CadTest, UsersDrawingKeptWholeByEveryDrawingCommand) {
         for (const auto& c : commands) {
             platform_.messages.clear();
             Press(c.button);
+            TakeOverhangWarnings(platform_.messages);
             ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
             if (!c.kind) continue;
-            ASSERT_EQ(cadtest::CompareDrawings(original, drawing, out), 0) << c.kind << "\n" << out;
+            // The extents in the header take in what was drawn; every other variable stays.
+            ASSERT_EQ(cadtest::CompareDrawings(original, drawing, out,
+                                               {"--ignore-header", "$EXTMIN", "--ignore-header", "$EXTMAX"}),
+                      0)
+                << c.kind << "\n" << out;
             EXPECT_NE(out.find("verdict ok"), std::string::npos) << out;
             EXPECT_NE(out.find(std::string("new-kind ") + c.kind), std::string::npos) << out;
         }
@@ -984,3 +1058,73 @@ TEST_F(Form1CadTest, UsersDrawingKeptWholeByEveryDrawingCommand) {
         }
     }
 }
+
+namespace {
+
+// The portal of the fixture, designed, its detail sheet drawn into a new drawing and its
+// footings drawn: the column at the fixed support (joint 1) overhangs its RC footing. It is
+// named in one warning, the footings are drawn as designed, and the row of joint 1 carries
+// the mark that the note under the table explains. (The column hung over the edge of its
+// eccentric footing with its starter bar outside the concrete, and nothing said so.)
+TEST_F(Form1CadTest, PortalColumnOverhangingItsFootingIsWarnedAndMarked) {
+    Form1& f = *form_;
+    fs::copy_file(fs::path(OSTRAVELIN_FIXTURES) / "editor_portal.Vor", dir_ / "portal.Vor");
+    OpenThroughEditor("portal.Vor");
+    Press(f.Command15);
+    Press(f.Command9);
+    Press(f.Command23);
+    ASSERT_TRUE(fs::exists("Drawing1.dxf"));
+    const struct Case {
+        const char* soil;
+        const char* overhang;  // PC 140 x 270 (245 at 2.5 kg/cm2), e = 0.891 m, column 40 deep
+    } cases[] = {
+        {"1", "4.1 cm"},  // (40 - 210) / 2 + 89.1
+        // (40 - 195) / 2 + 89.1, and 5 cm more in the plan, whose RC footing starts at the
+        // 60 cm margin's place and is 10 cm longer.
+        {"2.5", "16.6 cm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soil);
+        // Back from the drawing window to the main window, into the soil pressure box.
+        f.activateWindow();
+        UserType(f.Text27, c.soil);
+        platform_.messages.clear();
+        Press(f.Command58);
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        const std::string& w = platform_.messages[0].text;
+        EXPECT_EQ(w.rfind(std::string("Warning: the column at joint 1 overhangs its RC footing by ") + c.overhang, 0), 0u)
+            << w;
+        EXPECT_NE(w.find("combined or strap footing is needed"), std::string::npos) << w;
+        f.DrawingWindow()->ZoomAll();
+        Shot(f.DrawingWindow(), (std::string("cad-6-overhang-") + c.soil + ".png").c_str());
+        if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))
+            fs::copy_file("Drawing1.dxf", fs::path(shots) / (std::string("cad-overhang-") + c.soil + ".dxf"),
+                          fs::copy_options::overwrite_existing);
+        if (std::getenv("OSTRAVELIN_SHOTS")) {
+            // The wheel zooms in on the table and the footing beside it.
+            app::CadWindow& w = *f.DrawingWindow();
+            const QPointF at((-7 - w.ViewLeft()) / w.UnitsPerPixel(), (w.ViewTop() - (-3)) / w.UnitsPerPixel());
+            for (int k = 0; k < 6; ++k) {
+                QWheelEvent wheel(at, w.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(&w, &wheel);
+            }
+            Shot(&w, (std::string("cad-6b-table-") + c.soil + ".png").c_str());
+        }
+
+        if (!cadtest::EzdxfAvailable()) continue;
+        std::string out;
+        ASSERT_EQ(cadtest::RunPython(cadtest::AuditScript, dir_ / "Drawing1.dxf", out), 0) << out;
+        EXPECT_NE(out.find("audit errors=0"), std::string::npos) << out;
+        // Both footings drawn, joint 1's row marked (and only it), the note under the table.
+        EXPECT_EQ(Count(out, "text FoundationP Fixed Foundation at Joint No. 1|"), 1u);
+        EXPECT_EQ(Count(out, "text FoundationP Hinged Foundation at Joint No. 4|"), 1u);
+        EXPECT_EQ(Count(out, "text FoundationT *|-7.250000|-4.800000|"), 1u) << out;
+        EXPECT_EQ(Count(out, "text FoundationT *|"), 1u);
+        EXPECT_EQ(Count(out, "text FoundationT * The column overhangs its RC footing: this isolated footing cannot "
+                             "carry it.|"),
+                  1u);
+    }
+}
+
+}  // namespace

@@ -70,6 +70,39 @@ protected:
 
 };
 
+// The read-outs of the pointer's x and y and their heading show on their own ground: no
+// grid dot (light blue) of a fine grid lies in them, while the canvas around holds dots.
+// Guards the read-out that the grid dots overdrew.
+TEST_F(Form1EditorTest, ReadOutNotOverdrawnByGridDots) {
+    Form1& f = *form_;
+    UserClick(f.Command24);
+    UserClick(f.Command31);
+    UserType(f.Xspas, "0.25");
+    UserType(f.Yspas, "0.25");
+    UserClick(f.Command32);
+    UserMove(f.Picture2, Pixel(2, 2));
+    QApplication::processEvents();
+    const QImage canvas = f.Picture2->grab().toImage();
+    const QRgb dot = qRgb(0, 0, 255);
+    auto dotsIn = [&](const QRect& r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (canvas.rect().contains(x, y) && canvas.pixel(x, y) == dot) ++n;
+        return n;
+    };
+    ASSERT_TRUE(f.Label24->isVisible());
+    EXPECT_FALSE(f.Label24->text().isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(f.Label24), static_cast<QWidget*>(f.Label25),
+                       static_cast<QWidget*>(f.Label27)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(dotsIn(w->geometry()), 0);
+    }
+    // The grid runs on just below them.
+    const QRect readOut = f.Label24->geometry().united(f.Label27->geometry());
+    EXPECT_GT(dotsIn(readOut.translated(0, readOut.height() + 40)), 0);
+}
+
 // Start from Velmisket, draw a two-bay frame by clicks, supports by bands, loads from the
 // palette, OK and Run: the model holds the drawing and the reports are written.
 TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {

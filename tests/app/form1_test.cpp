@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "window_test.h"
+#include "view/diagrams.h"
 #include "view/navigation.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include "app/widgets.h"
 #include "core/textfile.h"
 #include "platform/fake_platform.h"
+#include "platform/recording_canvas.h"
 
 namespace fs = std::filesystem;
 
@@ -639,14 +641,9 @@ TEST_F(Form1Test, GoToBoxes) {
     EXPECT_EQ(f.View().MemberPageFirst, 21);
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, 1000 - 19 * 3000.0);  // zoom onto member 20
 
-    // Both empty: the whole frame, the largest coordinate 29 m at 4000 twips.
+    // Both emptied: the whole frame, the frame's 29 m fitted into the fit area.
     f.Text13[1]->SetText("");
-    EXPECT_EQ(f.Text13[1]->Text(), "20");  // refilled with the start joint of member 20
-    {
-        const QSignalBlocker b0(f.Text13[0]), b1(f.Text13[1]);
-        f.Text13[0]->setText("");
-        f.Text13[1]->setText("");
-    }
+    EXPECT_EQ(f.Text13[1]->Text(), "");
     f.Text13[0]->SetText("");
     EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / (view::FitRight - view::FitLeft));
     EXPECT_DOUBLE_EQ(f.View().ViewOriginX, view::FitLeft);
@@ -665,6 +662,70 @@ TEST_F(Form1Test, GoToBoxes) {
     }
     f.Text13[1]->SetText("13");
     EXPECT_EQ(f.Text13[0]->Text(), "12");
+}
+
+// The user empties both go-to boxes with the keys: each stays empty and the frame view
+// shows the whole frame, and the next Run draws the frame clear of the displacement table.
+// Guards the fault where an emptied box was refilled with the other's number at once, so the
+// boxes could never both be empty and the member zoom stayed for the Run.
+TEST_F(Form1Test, EmptiedGoToBoxesShowTheWholeFrame) {
+    form_->show();
+    OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
+    Form1& f = *form_;
+    auto userEmpty = [&](QWidget* box) {
+        UserClick(box);
+        QTest::keyClick(WindowOf(box), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(WindowOf(box), Qt::Key_Backspace);
+    };
+    UserType(f.Text13[0], "5");
+    EXPECT_EQ(f.Text13[1]->Text(), "5");  // member 5 starts at joint 5
+    EXPECT_DOUBLE_EQ(f.View().ViewScale, 1.0 / 3000);
+    for (int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        UserType(f.Text13[0], "5");
+        userEmpty(f.Text13[first]);
+        EXPECT_EQ(f.Text13[first]->Text(), "");
+        EXPECT_EQ(f.Text13[1 - first]->Text(), "5");
+        userEmpty(f.Text13[1 - first]);
+        EXPECT_EQ(f.Text13[0]->Text(), "");
+        EXPECT_EQ(f.Text13[1]->Text(), "");
+        // The frame's 29 m across the fit area, its left end at the area's left.
+        EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / (view::FitRight - view::FitLeft));
+        EXPECT_DOUBLE_EQ(f.View().ViewOriginX, view::FitLeft);
+    }
+    UserClick(f.Command15);
+    ASSERT_EQ(f.View().ViewMode, "Deflection");
+    // Every joint of the frame lies left of the displacement table's first column.
+    const double tableLeft = 6000 * view::ClampBoxFactor(f.View().BoxFactor) - 2050;
+    for (int j = 1; j <= f.Model().NJoints; ++j) EXPECT_LT(view::ScreenX(f.View(), f.Model().JointX[j]), tableLeft) << j;
+}
+
+// "Show Member No." 5 after a Run: the deformed shape, redrawn on the member's zoom, shows
+// only inside the result box; the legend, the slider and the buttons below it stay clear.
+// Guards the shape that spread over them.
+TEST_F(Form1Test, DeformedShapeOfOneMemberStaysInsideItsBox) {
+    form_->show();
+    OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
+    Form1& f = *form_;
+    UserClick(f.Command15);
+    ASSERT_EQ(f.View().ViewMode, "Deflection");
+    UserType(f.Text14, "5");
+    ASSERT_EQ(f.View().ViewMode, "Deflection");
+    const platform::ClipRect box = view::DiagramBox(f.View());
+    EXPECT_LE(box.bottom, 5000 * 1.8);
+    platform::RecordingCanvas metrics;
+    int lines = 0;
+    for (const auto& p : f.Surface->Drawn()) {
+        if (p.kind != platform::Primitive::Kind::Line) continue;
+        const auto e = metrics.VisibleExtent(p);
+        if (!e) continue;
+        ++lines;
+        EXPECT_GE(e->left, box.left - 1e-6);
+        EXPECT_LE(e->right, box.right + 1e-6);
+        EXPECT_GE(e->top, box.top - 1e-6);
+        EXPECT_LE(e->bottom, box.bottom + 1e-6);
+    }
+    EXPECT_GT(lines, 20);  // the shape of member 5 at least, 8000 twips per metre
 }
 
 // A cell without a number: Run refuses, names the cell and analyses nothing.
@@ -768,11 +829,29 @@ TEST_F(Form1Test, HelpWritesFortyNineLines) {
     EXPECT_EQ(lines[1], "                Ostravelin Program Version 2.0.1");
     EXPECT_EQ(lines[2], "                " + std::string(32, '-'));
     EXPECT_EQ(lines[12], "either from Ostravelin itself by click on ''Start from Velmisket'' Icon or");
-    EXPECT_EQ(lines[15], "active file draw the center lines of the frame  in a Layer named ''Frame'' and ");
     EXPECT_EQ(lines[43], "     Yours Sincerely, ");
     for (int i = 44; i <= 46; ++i) EXPECT_EQ(lines[i].substr(0, 5), "     ");
     EXPECT_EQ(lines[48], " ");
     EXPECT_EQ(platform_.viewerFiles.size(), 2u);
+}
+
+// The help tells this program: a DXF file chosen in a dialog, the drawing window, the
+// "Start from AutoCad" button by its caption, and README.md where it is, at the top of the
+// source folder beside scripts/run (both of which exist there). Guards the help that told
+// the user to open AutoCAD 2000/2002 first and pointed to a README in the program's folder
+// that is not there.
+TEST_F(Form1Test, HelpTellsThisProgramAndWhereTheReadmeIs) {
+    form_->Help->trigger();
+    const std::string text = Read(dir_ / "VorelHelp.txt");
+    for (const char* told : {"DXF", "choose in a dialog", "drawing window", "''Start from AutoCad''",
+                             "README.md, at the top of the program's source folder, beside scripts/run"})
+        EXPECT_NE(text.find(told), std::string::npos) << told;
+    for (const char* untrue : {"2000", "2002", "open AutoCad Program first", "Active"})
+        EXPECT_EQ(text.find(untrue), std::string::npos) << untrue;
+    EXPECT_EQ(form_->Command5->text(), "Start from AutoCad");
+    const fs::path source = fs::path(OSTRAVELIN_FIXTURES).parent_path().parent_path();
+    EXPECT_TRUE(fs::exists(source / "README.md"));
+    EXPECT_TRUE(fs::exists(source / "scripts" / "run"));
 }
 
 // While an animation plays, commands that change the model or the results are ignored.

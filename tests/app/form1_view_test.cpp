@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/form1.h"
 #include "window_test.h"
@@ -189,6 +190,53 @@ TEST_F(Form1ViewTest, ViewCommandsDuringAnimationShowInFinalPicture) {
     for (const auto& p : f.Surface->Drawn())
         found |= p.kind == platform::Primitive::Kind::Text && std::abs(p.x1 - x) < 1e-6 && std::abs(p.y1 - y) < 1e-6;
     EXPECT_TRUE(found);
+}
+
+// With the deformed shape shown, a zoom, a pan and the slider each show the
+// finished shape at once (one frame, at the frame factor of the animation's last frame);
+// only "Deformation" (and Run) play the 13 frames. Guards the animation that played again
+// on every zoom or pan, 570 ms for the large frame.
+TEST_F(Form1ViewTest, ViewCommandShowsFinishedDeformedShapeAtOnce) {
+    form_->show();
+    OpenAndRun();
+    Form1& f = *form_;
+    ASSERT_EQ(f.View().ViewMode, "Deflection");
+    const double lastFactor = view::DeformFrameFactors().back();
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    } steps[] = {
+        {"Zoom In", [&] { UserClick(f.Command17); }},
+        {"Zoom Out", [&] { UserClick(f.Command18); }},
+        {"pan", [&] { f.HScroll2->setValue(f.HScroll2->value() + 500); }},
+        {"slider", [&] { f.HScroll1[3]->setValue(300); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const int before = f.DeformFramesDrawn();
+        const double start = platform_.now;
+        s.act();
+        EXPECT_EQ(f.DeformFramesDrawn(), before);  // no frame of an animation
+        EXPECT_EQ(platform_.now, start);           // and no wait for one
+        EXPECT_EQ(f.View().ViewMode, "Deflection");
+        EXPECT_TRUE(f.HScroll1[3]->isVisible());
+        // The shape of member 1 ends where joint 2 lies, displaced by the last frame's factor.
+        const auto& m = f.Model();
+        const int j2 = static_cast<int>(m.MemberJ2[1]);
+        const double K = f.Scales().DeformScale;
+        const double x = view::ScreenX(f.View(), m.JointX[j2]) +
+                         lastFactor * f.Results().Disp(model::Dof(j2, 1), 1) * K;
+        const double y = view::ScreenY(f.View(), m.JointY[j2]) -
+                         lastFactor * f.Results().Disp(model::Dof(j2, 2), 1) * K;
+        bool found = false;
+        for (const auto& p : f.Surface->Drawn())
+            found |= p.kind == platform::Primitive::Kind::Line && p.color == platform::QBColor(9) &&
+                     std::abs(p.x2 - x) < 1e-6 && std::abs(p.y2 - y) < 1e-6;
+        EXPECT_TRUE(found);
+    }
+    const int before = f.DeformFramesDrawn();
+    UserClick(f.Command8);
+    EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
 }
 
 // The Close button stays in front of the maximized picture (it was hidden under it).

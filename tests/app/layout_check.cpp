@@ -167,6 +167,11 @@ void CheckText(const QWidget* w, std::vector<std::string>& faults) {
         for (int i = 0; i < list->count(); ++i) {
             const QString t = list->item(i)->text();
             if (fm.horizontalAdvance(t) + 4 > list->viewport()->width()) fault(t, "list entry");
+            // Every entry shows whole: none cut at the list's edge, none scrolled out of view,
+            // and its text as high as the entry's row.
+            const QRect at = list->visualItemRect(list->item(i));
+            if (at.isEmpty() || !list->viewport()->rect().contains(at) || fm.height() > at.height())
+                fault(t, "list entry (not shown whole)");
         }
     }
 }

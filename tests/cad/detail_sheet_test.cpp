@@ -2,10 +2,15 @@
 // bars, elevation corners and stirrup zones, against the values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "cad/detail_sheet.h"
+#include "cad/dxf_file.h"
+#include "core/capacity.h"
+#include "ezdxf_check.h"
 
 using cad::CadPoint;
 using cad::Cell;
@@ -28,16 +33,20 @@ TEST(DetailSheet, SectionCells) {
     } rows[] = {{1, -7, {1, -7}},    {10, -7, {64, -7}}, {11, -7, {7, -14}}, {20, -7, {70, -14}},
                 {21, -7, {7, -21}},  {1, -21, {1, -21}}, {11, -21, {7, -28}}};
     for (const auto& r : rows) EXPECT_EQ(cad::SectionCell(r.member, r.firstRow), r.cell) << r.member;
+    EXPECT_EQ(cad::NegativeFirstRowY(1), -21);
     EXPECT_EQ(cad::NegativeFirstRowY(10), -21);
-    EXPECT_EQ(cad::NegativeFirstRowY(20), -21);
 }
 
-// With 21 members the positive sections reach y = -21; the negative sections then begin one
-// clear row lower, so no section lies over another.
-TEST(DetailSheet, NegativeSectionsStartBelowPositiveOnesBeyondTwentyMembers) {
-    EXPECT_EQ(cad::NegativeFirstRowY(21), -35);
-    EXPECT_EQ(cad::NegativeFirstRowY(31), -42);
-    for (int n : {21, 30, 31, 45}) EXPECT_LT(cad::NegativeFirstRowY(n), cad::SectionCell(n, -7).y - 7) << n;
+// The negative sections begin one clear row below the last row of positive sections, which
+// holds the scale note and the title. (From 11 to 20 members they began at y = -21, into the
+// title at y = -19; from 21 on the positive sections reached that row.)
+TEST(DetailSheet, NegativeSectionsStartOneClearRowBelowThePositiveOnes) {
+    const struct {
+        int n;
+        double y;
+    } cases[] = {{10, -21}, {11, -28}, {20, -28}, {21, -35}, {31, -42}};
+    for (const auto& c : cases) EXPECT_EQ(cad::NegativeFirstRowY(c.n), c.y) << c.n;
+    for (int n : {1, 10, 11, 20, 21, 30, 31, 45}) EXPECT_EQ(cad::NegativeFirstRowY(n), cad::SectionCell(n, -7).y - 14) << n;
 }
 
 TEST(DetailSheet, SectionPositions) {
@@ -248,6 +257,46 @@ TEST(DetailSheet, ReadBackRefusesCountBelowOneOrDiameterNotAboveZero) {
     EXPECT_EQ(s.Rows[1].Cells[design::ColNBarMaxT], "20");
 }
 
+// The bar cells of a member the design could not size hold its 0 bars: they are left out with
+// the member, not refused one message box each; a value typed wrong into them still is.
+TEST(DetailSheet, ReadBackLeavesOutCellsOfMemberNotDesigned) {
+    auto m = std::make_unique<model::FrameModel>();
+    m->NMembers = 2;
+    auto d = std::make_unique<design::DesignResults>();
+    d->NotDesigned[2] = 1;
+    design::DesignTableState s;
+    s.DesignPageFirst = 1;
+    for (auto& c : s.Rows[1].Cells) c = "16";
+    for (auto& c : s.Rows[2].Cells) c = "0";
+    EXPECT_TRUE(cad::RefuseBadBarCells(s, *m, *d).empty());
+    s.Rows[2].Cells[design::ColDiaMaxC] = "-3";
+    const auto messages = cad::RefuseBadBarCells(s, *m, *d);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Member 2: the cell DiaMaxC holds -3"), std::string::npos) << messages[0];
+    EXPECT_EQ(s.Rows[2].Cells[design::ColDiaMaxC], "0");
+}
+
+// One message names the members left out, as the design names them: the count and the
+// first ten numbers, and what can help.
+TEST(DetailSheet, LeftOutMembersNamedInOneMessage) {
+    const std::string help = "; a larger section or a smaller load can.";
+    std::vector<int> twelve;
+    for (int i = 3; i <= 14; ++i) twelve.push_back(i);
+    const struct {
+        std::vector<int> members;
+        std::string message;
+    } cases[] = {
+        {{}, ""},
+        {{2}, "Member 2 is not designed, so it is left out of the detail sheet. Designing the frame again cannot "
+              "size it" + help},
+        {{2, 5, 7}, "3 members are not designed, so they are left out of the detail sheet: 2, 5 and 7. Designing "
+                    "the frame again cannot size them" + help},
+        {twelve, "12 members are not designed, so they are left out of the detail sheet: 3, 4, 5, 6, 7, 8, 9, 10, "
+                 "11, 12 and 2 more. Designing the frame again cannot size them" + help},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cad::LeftOutOfSheetMessage(c.members), c.message);
+}
+
 namespace {
 
 struct Sheet {
@@ -256,6 +305,7 @@ struct Sheet {
     std::unique_ptr<design::DesignResults> d = std::make_unique<design::DesignResults>();
     cad::CadDrawing drawing;
     std::string layer, message;
+    std::vector<std::string> notices;
 };
 
 // One beam of 6 m, 25 x 50, with 4 + 2 bars of 16 and a shear of `shear` t at every station.
@@ -280,22 +330,52 @@ std::unique_ptr<Sheet> Beam(double shear, double spacing) {
 TEST(DetailSheet, RefusesStirrupSpacingNotAboveZero) {
     for (double spacing : {0.0, -3.0}) {
         auto s = Beam(30, spacing);
-        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message));
+        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices));
         EXPECT_NE(s->message.find("Member 1"), std::string::npos) << s->message;
         EXPECT_EQ(s->drawing.EntityCount(), 0u);
     }
     auto s = Beam(0, 0);
     cad::SheetParameters p;
     p.MaxStirrupSpacing = std::nullopt;
-    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message));
+    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message, s->notices));
     EXPECT_EQ(s->drawing.EntityCount(), 0u);
+}
+
+// A member the design could not size (no bars, no stirrup spacing, a shear its concrete does
+// not carry) is left out of the sheet: no section, cut mark or elevation of it; the other
+// members, the scale note and the title are drawn, and the member is named. (The sheet was
+// refused whole for that member's stirrup spacing of 0.)
+TEST(DetailSheet, MemberNotDesignedIsLeftOut) {
+    auto s = Beam(30, 15);
+    s->m = Frame({{0, 0}, {6, 0}, {12, 0}}, {{1, 2, 50}, {2, 3, 50}});
+    for (int k = 1; k <= 21; ++k) s->r->SecShear(2, k, 1) = 30;
+    s->r->CritMaxMoment(2, analysis::CritRow::Distance, 1) = 3;
+    s->d->NotDesigned[2] = 1;
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices))
+        << s->message;
+    EXPECT_EQ(s->notices, std::vector<std::string>{cad::LeftOutOfSheetMessage({2})});
+    std::size_t faces = 0;
+    int sec1 = 0, marks1 = 0, titles = 0;
+    for (const auto& e : s->drawing.Entities()) {
+        faces += e.layer == "ConcFrame";
+        if (e.kind != cad::EntityKind::Text) continue;
+        EXPECT_NE(e.text, "Sec. 2-2");
+        EXPECT_TRUE(e.text.find('|') == std::string::npos || e.text.find('2') == std::string::npos) << e.text;
+        sec1 += e.text == "Sec. 1-1";
+        marks1 += e.text.find("1") != std::string::npos && e.text.find("|") != std::string::npos;
+        titles += e.text == cad::SheetTitle;
+    }
+    EXPECT_EQ(faces, 2u);
+    EXPECT_EQ(sec1, 2);
+    EXPECT_EQ(marks1, 4);
+    EXPECT_EQ(titles, 1);
 }
 
 // The sheet of one beam: two face lines, one bar line a face, stirrups at the spacing drawn
 // and its note, the texts on "StirrupF" below the section row.
 TEST(DetailSheet, BeamSheet) {
     auto s = Beam(30, 15);  // Vu = 30 t > Vc = 0.53 sqrt(300) 25 46 = 10.6 t everywhere
-    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message)) << s->message;
+    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices)) << s->message;
     std::size_t faces = 0, bars = 0, stirrups = 0;
     const cad::Entity* note = nullptr;
     const cad::Entity* title = nullptr;
@@ -317,4 +397,111 @@ TEST(DetailSheet, BeamSheet) {
     ExpectPoint(title->p[0], 1, -12, "title");
     EXPECT_EQ(title->layer, "StirrupF");
     EXPECT_EQ(s->drawing.CountOnLayer("ConcreteN"), 4u + 2u + 3u);
+}
+
+namespace {
+
+// A text of a drawing as ezdxf reads it back; its rotation in radians within (-pi, pi].
+struct ReadText {
+    std::string layer, text;
+    double x = 0, y = 0, turn = 0;
+};
+
+// The texts of `drawing`, written to `file` and read back by ezdxf ("text <layer>
+// <string>|x|y|height|rotation" lines of AuditScript).
+std::vector<ReadText> TextsReadBack(const cad::CadDrawing& drawing, const std::filesystem::path& file) {
+    std::vector<ReadText> texts;
+    EXPECT_EQ(cad::WriteDxf(drawing, file.string()), "");
+    std::string out;
+    EXPECT_EQ(cadtest::RunPython(cadtest::AuditScript, file, out), 0) << out;
+    for (std::string line : cadtest::OutputLines(out, "text ")) {
+        ReadText t;
+        double f[4];
+        for (int k = 3; k >= 0; --k) {
+            const auto bar = line.rfind('|');
+            f[k] = std::stod(line.substr(bar + 1));
+            line.resize(bar);
+        }
+        const auto space = line.find(' ', 5);
+        t.layer = line.substr(5, space - 5);
+        t.text = line.substr(space + 1);
+        t.x = f[0], t.y = f[1];
+        t.turn = std::round(std::remainder(f[3] * M_PI / 180, 2 * M_PI) * 1e6) / 1e6;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+}  // namespace
+
+TEST(DetailSheet, ReadingAngles) {
+    const struct {
+        double a, reading;
+        bool reversed;
+    } cases[] = {{0, 0, false},         {0.5, 0.5, false},          {core::Pi, 0, true},
+                 {-core::Pi, 0, true},  {M_PI / 2, M_PI / 2, false}, {-M_PI / 2, M_PI / 2, true},
+                 {2.5, 2.5 - core::Pi, true}, {-2.5, core::Pi - 2.5, true}, {-1.3, -1.3, false}};
+    for (const auto& c : cases) {
+        EXPECT_NEAR(cad::ReadingAngle(c.a), c.reading, 1e-6) << c.a;
+        EXPECT_EQ(cad::ReadsReversed(c.a), c.reversed) << c.a;
+    }
+}
+
+// A member stored right to left (or a column stored downwards) draws its sections, cut marks
+// and stirrup notes the same way up as the member stored the other way, as ezdxf reads them
+// back: as many texts at each turn, the notes above the beam (left of a column) and the
+// bottom steel of the reversed member's sections, its right face, on the upper side. (It drew
+// them upside down, the notes under the beam.)
+TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    cadtest::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    const struct {
+        const char* name;
+        std::pair<double, double> from, to;  // stored from -> to, and then to -> from
+    } cases[] = {
+        {"beam", {0, 0}, {6, 0}},
+        {"column", {0, 0}, {0, 6}},
+        {"sloping", {0, 0}, {6, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<double> turns[2];
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            auto s = Beam(30, 15);
+            s->m = reversed ? Frame({c.to, c.from}, {{1, 2, 50}}) : Frame({c.from, c.to}, {{1, 2, 50}});
+            ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message,
+                                             s->notices))
+                << s->message;
+            const auto texts = TextsReadBack(s->drawing, dir / (std::string(c.name) + std::to_string(reversed) + ".dxf"));
+            ASSERT_FALSE(texts.empty());
+            const double dx = c.to.first - c.from.first, dy = c.to.second - c.from.second;
+            const double len = std::hypot(dx, dy);
+            // Across the section, upwards as it reads: the labels of the bottom steel (4 bars)
+            // and of the top steel (2 bars) of the positive section.
+            std::optional<double> bottomLabel, topLabel;
+            int notes = 0;
+            for (const ReadText& t : texts) {
+                turns[reversed].push_back(t.turn);
+                EXPECT_TRUE(t.turn > -M_PI / 2 && t.turn <= M_PI / 2 + 1e-6) << t.text << " " << t.turn;
+                if (t.text.rfind("Fai ", 0) == 0) {
+                    ++notes;
+                    // Above a beam, left of a column: on the left of the direction from -> to.
+                    const double left = (-(t.x - c.from.first) * dy + (t.y - c.from.second) * dx) / len;
+                    EXPECT_GT(left, 0) << t.x << " " << t.y;
+                }
+                const double up = t.y * std::cos(t.turn) - t.x * std::sin(t.turn);
+                if (t.layer == "RftP" && t.text == "4") bottomLabel = up;
+                if (t.layer == "RftP" && t.text == "2") topLabel = up;
+            }
+            EXPECT_EQ(notes, 1);
+            ASSERT_TRUE(bottomLabel && topLabel);
+            // The bottom steel lies along the right face: below for the member stored from ->
+            // to, above when stored to -> from.
+            if (reversed) EXPECT_GT(*bottomLabel, *topLabel);
+            else EXPECT_LT(*bottomLabel, *topLabel);
+            std::sort(turns[reversed].begin(), turns[reversed].end());
+        }
+        EXPECT_EQ(turns[0], turns[1]);
+    }
 }

@@ -16,6 +16,7 @@
 #include "cad/cad_drawing.h"
 #include "cad/cad_session.h"
 #include "cad/dxf_file.h"
+#include "ezdxf_check.h"
 
 namespace fs = std::filesystem;
 using cad::CadDrawing;
@@ -321,5 +322,46 @@ TEST(DxfWrite, DrawingAgainReplacesTheProgramsOwnOutputOnly) {
             EXPECT_EQ(users, user) << started;
             first = second;
         }
+    }
+}
+
+// The sections' dimensions, drawn four times true size, have a dimension style of their own
+// with the measurement scale factor 0.25, so a reader that takes the style (and not the
+// dimension's own override) reads the true length; the header's extents bound what is drawn,
+// in a new drawing and, widened, in a user's one. (LibreCAD once read 1.60 for a 40 cm side.)
+TEST(DxfWrite, SectionDimensionsHaveTheirStyleAndTheHeaderItsExtents) {
+    if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
+    const char* script = R"PY(
+import sys, ezdxf
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+for e in doc.modelspace().query("DIMENSION"):
+    style = doc.dimstyles.get(e.dxf.dimstyle)
+    print("dimension %s %.6f" % (e.dxf.dimstyle, e.get_measurement() * style.dxf.get("dimlfac", 1.0)))
+box = bbox.extents(doc.modelspace())
+lo, hi = doc.header["$EXTMIN"], doc.header["$EXTMAX"]
+inside = lo[0] <= box.extmin.x + 1e-6 and lo[1] <= box.extmin.y + 1e-6 and hi[0] >= box.extmax.x - 1e-6 and hi[1] >= box.extmax.y - 1e-6
+print("extents %s %.3f %.3f %.3f %.3f" % (inside, lo[0], lo[1], hi[0], hi[1]), box.extmin, box.extmax)
+)PY";
+    for (const bool started : {true, false}) {
+        CadDrawing d("x.dxf");
+        if (!started) ASSERT_EQ(cad::ParseDxf(R12WithTables(), "x.dxf", d), "");
+        std::string layer;
+        d.BeginOutput(cad::DetailsOutput);
+        ASSERT_TRUE(cad::LayerStep(d, layer, "ConcreteP"));
+        // A 40 cm side drawn 1.6 units long, and a footing's 2 m at true size far away.
+        ASSERT_TRUE(d.AddAlignedDimension({10, 10, 0}, {11.6, 10, 0}, {10.8, 9.5, 0}, 0.1, 0.25));
+        ASSERT_TRUE(d.AddAlignedDimension({-30, -8, 0}, {-28, -8, 0}, {-29, -8.5, 0}, 0.1, 1));
+        const cadtest::TempDir dir;
+        const fs::path file = dir.path() / "x.dxf";
+        ASSERT_EQ(cad::WriteDxf(d, file.string()), "");
+        std::string out;
+        ASSERT_EQ(cadtest::RunPython(script, file, out), 0) << out;
+        EXPECT_NE(out.find("dimension Sections 0.400000"), std::string::npos) << out;
+        EXPECT_NE(out.find("dimension Standard 2.000000"), std::string::npos) << out;
+        EXPECT_NE(out.find("extents True"), std::string::npos) << out;
+        // The extents reach from the footing's dimension to the section's, the user's circle
+        // at (1, 1) inside them.
+        EXPECT_NE(out.find(" -30.000 "), std::string::npos) << out;
     }
 }

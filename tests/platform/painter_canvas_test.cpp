@@ -335,3 +335,56 @@ TEST(PainterCanvasTest, LeavesABorrowedPainterAsItWas) {
     painter.end();
     EXPECT_EQ(image.pixel(10, 10), Red);
 }
+
+namespace {
+
+// The pixels of `image` that are not white lie inside the rectangle [l, r) x [t, b).
+bool InkOnlyInside(const QImage& image, int l, int t, int r, int b) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != White && (x < l || x >= r || y < t || y >= b)) return false;
+    return true;
+}
+
+}  // namespace
+
+// Whatever is drawn under a clip rectangle leaves no pixel outside it: thick lines (also in a
+// batch), a box, a circle, a dot and a text that cross it; after NoClip a line reaches past
+// it again, and Clear takes the clip away and whitens the whole surface. At 96 dpi the clip
+// (1500, 1500)-(4500, 3000) twips is the pixels 100..299 x 100..199.
+TEST(PainterCanvasTest, ClipRectangleKeepsEveryPrimitiveInside) {
+    QImage image = Image(400, 300);
+    {
+        PainterCanvas c(image);
+        c.SetClip(1500, 1500, 4500, 3000);
+        c.SetDrawWidth(5);
+        c.Line(0, 0, 6000, 4500, QBColor(12));
+        const platform::LineSegment batch[] = {{0, 2250, 6000, 2250}, {3000, 0, 3000, 4500}};
+        c.Lines(batch, QBColor(9));
+        c.Box(1000, 1000, 2000, 2000, QBColor(0));
+        c.Circle(4500, 3000, 600, QBColor(2));
+        c.Dot(4400, 2900, QBColor(0));
+        c.Dot(5000, 2250, QBColor(0));  // outside: not drawn
+        c.SetCurrentPosition(4200, 1600);
+        c.Print("a text that runs far past the clip");
+    }
+    EXPECT_TRUE(InkOnlyInside(image, 100, 100, 300, 200));
+    EXPECT_NE(image.pixel(200, 150), White);  // the batch's lines cross there
+    EXPECT_NE(image.pixel(140, 105), White);  // the diagonal y = 0.75 x inside the clip
+    {
+        PainterCanvas c(image);
+        c.SetClip(1500, 1500, 4500, 3000);
+        c.NoClip();
+        c.Line(0, 4000, 6000, 4000, QBColor(12));
+    }
+    EXPECT_EQ(image.pixel(10, 266), Red);
+    {
+        PainterCanvas c(image);
+        c.SetClip(1500, 1500, 4500, 3000);
+        c.Clear();
+        EXPECT_FALSE(c.Clip().has_value());
+        c.Line(0, 4000, 6000, 4000, QBColor(12));
+    }
+    EXPECT_EQ(image.pixel(10, 266), Red);
+    EXPECT_EQ(image.pixel(200, 150), White);
+}

@@ -224,3 +224,51 @@ TEST(CanvasState, ANewSurfaceGoesOnWhereTheOldOneStopped) {
     EXPECT_DOUBLE_EQ(b.primitives.back().fontSize, 14);
     EXPECT_EQ(b.DrawWidth(), 2);
 }
+
+// Each primitive keeps the clip rectangle it was drawn under, and VisibleExtent gives what
+// shows of it: a line cut exactly to the clip, a text or a circle cut to it, nothing for one
+// wholly outside. Clear and NoClip take the clip away.
+TEST(RecordingCanvasTest, KeepsTheClipAndTheVisibleExtent) {
+    RecordingCanvas c(800, 600, 96);
+    c.SetClip(2000, 1000, 100, 500);  // corners in any order
+    ASSERT_TRUE(c.Clip().has_value());
+    EXPECT_EQ(*c.Clip(), (platform::ClipRect{100, 500, 2000, 1000}));
+    c.Line(0, 0, 3000, 1500);    // y = x / 2: inside from x = 1000 to 2000
+    c.Line(0, 2000, 3000, 2000);  // wholly below the clip
+    c.Circle(2000, 1000, 300);
+    c.SetCurrentPosition(1900, 600);
+    c.Print("abc");
+    c.NoClip();
+    c.Line(0, 2000, 3000, 2000);
+    c.SetClip(0, 0, 10, 10);
+    c.Clear();
+    c.Line(0, 2000, 3000, 2000);
+    const auto& p = c.primitives;
+    ASSERT_EQ(p.size(), 7u);
+    struct Row {
+        std::size_t index;
+        bool clipped;
+        std::optional<platform::ClipRect> extent;
+    } rows[] = {
+        {0, true, platform::ClipRect{1000, 500, 2000, 1000}},
+        {1, true, std::nullopt},
+        {2, true, platform::ClipRect{1700, 700, 2000, 1000}},
+        // 8.25 pt: 3 characters 297 twips wide (cut at 2000), a line 198 twips high.
+        {3, true, platform::ClipRect{1900, 600, 2000, 798}},
+        {4, false, platform::ClipRect{0, 2000, 3000, 2000}},
+        {6, false, platform::ClipRect{0, 2000, 3000, 2000}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.index);
+        EXPECT_EQ(p[r.index].clip.has_value(), r.clipped);
+        const auto e = c.VisibleExtent(p[r.index]);
+        ASSERT_EQ(e.has_value(), r.extent.has_value());
+        if (!e) continue;
+        EXPECT_NEAR(e->left, r.extent->left, 1e-9);
+        EXPECT_NEAR(e->top, r.extent->top, 1e-9);
+        EXPECT_NEAR(e->right, r.extent->right, 1e-9);
+        EXPECT_NEAR(e->bottom, r.extent->bottom, 1e-9);
+    }
+    EXPECT_EQ(p[5].kind, Kind::Clear);
+    EXPECT_FALSE(c.Clip().has_value());
+}

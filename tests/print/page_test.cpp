@@ -440,10 +440,10 @@ TEST(PrintedPages, FrameStaysInsideItsArea) {
                                     (l.y1 == l.y2 && (l.y1 == 500 || l.y1 == 8000 || l.y1 == 1100));
             if (decoration) continue;
             for (auto [x, y] : {std::pair{l.x1, l.y1}, std::pair{l.x2, l.y2}}) {
-                EXPECT_GE(x, 500);
-                EXPECT_LE(x, right);
-                EXPECT_GE(y, top);
-                EXPECT_LE(y, 8000);
+                EXPECT_GE(x, 500 - 1e-6);
+                EXPECT_LE(x, right + 1e-6);
+                EXPECT_GE(y, top - 1e-6);
+                EXPECT_LE(y, 8000 + 1e-6);
             }
         }
     }

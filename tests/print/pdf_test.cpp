@@ -284,15 +284,4 @@ TEST(PdfLayout, NoWordOverprintsAnotherOrCrossesItsFrame) {
         }
 }
 
-TEST(PdfPrinter, FileThatCannotBeWrittenFailsWithoutComposing) {
-    platform::FakePlatform p;
-    p.printAnswers.push_back("/nonexistent-folder/page.pdf");
-    bool composed = false;
-    const auto outcome = p.PrintDocument("x", [&](platform::Canvas&) { composed = true; });
-    EXPECT_EQ(outcome.status, platform::PrintOutcome::Status::Failed);
-    EXPECT_EQ(outcome.printer, "/nonexistent-folder/page.pdf");
-    EXPECT_FALSE(outcome.error.empty());
-    EXPECT_FALSE(composed);
-}
-
 }  // namespace

@@ -139,6 +139,34 @@ TEST_F(PrintWindowTest, PrinterErrorRestoresModelResultsAndView) {
     }
 }
 
+// A PDF file that cannot be written (/dev/full, which keeps no byte; a read-only file of an
+// earlier print) is named in a message, the page is not taken as printed (the model, the
+// results and the view are put back), and the old file keeps its bytes.
+TEST_F(PrintWindowTest, FileThatCannotBeWrittenIsNamedAndKeepsItsBytes) {
+    OpenAndRun();
+    Disturb();
+    const State before = Keep();
+    const fs::path readOnly = dir_ / "earlier.pdf";
+    std::ofstream(readOnly, std::ios::binary) << "%PDF-1.4 an earlier print";
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    for (const std::string file : {std::string("/dev/full"), readOnly.string()}) {
+        for (QPushButton* b : PrintButtons()) {
+            SCOPED_TRACE(file + " " + b->text().toStdString());
+            platform_.messages.clear();
+            platform_.printAnswers.push_back(file);
+            UserClick(b);
+            ASSERT_EQ(platform_.messages.size(), 1u);
+            const std::string& text = platform_.messages[0].text;
+            EXPECT_EQ(text.rfind("The page could not be printed to the file " + file + ".\r", 0), 0u) << text;
+            EXPECT_NE(text.find("\"" + file + "\""), std::string::npos) << text;
+            ExpectUnchanged(before);
+        }
+    }
+    std::ifstream in(readOnly, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "%PDF-1.4 an earlier print");
+}
+
 TEST_F(PrintWindowTest, ZeroViewScaleIsRefused) {
     OpenAndRun();
     Disturb();

@@ -267,6 +267,45 @@ TEST(CombinedDiagram, EveryBandInsideItsBandWithoutShearDiagram) {
     EXPECT_TRUE(std::find(texts.begin(), texts.end(), view::MomentLegend) == texts.end());
 }
 
+// In each band of the combined diagram all hatch lines come first and every black line (end
+// ordinates and outlines) after them, so that no hatch line covers an outline; the portal's
+// three members give 3 x 21 moment, 3 x 20 shear and 3 x 20 normal hatch lines, and an
+// outline that runs straight is one line. Guards the hatch and outline that took turns line
+// by line, each drawn over the one before.
+TEST(CombinedDiagram, OutlinesDrawnOverAllHatchLines) {
+    auto a = viewtest::Portal();
+    platform::RecordingCanvas c;
+    auto v = Transform();
+    view::DiagramScales scales;
+    view::DrawCombinedDiagram(c, *a.m, *a.r, v, 200, 200, 200, scales);
+    const platform::Color grey = platform::QBColor(7), black = platform::QBColor(0);
+    const int hatchPerMember[3] = {21, 20, 20};
+    for (int band = 0; band < 3; ++band) {
+        SCOPED_TRACE(band);
+        const platform::ClipRect b = view::CombinedBand(band);
+        // The ordinates follow the band's supports and member lines (light red).
+        std::size_t members = 0;
+        for (std::size_t k = 0; k < c.primitives.size(); ++k) {
+            const Primitive& p = c.primitives[k];
+            if (p.kind == Primitive::Kind::Line && p.clip && *p.clip == b && p.color == platform::QBColor(12)) members = k;
+        }
+        std::vector<std::size_t> hatch, outline;
+        for (std::size_t k = members + 1; k < c.primitives.size(); ++k) {
+            const Primitive& p = c.primitives[k];
+            if (p.kind != Primitive::Kind::Line || !p.clip || !(*p.clip == b)) continue;
+            if (p.color == grey) hatch.push_back(k);
+            if (p.color == black) outline.push_back(k);
+        }
+        ASSERT_EQ(hatch.size(), std::size_t(3 * hatchPerMember[band]));
+        ASSERT_FALSE(outline.empty());
+        // The portal's shears and normal forces are constant or linear along each member:
+        // two end lines and one straight outline a member.
+        if (band > 0) EXPECT_EQ(outline.size(), 9u);
+        EXPECT_LT(hatch.back(), outline.front());
+        for (std::size_t k : hatch) EXPECT_EQ(c.primitives[k].drawWidth, 1);
+    }
+}
+
 // A frame too tall for a band is drawn smaller there, so that no band runs off the box.
 TEST(CombinedDiagram, TallFrameMadeSmallerToFitItsBand) {
     auto a = viewtest::Portal();
