@@ -6,6 +6,29 @@
 
 namespace platform {
 
+std::optional<std::pair<double, double>> ClipParameters(double ax, double ay, double bx, double by, double left,
+                                                         double top, double right, double bottom) {
+    const double dx = bx - ax, dy = by - ay;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - left, right - ax, ay - top, bottom - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return std::nullopt;  // parallel to this edge and outside it
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return std::nullopt;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return std::nullopt;
+            t1 = std::min(t1, t);
+        }
+    }
+    return std::pair{t0, t1};
+}
+
 Color QBColor(int index) {
     static constexpr std::array<Color, 16> palette{{
         Rgb(0, 0, 0), Rgb(0, 0, 128), Rgb(0, 128, 0), Rgb(0, 128, 128),

@@ -68,6 +68,11 @@ struct ClipRect {
     friend bool operator==(const ClipRect&, const ClipRect&) = default;
 };
 
+// The part of the segment (ax, ay)-(bx, by) inside the rectangle (Liang-Barsky): the
+// parameters t0 <= t1 in 0..1 of its ends along the segment, or none when it misses.
+std::optional<std::pair<double, double>> ClipParameters(double ax, double ay, double bx, double by, double left,
+                                                         double top, double right, double bottom);
+
 // One drawn primitive, in user units, with the settings it was drawn with.
 struct Primitive {
     enum class Kind { Clear, Line, Box, Circle, Arc, Dot, Text };

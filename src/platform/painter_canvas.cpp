@@ -37,25 +37,10 @@ std::optional<std::pair<Point, Point>> ClipSegment(Point a, Point b, const Devic
     };
     if (inside(a) && inside(b) && Usable(a) && Usable(b)) return std::pair{a, b};
     if (!Usable(a) || !Usable(b)) return std::nullopt;
-    // Liang-Barsky: the segment a + t (b - a), 0 <= t <= 1, against the four edges.
+    const auto t = ClipParameters(a.x, a.y, b.x, b.y, rect.left, rect.top, rect.right, rect.bottom);
+    if (!t) return std::nullopt;
+    const auto [t0, t1] = *t;
     const double dx = b.x - a.x, dy = b.y - a.y;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x - rect.left, rect.right - a.x, a.y - rect.top, rect.bottom - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;  // parallel to this edge and outside it
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return std::nullopt;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return std::nullopt;
-            t1 = std::min(t1, t);
-        }
-    }
     auto at = [&](double t) {
         Point r{a.x + t * dx, a.y + t * dy};
         r.x = std::clamp(r.x, rect.left, rect.right);

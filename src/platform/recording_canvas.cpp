@@ -64,24 +64,10 @@ std::optional<ClipRect> Cut(const ClipRect& r, const std::optional<ClipRect>& cl
 
 // The part of the segment a-b inside `r` (Liang-Barsky), as the rectangle it spans.
 std::optional<ClipRect> CutSegment(double ax, double ay, double bx, double by, const ClipRect& r) {
+    const auto t = ClipParameters(ax, ay, bx, by, r.left, r.top, r.right, r.bottom);
+    if (!t) return std::nullopt;
+    const auto [t0, t1] = *t;
     const double dx = bx - ax, dy = by - ay;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - r.left, r.right - ax, ay - r.top, r.bottom - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return std::nullopt;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0) return std::nullopt;
-            t1 = std::min(t1, t);
-        }
-    }
     auto clampX = [&](double x) { return std::clamp(x, r.left, r.right); };
     auto clampY = [&](double y) { return std::clamp(y, r.top, r.bottom); };
     return Spanning(clampX(ax + t0 * dx), clampY(ay + t0 * dy), clampX(ax + t1 * dx), clampY(ay + t1 * dy));
