@@ -129,7 +129,6 @@ TEST_F(Form1ViewTest, RubberBandReportsEnclosedMember) {
     EXPECT_TRUE(f.Shape5->isHidden());
 }
 
-// While the deformed shape plays, a diagram command is ignored instead of nesting.
 // A diagram command given while the deformed shape plays is not thrown away: it runs when
 // the animation has ended.
 TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
