@@ -27,9 +27,7 @@ CadPoint JointPoint(const model::FrameModel& m, double joint) {
 // --- Text boxes ---------------------------------------------------------------------------------
 
 // The box a text takes: from its insertion point along its rotation for TextBoxWidth per
-// character of its height (more than the Standard font of CAD programs takes), and up by its
-// height.
-constexpr double TextBoxWidth = 0.9;
+// character of its height, and up by its height.
 // Room kept between two texts.
 constexpr double TextClearance = 0.01;
 

@@ -12,6 +12,11 @@
 
 namespace cad {
 
+// The width a character of a text takes, per unit of the text's height, when the drawings
+// keep their texts apart: more than the Standard font of CAD programs takes, so that a wider
+// font still stays inside it.
+inline constexpr double TextBoxWidth = 0.9;
+
 class DrawingPen {
 public:
     DrawingPen(CadDrawing& d, std::string& acadLayer) : d_(d), layer_(acadLayer) {}

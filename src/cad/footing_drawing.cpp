@@ -189,14 +189,13 @@ void DrawTableHeader(DrawingPen& pen, int nSupports, double titleY) {
     pen.Text("Short", x0 + 7.4, y0 - 4.5, 0.09);
 }
 
-// A text's extent when placed: a generous glyph width of 0.9 times the height a character,
-// so that a font wider than most still stays inside it.
+// A level text's extent when placed: TextBoxWidth of its height a character, up by its height.
 struct TextBox {
     double x1, y1, x2, y2;
     bool Overlaps(const TextBox& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
 };
 TextBox BoxOfText(const std::string& s, double x, double y, double h) {
-    return {x, y, x + 0.9 * h * static_cast<double>(s.size()), y + h};
+    return {x, y, x + TextBoxWidth * h * static_cast<double>(s.size()), y + h};
 }
 
 // The baseline of the table's title: its own place, or just above the footing labels it
