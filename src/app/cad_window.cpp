@@ -63,8 +63,8 @@ void LevelText(platform::Canvas& c, const std::string& text, cad::CadPoint at, d
 }
 
 // The smallest rectangle around the entities of `d` that `taken` takes (given each one's
-// index); none when it takes none that has a place. A text counts with the box its letters
-// fill, a circle or an arc with its whole circle.
+// index), each with the points that bound it as drawn; none when it takes none that has a
+// place.
 std::optional<cad::Limits> Extents(const cad::CadDrawing& d,
                                    const std::function<bool(std::size_t, const cad::Entity&)>& taken) {
     double x1 = std::numeric_limits<double>::infinity(), y1 = x1, x2 = -x1, y2 = -x1;
@@ -78,24 +78,7 @@ std::optional<cad::Limits> Extents(const cad::CadDrawing& d,
     const std::vector<cad::Entity>& entities = d.Entities();
     for (std::size_t k = 0; k < entities.size(); ++k) {
         const cad::Entity& e = entities[k];
-        if (!taken(k, e)) continue;
-        switch (e.kind) {
-            case cad::EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
-            case cad::EntityKind::Circle:
-            case cad::EntityKind::Arc:
-                take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
-                take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
-                break;
-            case cad::EntityKind::Text:
-                take(e.p[0]);
-                take({e.p[0].x + std::cos(e.rotation) * e.height * 0.7 * e.text.size(),
-                      e.p[0].y + std::sin(e.rotation) * e.height * 0.7 * e.text.size() + e.height, 0});
-                break;
-            case cad::EntityKind::Polyline: for (const auto& v : e.vertices) take(v); break;
-            case cad::EntityKind::AlignedDimension: take(e.p[0]); take(e.p[1]); take(e.p[2]); break;
-            case cad::EntityKind::Point: take(e.p[0]); break;
-            case cad::EntityKind::Solid: for (const auto& p : e.p) take(p); break;
-        }
+        if (taken(k, e)) cad::EntityExtents(e, take);
     }
     if (!(x2 >= x1) || !(y2 >= y1)) return std::nullopt;
     return cad::Limits{x1, y1, x2, y2};

@@ -7,6 +7,23 @@
 
 namespace cad {
 
+namespace {
+
+// The corners of a box round a text, with room to spare: a character at most as wide as the
+// text is high, the box twice as high as the text, a text left aligned on its insertion
+// point or centred on it.
+void TextBox(CadPoint at, std::size_t characters, double height, double rotation, bool centred,
+             const std::function<void(const CadPoint&)>& take) {
+    const double width = height * static_cast<double>(characters);
+    const double c = std::cos(rotation), s = std::sin(rotation);
+    const double x0 = centred ? -width / 2 : 0, y0 = centred ? -height : -0.5 * height;
+    for (const double u : {x0, x0 + width})
+        for (const double v : {y0, y0 + 2 * height}) take({at.x + c * u - s * v, at.y + s * u + c * v, 0});
+}
+
+}  // namespace
+
+
 DimensionPicture PictureOfDimension(const Entity& e) {
     DimensionPicture d;
     const CadPoint p1 = e.p[0], p2 = e.p[1], tp = e.p[2];
@@ -47,6 +64,33 @@ DimensionPicture PictureOfDimension(const Entity& e) {
     const double lift = 0.7 * h * side;
     d.textCentre = CadPoint{tp.x + nx * lift, tp.y + ny * lift, 0};
     return d;
+}
+
+void EntityExtents(const Entity& e, const std::function<void(const CadPoint&)>& take) {
+    switch (e.kind) {
+        case EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
+        case EntityKind::Circle:
+        case EntityKind::Arc:
+            take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
+            take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
+            break;
+        case EntityKind::Text:
+            TextBox(e.p[0], e.text.size(), e.height, e.rotation, false, take);
+            break;
+        case EntityKind::Polyline: for (const CadPoint& v : e.vertices) take(v); break;
+        case EntityKind::AlignedDimension: {
+            const DimensionPicture pic = PictureOfDimension(e);
+            take(e.p[0]);
+            take(e.p[1]);
+            take(pic.dimensionLineEnd);
+            take(pic.textCentre);
+            for (const auto& l : pic.lines) take(l.a), take(l.b);
+            TextBox(pic.textCentre, pic.text.size(), pic.textHeight, pic.textRotation, true, take);
+            break;
+        }
+        case EntityKind::Point: take(e.p[0]); break;
+        case EntityKind::Solid: for (const CadPoint& p : e.p) take(p); break;
+    }
 }
 
 }  // namespace cad

@@ -1,8 +1,10 @@
 // The picture of an aligned dimension: its dimension line, extension lines, arrow heads and
 // measured text. The DXF writer puts it into the dimension's block and the drawing window
-// draws it, so both show the same dimension.
+// draws it, so both show the same dimension. And the extents of any entity as drawn, which
+// the writer puts into the drawing's header and the drawing window zooms to.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +28,10 @@ struct DimensionPicture {
 
 // The picture of dimension entity `e` (kind AlignedDimension).
 DimensionPicture PictureOfDimension(const Entity& e);
+
+// Gives `take` the points that bound entity `e` as drawn, with room to spare: a circle or an
+// arc with its whole circle, a text with a box round its letters (a character at most as wide
+// as the text is high, the box twice as high as the text), a dimension with its picture.
+void EntityExtents(const Entity& e, const std::function<void(const CadPoint&)>& take);
 
 }  // namespace cad

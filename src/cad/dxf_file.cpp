@@ -203,8 +203,10 @@ struct EntityScan {
     std::string_view block;
     double x[5] = {}, y[5] = {}, z[5] = {};
     unsigned have = 0;  // bit c for group 10+c, 8+c for 20+c
-    double height = 0, rotation = 0, radius = 0, angle1 = 0, angle2 = 0;
-    bool haveHeight = false, haveRadius = false, haveAngle1 = false, haveAngle2 = false;
+    // Groups 40 (a text's height, a circle's radius), 50 (a text's rotation, an arc's start)
+    // and 51 (an arc's end), in degrees where they are angles.
+    double g40 = 0, g50 = 0, g51 = 0;
+    bool has40 = false, has50 = false, has51 = false;
     long long flags = 0;
     std::vector<CadPoint> vertices;
     // Extended data: the application of the last 1001 group, and what it said.
@@ -272,7 +274,7 @@ private:
         if (expectSectionName_) {
             expectSectionName_ = false;
             if (p.code != 2) return Fail(At(p) + ": a section without a name");
-            return BeginSection(Trim(p.value), p);
+            return BeginSection(Trim(p.value));
         }
         if (p.code == 0) return Structure(Trim(p.value), p);
         // A dimension style's group 5 names its arrow block (its handle is group 105).
@@ -284,7 +286,7 @@ private:
         }
         switch (section_) {
             case Section::Header: return HeaderPair(p, real);
-            case Section::Tables: return TablePair(p, real, integer);
+            case Section::Tables: return TablePair(p, integer);
             case Section::Blocks:
                 if (IsCoordinateCode(p.code) && std::fabs(real) > MaxCoordinate) return TooFar(p, real);
                 if (inBlock_ && p.code == 2 && blockName_.empty()) blockName_ = std::string(p.value);
@@ -302,7 +304,7 @@ private:
                     "), beyond the " + "1e9 m a drawing may reach");
     }
 
-    bool BeginSection(std::string_view name, const Pair& p) {
+    bool BeginSection(std::string_view name) {
         const std::string n = Upper(name);
         section_ = n == "HEADER" ? Section::Header
                  : n == "TABLES" ? Section::Tables
@@ -312,7 +314,6 @@ private:
         if (section_ == Section::Blocks && s_.blocksBegin == npos) s_.blocksBegin = sectionBegin_;
         if (section_ == Section::Entities && s_.entitiesBegin == npos) s_.entitiesBegin = sectionBegin_;
         if (n == "OBJECTS" && s_.objectsBegin == npos) s_.objectsBegin = sectionBegin_;
-        (void)p;
         return true;
     }
 
@@ -394,13 +395,10 @@ private:
         return true;
     }
 
-    // Where the value line of pair `p` lies, line end left out.
+    // Where the value line of pair `p` lies in the text, line end left out.
     DxfSource::Range ValueRange(const Pair& p) const {
-        const std::size_t b = t_.find('\n', p.begin) + 1;
-        std::size_t e = t_.find('\n', b);
-        if (e == npos) e = t_.size();
-        if (e > b && t_[e - 1] == '\r') --e;
-        return {b, e};
+        const auto b = static_cast<std::size_t>(p.value.data() - t_.data());
+        return {b, b + p.value.size()};
     }
 
     bool HeaderPair(const Pair& p, double real) {
@@ -428,7 +426,7 @@ private:
         return true;
     }
 
-    bool TablePair(const Pair& p, double real, long long integer) {
+    bool TablePair(const Pair& p, long long integer) {
         if (!table_) return true;
         if (tableHead_) {
             if (p.code == 2 && table_->name.empty()) table_->name = Upper(Trim(p.value));
@@ -447,7 +445,6 @@ private:
             if (p.code == 62) layer_.colour = static_cast<int>(std::clamp<long long>(std::llabs(integer), 0, 256));
             if (p.code == 370) layer_.lineweight = static_cast<int>(std::clamp<long long>(integer, -3, 211));
         }
-        (void)real;
         return true;
     }
 
@@ -511,9 +508,9 @@ private:
             case 8: e.layer = Trim(p.value); break;
             case 62: e.colour = static_cast<int>(std::clamp<long long>(integer, -1, 257)); break;
             case 67: e.paperSpace = integer == 1; break;
-            case 40: e.height = e.radius = real, e.haveHeight = e.haveRadius = true; break;
-            case 50: e.rotation = e.angle1 = real, e.haveAngle1 = true; break;
-            case 51: e.angle2 = real, e.haveAngle2 = true; break;
+            case 40: e.g40 = real, e.has40 = true; break;
+            case 50: e.g50 = real, e.has50 = true; break;
+            case 51: e.g51 = real, e.has51 = true; break;
             case 70: e.flags = integer; break;
             default: break;
         }
@@ -562,22 +559,22 @@ private:
             out.p[1] = Point(1);
         } else if (is("TEXT")) {
             if (!HasPoint(0)) return Lacks("insertion point (groups 10 and 20)");
-            if (!e.haveHeight) return Lacks("height (group 40)");
+            if (!e.has40) return Lacks("height (group 40)");
             out.kind = EntityKind::Text;
             out.p[0] = Point(0);
             out.text = std::string(e.text);
-            out.height = e.height;
-            out.rotation = e.rotation / RadToDeg;
+            out.height = e.g40;
+            out.rotation = e.g50 / RadToDeg;
         } else if (is("CIRCLE") || is("ARC")) {
             if (!HasPoint(0)) return Lacks("centre (groups 10 and 20)");
-            if (!e.haveRadius) return Lacks("radius (group 40)");
+            if (!e.has40) return Lacks("radius (group 40)");
             out.kind = is("ARC") ? EntityKind::Arc : EntityKind::Circle;
             out.p[0] = Point(0);
-            out.radius = e.radius;
+            out.radius = e.g40;
             if (is("ARC")) {
-                if (!e.haveAngle1 || !e.haveAngle2) return Lacks("start and end angles (groups 50 and 51)");
-                out.startAngle = e.angle1 / RadToDeg;
-                out.endAngle = e.angle2 / RadToDeg;
+                if (!e.has50 || !e.has51) return Lacks("start and end angles (groups 50 and 51)");
+                out.startAngle = e.g50 / RadToDeg;
+                out.endAngle = e.g51 / RadToDeg;
             }
         } else if (is("POINT")) {
             if (!HasPoint(0)) return Lacks("position (groups 10 and 20)");
@@ -838,6 +835,37 @@ void BlockRecord(PairWriter& w, Style& st, const std::string& owner, std::string
     w.Str(2, name);
 }
 
+// A block's BLOCK and ENDBLK entities, owned by its block record (R13 and later).
+void BlockBegin(PairWriter& w, Style& st, const std::string& record, std::string_view name, int flags,
+                bool paperSpace = false) {
+    w.Str(0, "BLOCK");
+    st.Handle(w);
+    if (st.modern) {
+        w.Str(330, record);
+        w.Str(100, "AcDbEntity");
+    }
+    if (paperSpace) w.Int(67, 1);
+    w.Str(8, "0");
+    if (st.modern) w.Str(100, "AcDbBlockBegin");
+    w.Str(2, name);
+    w.Int(70, flags);
+    w.Point(10, {});
+    w.Str(3, name);
+    w.Str(1, "");
+}
+
+void BlockEnd(PairWriter& w, Style& st, const std::string& record, bool paperSpace = false) {
+    w.Str(0, "ENDBLK");
+    st.Handle(w);
+    if (st.modern) {
+        w.Str(330, record);
+        w.Str(100, "AcDbEntity");
+    }
+    if (paperSpace) w.Int(67, 1);
+    w.Str(8, "0");
+    if (st.modern) w.Str(100, "AcDbBlockEnd");
+}
+
 // The head of an entity: type, handle, owner, layer and colour.
 void EntityHead(PairWriter& w, Style& st, std::string_view type, const std::string& owner, std::string_view layer,
                 int colour, std::string_view subclass) {
@@ -990,47 +1018,6 @@ void ModelSpaceEntity(PairWriter& w, Style& st, const Entity& e, const std::stri
     Mark(w, e.mark);
 }
 
-// The corners of a box round a text, with room to spare: a character at most as wide as the
-// text is high, the box twice as high as the text, a text left aligned on its insertion
-// point or centred on it.
-template <class Take>
-void TextBox(CadPoint at, std::size_t characters, double height, double rotation, bool centred, Take take) {
-    const double width = height * static_cast<double>(characters);
-    const double c = std::cos(rotation), s = std::sin(rotation);
-    const double x0 = centred ? -width / 2 : 0, y0 = centred ? -height : -0.5 * height;
-    for (const double u : {x0, x0 + width})
-        for (const double v : {y0, y0 + 2 * height}) take({at.x + c * u - s * v, at.y + s * u + c * v, 0});
-}
-
-// The points that bound an entity as drawn.
-template <class Take>
-void EntityExtents(const Entity& e, Take take) {
-    switch (e.kind) {
-        case EntityKind::Line: take(e.p[0]); take(e.p[1]); break;
-        case EntityKind::Circle:
-        case EntityKind::Arc:
-            take({e.p[0].x - e.radius, e.p[0].y - e.radius, 0});
-            take({e.p[0].x + e.radius, e.p[0].y + e.radius, 0});
-            break;
-        case EntityKind::Text:
-            TextBox(e.p[0], e.text.size(), e.height, e.rotation, false, take);
-            break;
-        case EntityKind::Polyline: for (const CadPoint& v : e.vertices) take(v); break;
-        case EntityKind::AlignedDimension: {
-            const DimensionPicture pic = PictureOfDimension(e);
-            take(e.p[0]);
-            take(e.p[1]);
-            take(pic.dimensionLineEnd);
-            take(pic.textCentre);
-            for (const auto& l : pic.lines) take(l.a), take(l.b);
-            TextBox(pic.textCentre, pic.text.size(), pic.textHeight, pic.textRotation, true, take);
-            break;
-        }
-        case EntityKind::Point: take(e.p[0]); break;
-        case EntityKind::Solid: for (const CadPoint& p : e.p) take(p); break;
-    }
-}
-
 struct Edit {
     std::size_t begin, end;  // the bytes replaced
     std::string text;
@@ -1124,26 +1111,10 @@ std::string NewDrawingText(const Limits& lim, std::string& error) {
     w.Str(0, "ENDSEC");
 
     section("BLOCKS");
-    for (const auto& [name, owner, paper] : {std::tuple{"*Model_Space", &modelSpace, false},
-                                             std::tuple{"*Paper_Space", &paperSpace, true}}) {
-        for (const char* type : {"BLOCK", "ENDBLK"}) {
-            w.Str(0, type);
-            st.Handle(w);
-            w.Str(330, *owner);
-            w.Str(100, "AcDbEntity");
-            if (paper) w.Int(67, 1);
-            w.Str(8, "0");
-            if (std::string_view(type) == "ENDBLK") {
-                w.Str(100, "AcDbBlockEnd");
-                continue;
-            }
-            w.Str(100, "AcDbBlockBegin");
-            w.Str(2, name);
-            w.Int(70, 0);
-            w.Point(10, {});
-            w.Str(3, name);
-            w.Str(1, "");
-        }
+    for (const auto& [name, record, paper] : {std::tuple{"*Model_Space", &modelSpace, false},
+                                              std::tuple{"*Paper_Space", &paperSpace, true}}) {
+        BlockBegin(w, st, *record, name, 0, paper);
+        BlockEnd(w, st, *record, paper);
     }
     w.Str(0, "ENDSEC");
     section("ENTITIES");
@@ -1323,72 +1294,41 @@ std::string Compose(const CadDrawing& d, std::string& out) {
             factors.push_back(all[i].scaleFactor);
     auto dimstyle = [&](double factor) { return recordName("DIMSTYLE", DimensionStyleName(factor)); };
 
-    // The records each table gets, in the order of a complete file.
-    struct Additions {
-        const char* table;
-        std::string text;
-        long count = 0;
-    };
-    std::vector<Additions> tables;
-    std::string blocks, entities, newTables;
-    std::vector<std::string> dimensionBlocks(all.size());
+    // Each new dimension has a block of its own, with a record in BLOCK_RECORD from R13 on.
+    std::vector<std::string> dimensionBlocks(all.size()), blockRecords(all.size());
     int nextBlock = s.lastDimensionBlock;
+    for (std::size_t i = first; i < all.size(); ++i)
+        if (all[i].kind == EntityKind::AlignedDimension) dimensionBlocks[i] = "*D" + std::to_string(++nextBlock);
+
+    // The records each table gets, in the order of a complete file.
+    std::string blocks, entities, newTables;
     {
         const char* order[] = {"LTYPE", "LAYER", "STYLE", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
         for (const char* name : order) {
-            tables.push_back({name, "", 0});
-            Additions& a = tables.back();
             const DxfSource::Table* t = s.FindTable(name);
             // A table the file lacks is made whole, with a handle of its own.
             std::string owner = t ? t->handle : (st.handles ? Hex(st.next) : "");
             if (!t && st.handles) ++st.next;
-            PairWriter w(a.text, eol);
+            std::string records;
+            long count = 0;
+            PairWriter w(records, eol);
             const std::string tableName = name;
             if (tableName == "LTYPE" && !newLayers.empty() && !hasRecord("LTYPE", "Continuous"))
-                LinetypeRecord(w, st, owner, "Continuous", "Solid line"), ++a.count;
+                LinetypeRecord(w, st, owner, "Continuous", "Solid line"), ++count;
             if (tableName == "LAYER")
-                for (const Layer* l : newLayers) LayerRecord(w, st, owner, *l, continuous), ++a.count;
+                for (const Layer* l : newLayers) LayerRecord(w, st, owner, *l, continuous), ++count;
             if (tableName == "STYLE" && (texts || dimensions) && !hasRecord("STYLE", "Standard"))
-                StyleRecord(w, st, owner), ++a.count;
+                StyleRecord(w, st, owner), ++count;
             if (tableName == "APPID") {
-                if (marks && !hasRecord("APPID", MarkApplication)) AppidRecord(w, st, owner, MarkApplication), ++a.count;
-                if (dimensions && !hasRecord("APPID", "ACAD")) AppidRecord(w, st, owner, "ACAD"), ++a.count;
+                if (marks && !hasRecord("APPID", MarkApplication)) AppidRecord(w, st, owner, MarkApplication), ++count;
+                if (dimensions && !hasRecord("APPID", "ACAD")) AppidRecord(w, st, owner, "ACAD"), ++count;
             }
             if (tableName == "DIMSTYLE")
                 for (const double factor : factors)
-                    if (!hasRecord("DIMSTYLE", DimensionStyleName(factor))) DimstyleRecord(w, st, owner, factor), ++a.count;
-            if (tableName == "BLOCK_RECORD" && st.modern) {
-                // The dimensions' blocks: a record each, then the block in BLOCKS.
-                PairWriter bw(blocks, eol);
-                for (std::size_t i = first; i < all.size(); ++i) {
-                    if (all[i].kind != EntityKind::AlignedDimension) continue;
-                    const std::string block = "*D" + std::to_string(++nextBlock);
-                    dimensionBlocks[i] = block;
-                    std::string record;
-                    BlockRecord(w, st, owner, block, &record);
-                    ++a.count;
-                    bw.About("dimension block " + block);
-                    bw.Str(0, "BLOCK");
-                    st.Handle(bw);
-                    bw.Str(330, record);
-                    bw.Str(100, "AcDbEntity");
-                    bw.Str(8, "0");
-                    bw.Str(100, "AcDbBlockBegin");
-                    bw.Str(2, block);
-                    bw.Int(70, 1);
-                    bw.Point(10, {});
-                    bw.Str(3, block);
-                    bw.Str(1, "");
-                    DimensionBlockEntities(bw, st, record, all[i]);
-                    bw.Str(0, "ENDBLK");
-                    st.Handle(bw);
-                    bw.Str(330, record);
-                    bw.Str(100, "AcDbEntity");
-                    bw.Str(8, "0");
-                    bw.Str(100, "AcDbBlockEnd");
-                    if (!bw.Error().empty()) return "the " + bw.Error();
-                }
-            }
+                    if (!hasRecord("DIMSTYLE", DimensionStyleName(factor))) DimstyleRecord(w, st, owner, factor), ++count;
+            if (tableName == "BLOCK_RECORD" && st.modern)
+                for (std::size_t i = first; i < all.size(); ++i)
+                    if (!dimensionBlocks[i].empty()) BlockRecord(w, st, owner, dimensionBlocks[i], &blockRecords[i]), ++count;
             if (!w.Error().empty()) return "the " + w.Error();
             long removed = 0;
             if (t && tableName == "BLOCK_RECORD")
@@ -1397,14 +1337,14 @@ std::string Compose(const CadDrawing& d, std::string& out) {
                         edits.push_back({t->records[k].begin, t->records[k].end, ""});
                         ++removed;
                     }
-            if (a.count == 0 && removed == 0) continue;
+            if (count == 0 && removed == 0) continue;
             if (t) {
                 if (t->end == npos) return "its " + tableName + " table has no end";
-                edits.push_back({t->end, t->end, a.text});
+                edits.push_back({t->end, t->end, records});
                 if (t->count.begin != npos)
                     edits.push_back({t->count.begin, t->count.end,
-                                     std::to_string(std::max<long>(0, t->countValue + a.count - removed))});
-            } else if (a.count > 0) {
+                                     std::to_string(std::max<long>(0, t->countValue + count - removed))});
+            } else if (count > 0) {
                 PairWriter tw(newTables, eol);
                 tw.Str(0, "TABLE");
                 tw.Str(2, tableName);
@@ -1413,35 +1353,23 @@ std::string Compose(const CadDrawing& d, std::string& out) {
                     tw.Str(330, "0");
                     tw.Str(100, "AcDbSymbolTable");
                 }
-                tw.Int(70, a.count);
+                tw.Int(70, count);
                 if (st.modern && tableName == "DIMSTYLE") tw.Str(100, "AcDbDimStyleTable");
-                newTables += a.text;
+                newTables += records;
                 tw.Str(0, "ENDTAB");
             }
         }
     }
-    // R12 keeps a dimension's block without a block record.
-    if (!st.modern) {
-        PairWriter bw(blocks, eol);
+    {
+        PairWriter w(blocks, eol);
         for (std::size_t i = first; i < all.size(); ++i) {
-            if (all[i].kind != EntityKind::AlignedDimension) continue;
-            const std::string block = "*D" + std::to_string(++nextBlock);
-            dimensionBlocks[i] = block;
-            bw.About("dimension block " + block);
-            bw.Str(0, "BLOCK");
-            st.Handle(bw);
-            bw.Str(8, "0");
-            bw.Str(2, block);
-            bw.Int(70, 1);
-            bw.Point(10, {});
-            bw.Str(3, block);
-            bw.Str(1, "");
-            DimensionBlockEntities(bw, st, "", all[i]);
-            bw.Str(0, "ENDBLK");
-            st.Handle(bw);
-            bw.Str(8, "0");
+            if (dimensionBlocks[i].empty()) continue;
+            w.About("dimension block " + dimensionBlocks[i]);
+            BlockBegin(w, st, blockRecords[i], dimensionBlocks[i], 1);
+            DimensionBlockEntities(w, st, blockRecords[i], all[i]);
+            BlockEnd(w, st, blockRecords[i]);
         }
-        if (!bw.Error().empty()) return "the " + bw.Error();
+        if (!w.Error().empty()) return "the " + w.Error();
     }
     {
         // A usual entity takes some two hundred bytes.
