@@ -836,9 +836,9 @@ void BlockRecord(PairWriter& w, Style& st, const std::string& owner, std::string
 }
 
 // A block's BLOCK and ENDBLK entities, owned by its block record (R13 and later).
-void BlockBegin(PairWriter& w, Style& st, const std::string& record, std::string_view name, int flags,
-                bool paperSpace = false) {
-    w.Str(0, "BLOCK");
+void BlockEntityHead(PairWriter& w, Style& st, std::string_view type, const std::string& record, bool paperSpace,
+                     std::string_view subclass) {
+    w.Str(0, type);
     st.Handle(w);
     if (st.modern) {
         w.Str(330, record);
@@ -846,7 +846,12 @@ void BlockBegin(PairWriter& w, Style& st, const std::string& record, std::string
     }
     if (paperSpace) w.Int(67, 1);
     w.Str(8, "0");
-    if (st.modern) w.Str(100, "AcDbBlockBegin");
+    if (st.modern) w.Str(100, subclass);
+}
+
+void BlockBegin(PairWriter& w, Style& st, const std::string& record, std::string_view name, int flags,
+                bool paperSpace = false) {
+    BlockEntityHead(w, st, "BLOCK", record, paperSpace, "AcDbBlockBegin");
     w.Str(2, name);
     w.Int(70, flags);
     w.Point(10, {});
@@ -855,15 +860,7 @@ void BlockBegin(PairWriter& w, Style& st, const std::string& record, std::string
 }
 
 void BlockEnd(PairWriter& w, Style& st, const std::string& record, bool paperSpace = false) {
-    w.Str(0, "ENDBLK");
-    st.Handle(w);
-    if (st.modern) {
-        w.Str(330, record);
-        w.Str(100, "AcDbEntity");
-    }
-    if (paperSpace) w.Int(67, 1);
-    w.Str(8, "0");
-    if (st.modern) w.Str(100, "AcDbBlockEnd");
+    BlockEntityHead(w, st, "ENDBLK", record, paperSpace, "AcDbBlockEnd");
 }
 
 // The head of an entity: type, handle, owner, layer and colour.
