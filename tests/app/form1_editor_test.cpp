@@ -39,18 +39,21 @@ protected:
     void CanvasBand(double x1, double y1, double x2, double y2) {
         UserBand(form_->Picture2, Pixel(x1, y1), Pixel(x2, y2));
     }
-    // A new window, the editor opened and two members drawn by clicks: the column (0, 0)-(0, 4)
-    // and the beam (0, 4)-(6, 4).
-    Form1& NewWindowWithColumnAndBeam() {
-        NewWindow(true);
-        Form1& f = *form_;
-        UserClick(f.Command24);
-        UserClick(f.Command48);
+    // The editor opened and two members drawn by clicks: the column (0, 0)-(0, 4) and the beam
+    // (0, 4)-(6, 4).
+    void DrawColumnAndBeam() {
+        UserClick(form_->Command24);
+        UserClick(form_->Command48);
         CanvasClick(0, 0);
         CanvasClick(0, 4);
         CanvasClick(0, 4);
         CanvasClick(6, 4);
-        return f;
+    }
+    // The same in a new window.
+    Form1& NewWindowWithColumnAndBeam() {
+        NewWindow(true);
+        DrawColumnAndBeam();
+        return *form_;
     }
     // A point of `w` where no child control lies: its bare background.
     static QPoint Bare(QWidget* w) {
@@ -374,12 +377,7 @@ TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
 // the release of each choice loaded every member of the old band with the new values).
 TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
-    CanvasClick(0, 0);
-    CanvasClick(0, 4);
-    CanvasClick(0, 4);
-    CanvasClick(6, 4);
+    DrawColumnAndBeam();
     UserClick(f.Command35);
     UserClick(f.Frame6[0]);
     CanvasBand(-1, 3, 7, 5);
@@ -451,12 +449,7 @@ TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
 // choice renumbered the drawing and closed Redo).
 TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
-    CanvasClick(0, 0);
-    CanvasClick(0, 4);
-    CanvasClick(0, 4);
-    CanvasClick(6, 4);
+    DrawColumnAndBeam();
     UserClick(f.Command25);
     ASSERT_EQ(f.Editor().EdNMembers, 1);
     UserClick(f.Command46);

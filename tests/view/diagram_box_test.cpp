@@ -15,11 +15,7 @@ using platform::Primitive;
 
 namespace {
 
-view::ViewState Transform() {
-    view::ViewState v;
-    v.ViewScale = 0.002;  // 6 m = 3000 twips
-    return v;
-}
+using viewtest::Transform;
 
 bool Inside(const ClipRect& e, const ClipRect& box) {
     constexpr double tol = 1e-6;

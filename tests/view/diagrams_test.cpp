@@ -15,11 +15,7 @@ using viewtest::TextsAt;
 
 namespace {
 
-view::ViewState Transform() {
-    view::ViewState v;
-    v.ViewScale = 0.002;  // 6 m = 3000 twips
-    return v;
-}
+using viewtest::Transform;
 
 // The texts printed at height y, left to right.
 std::vector<Primitive> RowAt(const platform::RecordingCanvas& c, double y) {

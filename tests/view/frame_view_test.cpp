@@ -33,11 +33,7 @@ model::FrameModel OneMember(double dx, double dy, double code, double ends = 11)
     return m;
 }
 
-view::ViewState Transform() {
-    view::ViewState v;
-    v.ViewScale = 0.002;
-    return v;
-}
+using viewtest::Transform;
 
 struct Seg {
     double x1, y1, x2, y2;

@@ -109,4 +109,10 @@ std::vector<platform::Primitive> TextsAt(const platform::RecordingCanvas& c, dou
     return out;
 }
 
+view::ViewState Transform() {
+    view::ViewState v;
+    v.ViewScale = 0.002;
+    return v;
+}
+
 }  // namespace viewtest

@@ -7,6 +7,7 @@
 #include "analysis/results.h"
 #include "model/frame_model.h"
 #include "platform/recording_canvas.h"
+#include "view/view_state.h"
 
 namespace viewtest {
 
@@ -24,6 +25,8 @@ Analysed Portal();
 // A 4 m column from (1, 1) up to (1, 5), fixed at its foot, b x t = 30 x 60 cm, carrying
 // 8 t down at its top and 4 t down at mid-height: N = -12 t below the load, -8 t above it.
 Analysed Column();
+// The view of the tests' pictures: the default origin, 0.002 m a twip (6 m = 3000 twips).
+view::ViewState Transform();
 // Runs the analysis; the test fails on any message.
 void Run(Analysed& a);
 void Run(model::FrameModel& m, analysis::AnalysisResults& r);
