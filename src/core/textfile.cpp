@@ -550,8 +550,14 @@ std::string WriteTextFile(const std::string& path, std::string_view content) {
 
     fs::path temp = target;
     temp += ".tmp~";
-    // The new file is private until it has the owner and the mode of the one it replaces.
-    OpenFile out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666));
+    // The new file is private until it has the owner and the mode of the one it replaces. It
+    // is made anew, never opened where it stands: a name left by an earlier write that
+    // failed (or put there as a link to another file) is taken away first.
+    const auto makeTemp = [&] {
+        return ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, exists ? 0600 : 0666);
+    };
+    OpenFile out(makeTemp());
+    if (!out.IsOpen() && errno == EEXIST && ::unlink(temp.c_str()) == 0) out.Reset(makeTemp());
     if (!out.IsOpen()) {
         // The folder takes no new file; the file itself may still be written.
         if (exists) return WriteInPlace(target, path, content, old);

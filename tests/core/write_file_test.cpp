@@ -277,6 +277,27 @@ TEST(WriteFile, NewFileIsMade) {
     EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
 }
 
+// The temporary file is made anew beside the target: a name left there, as a file or as a
+// link to another file, is taken away, never written through (once it was opened where it
+// stood, so a link there made the save overwrite the file it led to).
+TEST(WriteFile, TemporaryNameLeftBesideTheFileIsNeverWrittenThrough) {
+    for (const bool link : {false, true}) {
+        ScratchDir dir;
+        const fs::path p = dir.path() / "drawing.dxf", other = dir.path() / "other.txt";
+        const fs::path temp = p.string() + ".tmp~";
+        WriteRaw(p, "old\r\n");
+        WriteRaw(other, "someone else's\r\n");
+        if (link)
+            fs::create_symlink(other, temp);
+        else
+            WriteRaw(temp, "left by a write that failed\r\n");
+        ASSERT_EQ(core::WriteTextFile(p.string(), "new\r\n"), "") << link;
+        EXPECT_EQ(ReadAll(p), "new\r\n") << link;
+        EXPECT_EQ(ReadAll(other), "someone else's\r\n") << link;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << link;
+    }
+}
+
 // What a check run in a child process found: nothing when `problem` is empty; `skipped`
 // when the child could not make the condition the check needs (the reason in `problem`).
 struct ChildOutcome {
