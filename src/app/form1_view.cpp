@@ -215,9 +215,6 @@ void Form1::PictureDrag(QMouseEvent* e, bool press) {
         return;
     }
     if (!(e->buttons() & Qt::LeftButton)) return;
-    const double lastX = view_.LastMouseX, lastY = view_.LastMouseY;
-    view_.LastMouseX = lastX;
-    view_.LastMouseY = lastY;
     view::DragOver(view_, x, y);
     FrameConfigurationView();
 }
