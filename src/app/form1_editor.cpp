@@ -428,18 +428,18 @@ void Form1::BuildEditorControls(QWidget* w) {
     for (QPushButton* b : Picture2->findChildren<QPushButton*>())
         connect(b, &QPushButton::clicked, EditorOverlay, qOverload<>(&QWidget::update));
 
-    // Handlers.
+    // Handlers. A press and a release draw into the model: during an animation they wait.
     Picture2->OnMousePress = [this](QMouseEvent* e) {
         // A press that a control passed on is not a press on the canvas.
         if (Picture2->childAt(e->position().toPoint()) != nullptr) return;
         const QPointF c = EditorCanvasPoint(e->position());
-        EditorMouseDown(c.x(), c.y());
+        RunOrQueue([this, c] { EditorMouseDown(c.x(), c.y()); });
     };
     Picture2->OnMouseMove = [this](QMouseEvent* e) {
         const QPointF c = EditorCanvasPoint(e->position());
         EditorMouseMove(c.x(), c.y());
     };
-    Picture2->OnMouseRelease = [this](QMouseEvent*) { EditorMouseUp(); };
+    Picture2->OnMouseRelease = [this](QMouseEvent*) { RunOrQueue([this] { EditorMouseUp(); }); };
     for (const auto& t : tools)
         if (t.handler) connect(*t.button, &QPushButton::clicked, this, t.handler);
     for (const Panel& panel : panels)
@@ -545,7 +545,6 @@ void Form1::ShowPaletteColours() {
 // --- Entering and leaving ------------------------------------------------------------------------
 
 void Form1::StartFromVelmisket() {
-    if (animationPlaying_) return;
     {
         auto c = Surface->Draw();
         c->Clear();
@@ -578,7 +577,6 @@ void Form1::StartFromVelmisket() {
 }
 
 void Form1::BackToVelmisket() {
-    if (animationPlaying_) return;
     mVelmisket->setEnabled(false);
     mVelmisket->setVisible(false);
     mOpen->setEnabled(true);
@@ -619,7 +617,6 @@ void Form1::OpenEditorPath() {
 }
 
 void Form1::EditorOk() {
-    if (animationPlaying_) return;
     auto& m0 = *model_;
     editor::ConversionBoxes boxes;
     boxes.BMin = ToNumber(Text10->Text()).value_or(25);
@@ -672,7 +669,6 @@ void Form1::EditorOk() {
 // --- Mouse ---------------------------------------------------------------------------------------
 
 void Form1::EditorMouseDown(double x, double y) {
-    if (animationPlaying_) return;
     auto& ed = editor_;
     ed.CanvasPressed = true;
     if (ed.DragPan) {
@@ -719,7 +715,6 @@ void Form1::EditorMouseMove(double x, double y) {
 }
 
 void Form1::EditorMouseUp() {
-    if (animationPlaying_) return;
     auto& ed = editor_;
     auto& m = *model_;
     // Only the release of a press on the canvas acts on the drawing.

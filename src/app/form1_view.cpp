@@ -82,7 +82,6 @@ void Form1::ShowSlider(int shown) {
 }
 
 void Form1::MomentCommand() {
-    if (animationPlaying_) return;
     model_->LoadCase = 1;
     ShowSlider(0);
     auto c = Surface->Draw();
@@ -90,7 +89,6 @@ void Form1::MomentCommand() {
 }
 
 void Form1::ShearCommand() {
-    if (animationPlaying_) return;
     model_->LoadCase = 1;
     ShowSlider(1);
     auto c = Surface->Draw();
@@ -98,7 +96,6 @@ void Form1::ShearCommand() {
 }
 
 void Form1::NormalCommand() {
-    if (animationPlaying_) return;
     model_->LoadCase = 1;
     ShowSlider(2);
     auto c = Surface->Draw();
@@ -106,7 +103,6 @@ void Form1::NormalCommand() {
 }
 
 void Form1::CombinedCommand() {
-    if (animationPlaying_) return;
     model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
@@ -115,7 +111,6 @@ void Form1::CombinedCommand() {
 }
 
 void Form1::DeformationCommand() {
-    if (animationPlaying_) return;
     DeformationView(*model_, *results_);
 }
 
@@ -156,7 +151,6 @@ void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, do
 }
 
 void Form1::FinishedDeformedShape() {
-    if (animationPlaying_) return;
     auto& m = *model_;
     m.LoadCase = 1;
     ShowSlider(3);
