@@ -227,6 +227,9 @@ private:
     view::Band band_;
     int deformFramesDrawn_ = 0;
     std::deque<std::function<void()>> afterAnimation_;
+    // How many commands of RunOrQueue are running (one inside another); the queue waits
+    // until none is.
+    int commandsRunning_ = 0;
     bool viewChangedDuringAnimation_ = false;
     bool exiting_ = false;
     int acadConnected_ = 0;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -81,6 +83,17 @@ protected:
         UserRelease(w, p);
     }
     static void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
+    // An entry of a menu of the menu bar chosen as the user does: a click on the menu's title
+    // opens it, a click on the entry in the menu chooses it.
+    static void UserChoose(QMenu* menu, QAction* entry) {
+        auto* bar = qobject_cast<QMenuBar*>(menu->menuAction()->associatedObjects().value(0));
+        ASSERT_NE(bar, nullptr);
+        UserClick(bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << menu->title().toStdString() << " did not open";
+        const QPoint at = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu->windowHandle(), at);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     static void UserDoubleClick(QWidget* w, QPoint p) {
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
