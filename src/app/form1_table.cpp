@@ -163,7 +163,7 @@ void Form1::StoreMemberRow(int k, int i, bool sections, bool raise) {
             if (m.MemberT[i] < m.TMin) m.MemberT[i] = m.TMin;
             if (m.MemberB[i] < m.BMin) m.MemberB[i] = m.BMin;
         }
-        m.MemberOwnWeight[i] = m.MemberT[i] * (m.MemberB[i] * 0.25) / 1000;
+        m.MemberOwnWeight[i] = model::OwnWeight(m.MemberB[i], m.MemberT[i]);
     }
     m.Wx[i][c] = CellNumber(Text20[k], m.Wx[i][c]);
     m.Wy[i][c] = CellNumber(Text21[k], m.Wy[i][c]);
