@@ -68,7 +68,8 @@ public:
                 const double M = r_.SecMoment(i, k, LC), Q = r_.SecShear(i, k, LC), N = r_.SecNormal(i, k, LC);
                 tried.Station = k;
                 if (!Finite(M) || !Finite(Q) || !Finite(N)) return Fail(tried, NotDesignedReason::NotFinite);
-                const double Mr = core::RoundDecimals(M, 4), Qr = core::RoundDecimals(Q, 4), Nr = core::RoundDecimals(N, 4);
+                const double Mr = core::RoundDecimals(M, 4), Qr = core::RoundDecimals(Q, 4);
+                const double Nr = core::RoundDecimals(N, 4);
                 if (m_.MemberT[i] < m_.TMin) m_.MemberT[i] = m_.TMin;
                 if (m_.MemberB[i] < m_.BMin) m_.MemberB[i] = m_.BMin;
                 const StationInput in{M, Nr, Q, m_.MemberB[i], m_.MemberT[i], largestT};
