@@ -303,7 +303,7 @@ void Form1::BuildEditorControls(QWidget* w) {
     struct Control {
         std::variant<std::monostate, QLabel**, app::TextBox**, QPushButton**> field;
         const char* name;
-        const char* caption;  // a box's start text
+        const char* caption;  // a label's or a button's caption, a box's start text
         double left, top, width, height;
         std::function<void()> handler = nullptr;
     };
