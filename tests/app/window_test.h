@@ -14,24 +14,17 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
+#include "support/scratch.h"
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         old_ = fs::current_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // A folder of this process: the same test run elsewhere at the same time has its own.
-        dir_ = fs::temp_directory_path() / ("ostravelin_" + std::string(info->test_suite_name()) + "_" +
-                                            std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         fs::current_path(dir_);
         platform_.viewerDirectory = dir_;
         NewWindow(false);
@@ -150,10 +143,12 @@ protected:
     void TearDown() override {
         form_.reset();
         std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
 
-    std::filesystem::path old_, dir_;
+    // The scratch folder of this test, removed after it.
+    const testsupport::ScratchDir scratch_{"ostravelin-window"};
+    const std::filesystem::path dir_ = scratch_.path();
+    std::filesystem::path old_;
     platform::FakePlatform platform_;
     std::unique_ptr<Form1> form_;
 };

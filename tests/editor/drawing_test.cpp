@@ -3,7 +3,6 @@
 #include "editor/drawing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "core/textfile.h"
 #include "editor/editor_view.h"
 #include "platform/recording_canvas.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -543,8 +543,7 @@ TEST(Conversion, RefusalsAndUndoneJoints) {
 // A portal drawn, loaded by bands and converted gives the results of the same frame read
 // from a project file with the same sections and loads.
 TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_editor_run_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const testsupport::ScratchDir dir;
     fs::create_directories(dir / "drawn");
     fs::create_directories(dir / "file");
 
@@ -603,7 +602,6 @@ TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
     }
     // The horizontal reactions balance the joint force.
     EXPECT_NEAR(drawn->Reaction(jointOf(*d.m, 0, 0), 1, 1) + drawn->Reaction(jointOf(*d.m, 6, 0), 1, 1), -1.5, 1e-9);
-    fs::remove_all(dir);
 }
 
 // Grid nodes lie on whole multiples of the spacing over -0.2 max .. 1.2 max, so the origin
