@@ -501,7 +501,7 @@ TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
 // "Draw Foundations" appears beside the design frame that stays open after the detail
 // sheet: inside the window, and under no other control, so the user can click it (it stood
 // at the window's right edge, cut off there and under the design frame).
-TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
+TEST_F(Form1CadTest, DrawFoundationsButtonClickableBesideDesignFrame) {
     Form1& f = *form_;
     DrawSheetOfBeam();
     ASSERT_TRUE(f.Frame1->isVisible());
@@ -526,7 +526,7 @@ TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
 
 // "Draw Foundations" goes with the design it draws: Modify Input Data clears the design and
 // hides the command, which no longer stays on the result screen only to refuse.
-TEST_F(Form1CadTest, DrawFoundationsShownWithoutDesign) {
+TEST_F(Form1CadTest, DrawFoundationsGoesWithTheDesign) {
     Form1& f = *form_;
     DrawSheetOfBeam();
     ASSERT_TRUE(f.Command58->isVisible());

@@ -349,7 +349,7 @@ TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
 // Choosing a symbol changes the tool's values, never the model (once the release of the
 // click on "Hinged" ran the support tool on the last band again and turned the fixed support
 // into a hinge, and "None" removed it).
-TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
+TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesNoSupport) {
     Form1& f = *form_;
     UserClick(f.Command24);
     UserClick(f.Command48);
@@ -375,7 +375,7 @@ TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
 
 // A uniform load banded onto the beam; other symbols chosen afterwards load nothing (once
 // the release of each choice loaded every member of the old band with the new values).
-TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
+TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsNothing) {
     Form1& f = *form_;
     DrawColumnAndBeam();
     UserClick(f.Command35);
@@ -398,7 +398,7 @@ TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
 // With the drawing tool on, two clicks on a panel's background, a label in it, the "X Y"
 // heading or a read-out add no member (once the click passed on to the canvas and drew a
 // member from a point the user never chose).
-TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
+TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsNoMember) {
     Form1& f = *form_;
     UserClick(f.Command24);
     UserClick(f.Command48);
@@ -447,7 +447,7 @@ TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
 
 // Undo, then a symbol chosen: Redo still brings the member back (once the release of the
 // choice renumbered the drawing and closed Redo).
-TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
+TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoKeepsRedo) {
     Form1& f = *form_;
     DrawColumnAndBeam();
     UserClick(f.Command25);
@@ -465,7 +465,7 @@ TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
 
 // A first end placed, then a tool changed or the picture dragged: the next click starts a
 // new member (once it ended one from the band's corner or the drag's last point).
-TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
+TEST_F(Form1EditorTest, ToolChangeOrDragStartsANewMember) {
     Form1& f = *form_;
     UserClick(f.Command24);
     UserClick(f.Command48);
@@ -497,7 +497,7 @@ TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
 // A grid of 6 m with spacing 1 m has its nodes on whole metres: clicks near the origin and
 // near (0, 4) draw a column from (0, 0) to (0, 4) (once the nodes lay at -0.2, 0.8, 1.8 ...
 // and a foot could not be put at y = 0).
-TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
+TEST_F(Form1EditorTest, FootCanBePutAtYZero) {
     Form1& f = *form_;
     UserClick(f.Command24);
     UserClick(f.Command31);

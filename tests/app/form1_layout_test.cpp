@@ -178,7 +178,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
 // The start-up picture is drawn clear of the title labels: no line of the sample frame,
 // at any moment of its animation, crosses the text of "Design and Drawing" or of the
 // version (once the version label stood across the frame's columns).
-TEST_F(Form1LayoutTest, VersionLabelCrossedByStartPicture) {
+TEST_F(Form1LayoutTest, StartPictureKeepsClearOfTheTitleLabels) {
     Form1& f = *form_;
     f.show();
     f.Load(true);
@@ -234,7 +234,7 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 // The input table, shown again over a picture drawn on the window, paints its own
 // background: nothing of the picture shows through it (the design sketch and the deformed
 // shape used to).
-TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
+TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
     Form1& f = *form_;
     f.show();
     UserClick(f.Command24);

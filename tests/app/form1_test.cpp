@@ -973,7 +973,7 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
 // A frame of at most 20 members but more than 20 joints (a tree of 20 members has 21):
 // Next, Back and the joint go-to box reach the joint rows above 20, after Open on either
 // path (once Next and the boxes were shown only for more than 20 members).
-TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
+TEST_F(Form1Test, JointRowsAboveTwentyReachableWithFewMembers) {
     for (const bool editorPath : {true, false}) {
         SCOPED_TRACE(editorPath ? "editor path" : "table path");
         Restart();
@@ -1028,7 +1028,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
 
 // Open -> OK -> Save gives back the file: the sections the file gave are kept (once the OK
 // replaced them by the defaults of the spans and the Save wrote those over the file).
-TEST_F(Form1Test, SavedSectionsLostOnReopening) {
+TEST_F(Form1Test, OpenOkSaveKeepsTheSectionsOfTheFile) {
     const std::string name = WriteFrame("designed.Vor", 6, 7);
     const std::string before = Read(dir_ / name);
     OpenThroughEditor(name);
@@ -1062,7 +1062,7 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
 
 // Open on the table path and on the editor path read the same model (once only the editor
 // path gave the drawing the file's members).
-TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
+TEST_F(Form1Test, TablePathAndEditorPathGiveTheSameModel) {
     fs::copy_file(fs::path(OSTRAVELIN_FIXTURES) / "editor_portal.Vor", dir_ / "portal.Vor");
     OpenOnTablePath("portal.Vor");
     ASSERT_TRUE(form_->Picture2->isHidden());
@@ -1119,7 +1119,7 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
 
 // A joint at 1e300 m: the OK refuses the frame with a message and the editor stays open
 // (once the OK wrote "Infinity" into the b and t cells).
-TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
+TEST_F(Form1Test, FarJointIsRefusedAndTheEditorStaysOpen) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
     m->NJoints = 3;
@@ -1143,7 +1143,7 @@ TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
 // Open, Undo and OK without touching the canvas: the support and the joint force at the
 // joint that no member meets any more are dropped (once the support stayed), and a message
 // names the support (once it went without a word).
-TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
+TEST_F(Form1Test, SupportAtAJointWithoutMembersIsDroppedWithAMessage) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
     m->NJoints = 4;

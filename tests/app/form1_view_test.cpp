@@ -239,7 +239,7 @@ TEST_F(Form1ViewTest, ViewCommandShowsFinishedDeformedShapeAtOnce) {
 }
 
 // The Close button stays in front of the maximized picture (it was hidden under it).
-TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
+TEST_F(Form1ViewTest, CloseButtonStaysInFrontOfMaximizedPicture) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;
@@ -251,9 +251,9 @@ TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
     EXPECT_EQ(f.Surface->childAt(centre), f.Command34);
 }
 
-// Leaving the result view for the editor takes its controls with it: Close, the member zoom
-// box and the sliders no longer stand at the right of the editor.
-TEST_F(Form1ViewTest, ResultControlsLeftOverInEditor) {
+// Leaving the result view for the editor takes its controls with it (once Close, the member
+// zoom box and the sliders stayed standing at the right of the editor).
+TEST_F(Form1ViewTest, EditorShowsNoResultControls) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;

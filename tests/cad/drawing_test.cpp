@@ -179,7 +179,7 @@ TEST_F(DxfFile, WriteIntoMissingFolderNamesTheFile) {
 // its content and mode), and a private one stays private when it is saved (once the drawing
 // was renamed over the old file: a read-only drawing was replaced and a private one came
 // back readable by everyone).
-TEST_F(DxfFile, ReadOnlyDrawingIsReplaced) {
+TEST_F(DxfFile, ReadOnlyDrawingIsKeptAndAPrivateOneStaysPrivate) {
     const CadDrawing d = SampleDrawing();
     const fs::path file = TempFile("kept.dxf");
     std::ofstream(file) << "the user's drawing\n";

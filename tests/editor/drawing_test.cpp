@@ -607,7 +607,7 @@ TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
 // Grid nodes lie on whole multiples of the spacing over -0.2 max .. 1.2 max, so the origin
 // is a node and a foot can be put at y = 0 whatever the maximum (once the nodes started at
 // -0.2 max: with max 6 they lay at -1.2, -0.2, 0.8, ...).
-TEST(Grid, NodesMissTheOrigin) {
+TEST(Grid, OriginIsANodeWhateverTheMaximum) {
     struct Case {
         double max, spacing;
         int first, last;  // multiples k of the spacing: nodes k * spacing
@@ -659,7 +659,7 @@ struct OpenedPortal : Drawing {
 // The OK keeps the b and t the file gave for every member the editor has neither drawn anew
 // nor moved (once every section was replaced by the span's default, so a designed frame
 // came back as 25 x 40); a member drawn or moved gets the default of its span.
-TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
+TEST(Conversion, FileSectionsStayUnlessTheMemberIsDrawnOrMoved) {
     struct Case {
         const char* name;
         void (*edit)(OpenedPortal&);
@@ -718,7 +718,7 @@ TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
 // support stayed at a joint whose only member Undo had taken away). The OK names the
 // support it dropped (once it dropped it without a word, and the Run then reported a
 // mechanism).
-TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
+TEST(Conversion, SupportAtAJointWithoutMembersIsDroppedAndNamed) {
     for (const bool renumber : {false, true}) {
         Drawing d;
         auto& f = *d.m;
@@ -801,7 +801,7 @@ TEST(Conversion, DroppedSupportsMessageNamesKindAndPoint) {
 
 // Joints so far apart that a span, or a section from it, is no finite number: the OK
 // refuses with a message and changes nothing (once the cells read "Infinity").
-TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
+TEST(Conversion, SpanThatIsNotFiniteIsRefusedAndChangesNothing) {
     const double far[][2] = {{1e300, 0}, {1e200, 1e200}, {1e154, 0}, {0, -1e300}};
     for (const auto& p : far) {
         for (const bool fromFile : {true, false}) {
@@ -829,8 +829,8 @@ TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
 
 // A first end waiting for its second is dropped when the tool changes or a band starts, so
 // a later click never draws a member from a band's corner; it stays while the drawing tool
-// stays in force.
-TEST(DrawingClick, PendingFirstEndSurvivesAToolChange) {
+// stays in force (once it survived the change, and the next click ended a member there).
+TEST(DrawingClick, PendingFirstEndGoesWithAToolChange) {
     using Step = std::function<void(editor::EditorState&, model::FrameModel&)>;
     auto tool = [](editor::Tool t) -> Step {
         return [t](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, t); };
