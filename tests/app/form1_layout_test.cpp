@@ -133,13 +133,13 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         faults.insert(faults.end(), more.begin(), more.end());
     };
     screen("start");
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
     screen("editor");
-    UserClick(f.Command33);
+    Click(f.Picture2, "OK");
     screen("input-table");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("deformation");
     for (auto [button, name] : {std::pair{f.Command1, "moment-diagram"}, {f.Command2, "shear-diagram"},
@@ -147,11 +147,11 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         UserClick(button);
         screen(name);
     }
-    UserClick(f.Command1);
+    Click("Moment");
     UserClick(f.Command20);
     screen("maximized-view");
     UserClick(f.Command20);
-    UserClick(f.Command9);
+    Click("Design");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
@@ -170,7 +170,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     }
     UserClick(f.Command45);
     screen("editor-maximized");
-    UserClick(f.Command55);
+    Click("Change x, y");
     screen("editor-maximized-properties");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
 }
@@ -237,11 +237,11 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
     Form1& f = *form_;
     f.show();
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
     f.mOpen->trigger();
-    UserClick(f.Command33);
-    UserClick(f.Command15);
+    Click(f.Picture2, "OK");
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty());
     {
         // The whole window's surface in red.
@@ -251,7 +251,7 @@ TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
         c->SetFillColor(platform::Color{255, 0, 0});
         c->Box(0, 0, 20000, 20000, platform::Color{255, 0, 0}, platform::BoxStyle::Filled);
     }
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     ASSERT_TRUE(f.Frame2->isVisible());
     QApplication::processEvents();
     const QImage shot = f.grab().toImage();

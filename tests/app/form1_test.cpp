@@ -144,7 +144,7 @@ TEST_F(Form1Test, StartUpAnimationDrawsTwentyFiveFrames) {
 
 // Exit ends the event loop.
 TEST_F(Form1Test, ExitEndsTheProgram) {
-    QTimer::singleShot(0, form_->Command4, [this] { UserClick(form_->Command4); });
+    QTimer::singleShot(0, form_->Command4, [this] { Click("Exit"); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -155,7 +155,7 @@ TEST_F(Form1Test, ExitEndsTheProgram) {
 // Start from Velmisket -> Open -> OK -> Run leaves the four reports and shows the results.
 TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     const std::string name = WriteFrame("frame.Vor", 3, 4);
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     EXPECT_TRUE(form_->mOpen->isEnabled());
     EXPECT_TRUE(Shown(form_->Picture2));
     platform_.dialogAnswers.push_back(name);
@@ -164,13 +164,13 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_EQ(form_->Model().NMembers, 3);
     EXPECT_EQ(form_->Model().ModelFromFile, 1);
     EXPECT_EQ(form_->Editor().EdNMembers, 3);
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     EXPECT_TRUE(Shown(form_->Frame2));
     EXPECT_TRUE(form_->mSave->isVisible());
     EXPECT_FALSE(form_->mOpen->isVisible());
     EXPECT_EQ(form_->Text16[2]->Text(), "2");
     EXPECT_FALSE(Shown(form_->Text15[4]));
-    UserClick(form_->Command15);
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
         EXPECT_TRUE(fs::exists(dir_ / report)) << report;
@@ -381,9 +381,9 @@ TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     ASSERT_FALSE(form_->Picture2->isHidden());
     EXPECT_EQ(form_->Model().Py[2][1], -4);
     // A uniform load of -2 t/m banded onto member 1, from (0, 0) to (1, 0).
-    UserClick(form_->Command35);
+    Click("Load on Members");
     UserClick(form_->Frame6[0]);
-    UserClick(form_->Command36);
+    Click(form_->Frame4, "OK");
     UserBand(form_->Picture2, Pixel(-0.5, -0.5), Pixel(1.5, 0.5));
     ASSERT_EQ(form_->Model().Wy[1][1], -2);
     ASSERT_EQ(form_->Text21[1]->Text(), "-1");
@@ -443,7 +443,7 @@ TEST_F(Form1Test, OpenOnEditorPathSetsModulus) {
     model::ProjectBoxes boxes;
     boxes.Text1 = "250";
     ASSERT_EQ(model::WriteProjectFile("e.Vor", *m, boxes, {}), "");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("e.Vor");
     form_->mOpen->trigger();
     EXPECT_EQ(form_->Text1->Text(), "250");
@@ -458,7 +458,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_TRUE(Shown(f.Text13[0]));
     EXPECT_EQ(f.Text38[20]->Text(), "20");
     EXPECT_EQ(f.Text39[20]->Text(), "20");
-    UserClick(f.Command27);
+    Click("Next");
     EXPECT_EQ(f.Text38[1]->Text(), "21");
     EXPECT_TRUE(Shown(f.Text15[1]));
     EXPECT_FALSE(Shown(f.Text15[2]));
@@ -467,7 +467,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_FALSE(Shown(f.Text7[6]));
     EXPECT_FALSE(Shown(f.Command27));
     EXPECT_TRUE(Shown(f.Command28));
-    UserClick(f.Command28);
+    Click("Back");
     EXPECT_EQ(f.View().MemberPageFirst, 1);
     EXPECT_EQ(f.View().MemberPageLast, 20);
     EXPECT_TRUE(Shown(f.Text15[20]));
@@ -480,8 +480,8 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
 TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
     Form1& f = *form_;
-    UserClick(f.Command27);
-    UserClick(f.Command27);
+    Click("Next");
+    Click("Next");
     EXPECT_EQ(f.View().MemberPageFirst, 41);
     EXPECT_TRUE(Shown(f.Text15[5]));
     EXPECT_FALSE(Shown(f.Text15[6]));
@@ -489,7 +489,7 @@ TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     EXPECT_FALSE(Shown(f.Command27));
 
     OpenThroughEditor(WriteFrame("big.Vor", 501, 200));
-    for (int page = 1; page < 26; ++page) UserClick(f.Command27);
+    for (int page = 1; page < 26; ++page) Click("Next");
     EXPECT_EQ(f.View().MemberPageFirst, 501);
     EXPECT_EQ(f.View().MemberPageLast, 520);
     EXPECT_EQ(f.Text38[1]->Text(), "501");
@@ -511,10 +511,10 @@ TEST_F(Form1Test, StoresRaiseOrKeepSections) {
     EXPECT_EQ(f.Model().MemberB[1], 20);
     f.Model().DesignDone = 0;
     f.Text18[1]->setText("20");
-    UserClick(f.Command27);
+    Click("Next");
     EXPECT_EQ(f.Model().MemberB[1], 25);
     EXPECT_DOUBLE_EQ(f.Model().MemberOwnWeight[1], f.Model().MemberT[1] * 25 * 0.25 / 1000);
-    UserClick(f.Command28);
+    Click("Back");
     EXPECT_EQ(f.Text18[1]->Text(), "25");
 }
 
@@ -693,7 +693,7 @@ TEST_F(Form1Test, EmptiedGoToBoxesShowTheWholeFrame) {
         EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / (view::FitRight - view::FitLeft));
         EXPECT_DOUBLE_EQ(f.View().ViewOriginX, view::FitLeft);
     }
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
     // Every joint of the frame lies left of the displacement table's first column.
     const double tableLeft = 6000 * view::ClampBoxFactor(f.View().BoxFactor) - 2050;
@@ -707,7 +707,7 @@ TEST_F(Form1Test, DeformedShapeOfOneMemberStaysInsideItsBox) {
     form_->show();
     OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
     Form1& f = *form_;
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
     UserType(f.Text14, "5");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
@@ -733,20 +733,20 @@ TEST_F(Form1Test, RunRefusesCellWithoutNumber) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text21[2]->setText("abc");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Member 2, column Wy: the cell holds no number. Nothing was analysed.");
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
     f.Text21[2]->setText("-1");
     f.Text7[3]->setText("");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 2u);
     EXPECT_EQ(platform_.messages[1].text, "Joint 2, column Fx: the cell holds no number. Nothing was analysed.");
     // A joint number outside the frame is refused by the model check before anything runs.
     f.Text7[3]->setText("0");
     f.Text17[1]->setText("9");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 3u);
     EXPECT_NE(platform_.messages[2].text.find("9"), std::string::npos);
     EXPECT_TRUE(Shown(f.Frame2));
@@ -774,7 +774,7 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text22[1]->setText("5");  // a loaded member with an undefined load shape
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_FALSE(platform_.messages.empty());
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_TRUE(f.VorelOut->isEnabled());
@@ -785,10 +785,10 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
 TEST_F(Form1Test, ClearedResultsHideResultCommands) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_TRUE(Shown(f.Command1));
     EXPECT_NE(f.Results().MemberEndForce(1, 3, 1), 0);
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     for (QPushButton* b : {f.Command1, f.Command2, f.Command3, f.Command7, f.Command8, f.Command9, f.Command10,
                            f.Command14, f.Command16})
         EXPECT_FALSE(Shown(b)) << b->objectName().toStdString();
@@ -802,11 +802,11 @@ TEST_F(Form1Test, ClearedResultsHideResultCommands) {
 TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    UserClick(f.Command15);
-    UserClick(f.Command9);
+    Click("Run");
+    Click("Design");
     for (int k = 1; k <= 3; ++k) f.Text28[k]->setText("30"), f.Text29[k]->setText("60");
     SlideDesignFrame();
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     EXPECT_EQ(f.Model().MemberB[2], 30);
     EXPECT_EQ(f.Model().MemberT[3], 60);
     EXPECT_EQ(f.Text18[2]->Text(), "30");
@@ -906,13 +906,13 @@ TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
         if (shots) picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     };
     shot("start.png");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(name);
     form_->mOpen->trigger();
     shot("editor.png");
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     shot("input-table.png");
-    UserClick(form_->Command15);
+    Click("Run");
     shot("run.png");
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -957,7 +957,7 @@ namespace {
 // CAD menu entry with its file dialog cancelled says that there is no drawing.
 TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
-    UserClick(form_->Command15);
+    Click("Run");
     platform_.messages.clear();
     form_->mAutoCad->trigger();
     ASSERT_EQ(platform_.messages.size(), 1u);
@@ -992,7 +992,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyReachableWithFewMembers) {
         EXPECT_EQ(f.Text39[20]->Text(), "20");
 
         f.Text7[3]->setText("4.5");  // Fx of joint 2, stored by the page change
-        UserClick(f.Command27);
+        Click("Next");
         EXPECT_EQ(f.Model().JointLoad[model::Dof(2, 1)][1], 4.5);
         EXPECT_EQ(f.View().JointPageFirst, 21);
         EXPECT_EQ(f.Text39[1]->Text(), "21");
@@ -1002,7 +1002,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyReachableWithFewMembers) {
         f.Text7[1]->setText("-3");          // Fy of joint 21
         EXPECT_FALSE(Shown(f.Command27));
         EXPECT_TRUE(Shown(f.Command28));
-        UserClick(f.Command28);
+        Click("Back");
         EXPECT_EQ(f.Model().JointLoad[model::Dof(21, 2)][1], -3);
         EXPECT_EQ(f.View().JointPageFirst, 1);
         EXPECT_TRUE(Shown(f.Text15[20]));
@@ -1041,8 +1041,8 @@ TEST_F(Form1Test, OpenOkSaveKeepsTheSectionsOfTheFile) {
     // Back in the editor, the last member undone and drawn again: it alone gets the default
     // of its 1 m span.
     form_->mVelmisket->trigger();
-    UserClick(form_->Command25);
-    UserClick(form_->Command48);
+    Click("Undo");
+    Click("DrawMember");
     const auto& ed = form_->Editor();
     auto click = [&](double x, double y) {
         UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
@@ -1050,7 +1050,7 @@ TEST_F(Form1Test, OpenOkSaveKeepsTheSectionsOfTheFile) {
     click(ed.EdX1[6], ed.EdY1[6]);
     click(ed.EdX2[6], ed.EdY2[6]);
     ASSERT_EQ(ed.EdNMembers, 6);
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     const auto& m = form_->Model();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(m.MemberB[i], 25 + i % 3) << i;
@@ -1069,7 +1069,7 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveTheSameModel) {
     auto table = std::make_unique<model::FrameModel>(form_->Model());
     auto tableEd = std::make_unique<editor::EditorState>(form_->Editor());
     Restart();
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("portal.Vor");
     form_->mOpen->trigger();
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
@@ -1160,11 +1160,11 @@ TEST_F(Form1Test, SupportAtAJointWithoutMembersIsDroppedWithAMessage) {
     m->SupportJoint[3] = 4, m->SupportRestraint[3] = 10;
     m->JointLoad[model::Dof(1, 1)][1] = 2;
     ASSERT_EQ(model::WriteProjectFile("tree.Vor", *m, {}, {}), "");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("tree.Vor");
     form_->mOpen->trigger();
-    UserClick(form_->Command25);
-    UserClick(form_->Command33);
+    Click("Undo");
+    Click(form_->Picture2, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text,
               "The fixed support at x = 0 m, y = 0 m stands at a joint that no member meets: it was left out of the "

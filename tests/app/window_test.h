@@ -12,7 +12,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/widgets.h"
@@ -77,6 +79,42 @@ protected:
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
     }
+    // The user clicks the button captioned `caption` (mnemonic marks and runs of blanks aside):
+    // the one shown anywhere in the window, or, with `frame`, the one shown among the buttons
+    // of that frame itself, not of a panel inside it (the eight "OK"s are told apart by their
+    // frames). The test fails, and nothing is clicked, when no shown button or more than one
+    // carries the caption.
+    void Click(const std::string& caption, std::source_location at = std::source_location::current()) {
+        ClickCaptioned(form_.get(), caption, Qt::FindChildrenRecursively, at);
+    }
+    static void Click(QWidget* frame, const std::string& caption,
+                      std::source_location at = std::source_location::current()) {
+        ClickCaptioned(frame, caption, Qt::FindDirectChildrenOnly, at);
+    }
+    static void ClickCaptioned(QWidget* within, const std::string& caption, Qt::FindChildOptions depth,
+                               std::source_location at) {
+        WindowOf(within);  // the window on the screen, so that isVisible tells what the user sees
+        const auto plain = [](QString text) { return text.remove('&').simplified(); };
+        const QString wanted = plain(QString::fromStdString(caption));
+        std::vector<QPushButton*> found;
+        std::string shown;
+        for (QPushButton* b : within->findChildren<QPushButton*>(QString(), depth)) {
+            if (!b->isVisible()) continue;
+            shown += " \"" + b->text().toStdString() + "\"";
+            if (plain(b->text()) == wanted) found.push_back(b);
+        }
+        if (found.size() == 1) return UserClick(found.front());
+        std::string names;
+        for (QPushButton* b : found) names += " " + b->objectName().toStdString();
+        const std::string where = within->objectName().toStdString();
+        if (found.empty())
+            ADD_FAILURE_AT(at.file_name(), at.line())
+                << "no button shown in " << where << " is captioned \"" << caption << "\"; shown:" << shown;
+        else
+            ADD_FAILURE_AT(at.file_name(), at.line())
+                << found.size() << " buttons shown in " << where << " are captioned \"" << caption << "\":" << names
+                << "; name the frame of the one meant";
+    }
     // Keys as the user types them: the user clicks into `box`, selects its text and types
     // `text`; the keys go to the top-level window, which hands them to the control that has
     // the focus.
@@ -102,12 +140,12 @@ protected:
     // Open `name`, OK: the first input page is shown.
     void OpenThroughEditor(const std::string& name) {
         if (!form_->Command24->isHidden())
-            UserClick(form_->Command24);
+            Click("Start from Velmisket");
         else if (form_->Picture2->isHidden())
             form_->mVelmisket->trigger();
         platform_.dialogAnswers.push_back(name);
         form_->mOpen->trigger();
-        UserClick(form_->Command33);
+        Click(form_->Picture2, "OK");
     }
     // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
     // right end; a fixed, a hinged and a roller support; loads of every kind. Members 30 cm
@@ -136,7 +174,7 @@ protected:
         m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
         ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
         OpenThroughEditor("bays.Vor");
-        UserClick(form_->Command15);
+        Click("Run");
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
 
