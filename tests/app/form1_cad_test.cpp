@@ -600,7 +600,7 @@ TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
         const std::string heldBytes = Bytes(row.held);
         const std::size_t asked = platform_.dialogs.size();
         platform_.dialogAnswers.push_back("bays.dxf");
-        f.mAutoCad->trigger();
+        ChooseMenu("Input File", "Start From AutoCad 2000 File");
         ASSERT_EQ(platform_.dialogs.size(), asked + 1);
         EXPECT_EQ(platform_.dialogs.back().presetName, (fs::current_path() / row.held).string());
         ASSERT_EQ(platform_.messages.size(), 1u);
@@ -720,7 +720,7 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
             const State before = state();
             platform_.dialogAnswers.push_back(r.write ? "refused.dxf" : "");
             if (results)
-                f.mAutoCad->trigger();
+                ChooseMenu("Input File", "Start From AutoCad 2000 File");
             else
                 Press(f.Command5);
             const auto& shown = platform_.messages;
@@ -959,7 +959,7 @@ TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
     ASSERT_NO_FATAL_FAILURE(WriteBeam("frame.Vor", 2, 110));
     Press(f.Command24);
     cursor_.dialogAnswers.push_back("frame.Vor");
-    f.mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     Press(f.Command33);
     Press(f.Command15);
     Press(f.Command9);

@@ -487,8 +487,8 @@ TEST_F(Form1DesignTest, ReportEntriesEnabledOnlyForWrittenReports) {
         EXPECT_TRUE(Shown(f.Frame1));
     }
     platform_.viewerFiles.clear();
-    f.VorelDesign->trigger();
-    f.VorelDesin2->trigger();
+    ChooseMenu("Open Output Files", "Mem. Design");
+    ChooseMenu("Open Output Files", "Sec. Design");
     ASSERT_EQ(platform_.viewerFiles.size(), 2u);
     EXPECT_EQ(fs::path(platform_.viewerFiles[0]).filename(), "VorMDesign.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[1]).filename(), "VorSDesign.txt");

@@ -185,7 +185,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     Shot("editor-6-run.png");
 
     // Back to Velmisket shows the drawing again in the compact layout.
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     EXPECT_FALSE(f.Picture2->isHidden());
     EXPECT_EQ(f.Command45->text(), "Maximize");
     EXPECT_EQ(f.Results().Reaction(1, 2, 1), 0);

@@ -135,7 +135,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     screen("start");
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
-    f.mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     screen("editor");
     Click(f.Picture2, "OK");
     screen("input-table");
@@ -155,7 +155,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     // The pointer over the canvas fills the X and Y read-outs.
     QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 40, 40)));
     QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 50, 50)));
@@ -218,15 +218,15 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
     f.VorelOut->setEnabled(true);
     std::ofstream("vorOutput.txt") << "report\r\n";
     platform_.desktopViewerStarts = false;
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(platform_.ownWindowFiles, (std::vector<std::string>{"vorOutput.txt"}));
     platform_.ownWindowShows = false;
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text.find("cannot be found"), std::string::npos);
     fs::remove("vorOutput.txt");
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     ASSERT_EQ(platform_.messages.size(), 2u);
     EXPECT_EQ(platform_.messages[1].text, "The report \"VorOutput.txt\" cannot be found in the program's directory.");
 }
@@ -239,7 +239,7 @@ TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
     f.show();
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
-    f.mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     Click(f.Picture2, "OK");
     Click("Run");
     ASSERT_TRUE(platform_.messages.empty());

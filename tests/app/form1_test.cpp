@@ -159,7 +159,7 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_TRUE(form_->mOpen->isEnabled());
     EXPECT_TRUE(Shown(form_->Picture2));
     platform_.dialogAnswers.push_back(name);
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: frame.Vor");
     EXPECT_EQ(form_->Model().NMembers, 3);
     EXPECT_EQ(form_->Model().ModelFromFile, 1);
@@ -185,17 +185,17 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_FALSE(Shown(form_->Text14));
 
     // Every report entry opens its file through the viewer, found without regard to case.
-    form_->VorelOut->trigger();
-    form_->VorelMQN->trigger();
-    form_->VorMMQN->trigger();
-    form_->VorelDef->trigger();
+    ChooseMenu("Open Output Files", "Output");
+    ChooseMenu("Open Output Files", "M, Q, and N");
+    ChooseMenu("Open Output Files", "Max M, Q, N");
+    ChooseMenu("Open Output Files", "Deformation");
     ASSERT_EQ(platform_.viewerFiles.size(), 4u);
     EXPECT_EQ(platform_.viewerRequests[0], "VorOutput.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[0]).filename(), "vorOutput.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[3]).filename(), "VorDeform.txt");
     // A report that is not there gives a message.
     form_->VorelDesign->setEnabled(true);
-    form_->VorelDesign->trigger();
+    ChooseMenu("Open Output Files", "Mem. Design");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
 }
@@ -206,13 +206,13 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const std::string name = WriteFrame("frame.Vor", 4, 5);
     OpenThroughEditor(name);
     platform_.dialogAnswers.push_back("copy.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: copy.Vor");
     EXPECT_EQ(form_->ProjectFileName(), "copy.Vor");
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     OpenThroughEditor("copy.Vor");
     platform_.dialogAnswers.push_back("copy2.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     std::string first = Read(dir_ / "copy.Vor"), second = Read(dir_ / "copy2.Vor");
     const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
     EXPECT_EQ(title(first), title(second));
@@ -224,11 +224,11 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
 TEST_F(Form1Test, CancelledOpenKeepsFileName) {
     const std::string name = WriteFrame("frame.Vor", 2, 3);
     OpenThroughEditor(name);
-    form_->mVelmisket->trigger();
-    form_->mOpen->trigger();  // the empty queue cancels
+    ChooseMenu("Input File", "Back to Velmisket");
+    ChooseMenu("Input File", "Open");  // the empty queue cancels
     EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
     platform_.dialogAnswers.push_back("*.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
     form_->SaveCommand();
     EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
@@ -239,7 +239,7 @@ TEST_F(Form1Test, SaveDefaultNameAndEmptyModel) {
     form_->SaveCommand();
     EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
     OpenThroughEditor(WriteFrame("a.Vor", 2, 3));
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     // Open, then a Save As that is cancelled: the name stays; reset to none for the default.
     form_->SaveCommand();
     EXPECT_TRUE(fs::exists(dir_ / "a.Vor"));
@@ -303,9 +303,9 @@ TEST_F(Form1Test, ValueTypedIntoACellIsSavedWithTheCursorStillInIt) {
         ASSERT_EQ(QApplication::focusWidget(), cell);
         if (c.answer) {
             platform_.dialogAnswers.push_back(c.answer);
-            form_->mSaveAs->trigger();
+            ChooseMenu("Input File", "Save As");
         } else {
-            form_->mSave->trigger();
+            ChooseMenu("Input File", "Save");
         }
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
         EXPECT_EQ(form_->windowTitle().toStdString(), std::string("Ostravelin - File: ") + c.file);
@@ -377,7 +377,7 @@ TEST_F(Form1Test, SaveRefusesACellThatCannotBeTakenAsTyped) {
 TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
     UserType(form_->Text23[2], "-4");
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     ASSERT_FALSE(form_->Picture2->isHidden());
     EXPECT_EQ(form_->Model().Py[2][1], -4);
     // A uniform load of -2 t/m banded onto member 1, from (0, 0) to (1, 0).
@@ -387,7 +387,7 @@ TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     UserBand(form_->Picture2, Pixel(-0.5, -0.5), Pixel(1.5, 0.5));
     ASSERT_EQ(form_->Model().Wy[1][1], -2);
     ASSERT_EQ(form_->Text21[1]->Text(), "-1");
-    form_->mSave->trigger();
+    ChooseMenu("Input File", "Save");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     model::ProjectFileContents read;
     std::string error;
@@ -405,7 +405,7 @@ TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
     fs::create_symlink("projects/real.Vor", dir_ / "link.Vor");
     UserType(form_->Text23[2], "-4");
     platform_.dialogAnswers.push_back("link.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     ASSERT_TRUE(fs::is_symlink(dir_ / "link.Vor"));
     EXPECT_EQ(fs::read_symlink(dir_ / "link.Vor"), "projects/real.Vor");
@@ -421,10 +421,10 @@ TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
 // A refused file leaves the model, the caption and the file name as they were.
 TEST_F(Form1Test, RefusedOpenKeepsEverything) {
     OpenThroughEditor(WriteFrame("good.Vor", 2, 3));
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     std::ofstream("bad.Vor", std::ios::binary) << "@@@\r\n@@@ title\r\n@@@\r\n Modulus, 200 \r\n No. of Members, 600 \r\n";
     platform_.dialogAnswers.push_back("bad.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("announces 600 members"), std::string::npos);
     EXPECT_EQ(form_->ProjectFileName(), "good.Vor");
@@ -445,7 +445,7 @@ TEST_F(Form1Test, OpenOnEditorPathSetsModulus) {
     ASSERT_EQ(model::WriteProjectFile("e.Vor", *m, boxes, {}), "");
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("e.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->Text1->Text(), "250");
 }
 
@@ -815,8 +815,8 @@ TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
 
 // The help file holds its 49 lines and is shown in the viewer.
 TEST_F(Form1Test, HelpWritesFortyNineLines) {
-    form_->Help->trigger();
-    form_->Help->trigger();
+    ChooseMenu("Help");
+    ChooseMenu("Help");
     const std::string text = Read(dir_ / "VorelHelp.txt");
     std::vector<std::string> lines;
     for (std::size_t pos = 0; pos < text.size();) {
@@ -841,7 +841,7 @@ TEST_F(Form1Test, HelpWritesFortyNineLines) {
 // the user to open AutoCAD 2000/2002 first and pointed to a README in the program's folder
 // that is not there.
 TEST_F(Form1Test, HelpTellsThisProgramAndWhereTheReadmeIs) {
-    form_->Help->trigger();
+    ChooseMenu("Help");
     const std::string text = Read(dir_ / "VorelHelp.txt");
     for (const char* told : {"DXF", "choose in a dialog", "drawing window", "''Start from AutoCad''",
                              "README.md, at the top of the program's source folder, beside scripts/run"})
@@ -908,7 +908,7 @@ TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
     shot("start.png");
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(name);
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     shot("editor.png");
     Click(form_->Picture2, "OK");
     shot("input-table.png");
@@ -959,7 +959,7 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Click("Run");
     platform_.messages.clear();
-    form_->mAutoCad->trigger();
+    ChooseMenu("Input File", "Start From AutoCad 2000 File");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text,
               "AutoCad 2000 or 2002 File is not ready.\rOpen the AutoCad file which contains the frame in a Layer "
@@ -1035,12 +1035,12 @@ TEST_F(Form1Test, OpenOkSaveKeepsTheSectionsOfTheFile) {
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_EQ(form_->Text18[1]->Text(), "26");
     EXPECT_EQ(form_->Text19[1]->Text(), "41");
-    form_->mSave->trigger();
+    ChooseMenu("Input File", "Save");
     EXPECT_EQ(Read(dir_ / name), before);
 
     // Back in the editor, the last member undone and drawn again: it alone gets the default
     // of its 1 m span.
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     Click("Undo");
     Click("DrawMember");
     const auto& ed = form_->Editor();
@@ -1071,7 +1071,7 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveTheSameModel) {
     Restart();
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("portal.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     const auto& m = form_->Model();
     const auto& t = *table;
@@ -1162,7 +1162,7 @@ TEST_F(Form1Test, SupportAtAJointWithoutMembersIsDroppedWithAMessage) {
     ASSERT_EQ(model::WriteProjectFile("tree.Vor", *m, {}, {}), "");
     Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("tree.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     Click("Undo");
     Click(form_->Picture2, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);

@@ -260,7 +260,7 @@ TEST_F(Form1ViewTest, EditorShowsNoResultControls) {
     Click("Moment");
     ASSERT_TRUE(f.Command34->isVisible());
     ASSERT_TRUE(f.mVelmisket->isEnabled());
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     for (QWidget* w : {static_cast<QWidget*>(f.Command34), static_cast<QWidget*>(f.Label19),
                        static_cast<QWidget*>(f.Text14), static_cast<QWidget*>(f.Picture1)})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();

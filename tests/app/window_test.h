@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -115,6 +117,36 @@ protected:
                 << found.size() << " buttons shown in " << where << " are captioned \"" << caption << "\":" << names
                 << "; name the frame of the one meant";
     }
+    // The user chooses `item` of the menu `title` in the window's menu bar: a click on the
+    // title, then one on the item in the menu that opens (the title alone when it is an item of
+    // the bar itself, as "Help"). The test fails when the title or the item is not shown.
+    void ChooseMenu(const std::string& title, const std::string& item = "",
+                    std::source_location at = std::source_location::current()) {
+        QMenuBar* bar = form_->menuBar();
+        QWindow* window = WindowOf(bar);
+        const auto shown = [](const QList<QAction*>& actions, const std::string& caption) -> QAction* {
+            for (QAction* a : actions)
+                if (a->isVisible() && a->text().remove('&').simplified() == QString::fromStdString(caption).simplified())
+                    return a;
+            return nullptr;
+        };
+        QAction* entry = shown(bar->actions(), title);
+        if (!entry) {
+            ADD_FAILURE_AT(at.file_name(), at.line()) << "the menu bar shows no \"" << title << "\"";
+            return;
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          bar->mapTo(bar->window(), bar->actionGeometry(entry).center()));
+        if (item.empty()) return;
+        QMenu* menu = entry->menu();
+        QAction* choice = menu && menu->isVisible() ? shown(menu->actions(), item) : nullptr;
+        if (!choice) {
+            ADD_FAILURE_AT(at.file_name(), at.line()) << "the menu \"" << title << "\" shows no \"" << item << "\"";
+            if (menu) menu->close();
+            return;
+        }
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(choice).center());
+    }
     // Keys as the user types them: the user clicks into `box`, selects its text and types
     // `text`; the keys go to the top-level window, which hands them to the control that has
     // the focus.
@@ -142,9 +174,9 @@ protected:
         if (!form_->Command24->isHidden())
             Click("Start from Velmisket");
         else if (form_->Picture2->isHidden())
-            form_->mVelmisket->trigger();
+            ChooseMenu("Input File", "Back to Velmisket");
         platform_.dialogAnswers.push_back(name);
-        form_->mOpen->trigger();
+        ChooseMenu("Input File", "Open");
         Click(form_->Picture2, "OK");
     }
     // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
