@@ -355,6 +355,8 @@ TEST_F(Form1Test, SaveRefusesACellThatCannotBeTakenAsTyped) {
             UserType(form_->Text23[1], "-7");
             UserType(c.cell(*form_), c.typed);
             platform_.dialogAnswers.push_back("other.Vor");
+            // Triggered, not chosen in the menu: the menu that opens takes the focus from the
+            // cell, and the cell's lost-focus refill puts its old value back before the Save.
             (saveAs ? form_->mSaveAs : form_->mSave)->trigger();
             ASSERT_EQ(platform_.messages.size(), 1u);
             EXPECT_EQ(platform_.messages[0].text, c.message);
