@@ -104,7 +104,7 @@ struct ReportsWritten {
 // joint forces lie within the physical range of core/limits.h. Returns false otherwise, with
 // a message that names the member, joint, support or box and, for a value out of its range,
 // the range.
-bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
+[[nodiscard]] bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
 
 // --- The stages, in the order of a Run ------------------------------------------------------
 
@@ -200,6 +200,6 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
                        ReportsWritten* written = nullptr);
 
 // Writes the analysis report into `directory`; returns "" or a message.
-std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);
+[[nodiscard]] std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);
 
 }  // namespace analysis

@@ -63,13 +63,13 @@ void Form1::OpenCommand() {
     const std::string name = platform_.OpenFileDialog(model::ProjectFilePattern);
     // A cancelled dialog keeps the current file name, so a later Save writes where it did.
     if (model::IsNoFileName(name)) return;
-    std::string content, error;
-    if (!core::ReadTextFile(name, content, error)) {
+    std::string content;
+    if (const std::string error = core::ReadTextFile(name, content); !error.empty()) {
         platform_.MessageBox(error);
         return;
     }
     model::ProjectFileContents file;
-    if (!model::ReadProjectFile(content, *model_, file, error)) {
+    if (const std::string error = model::ReadProjectFile(content, *model_, file); !error.empty()) {
         platform_.MessageBox("The project file \"" + name + "\" cannot be opened.\r" + error);
         return;
     }

@@ -32,7 +32,7 @@ void TakeRunParameters(const DesignBoxTexts& texts, DesignParameters& p);
 // fc' > 0, fy > 0, covers >= 0, a largest stirrup spacing of at least 1 cm, and for every
 // member a width above 0 and a depth deeper than both covers (each raised to BMin, TMin
 // first). Returns false with the message otherwise.
-bool CheckDesignInput(const model::FrameModel& m, const DesignParameters& p, std::string& message);
+[[nodiscard]] bool CheckDesignInput(const model::FrameModel& m, const DesignParameters& p, std::string& message);
 
 struct DesignRunResult {
     bool Ran = false;                  // false: refused, nothing changed

@@ -31,7 +31,8 @@ std::unique_ptr<Imported> ImportThroughFile(const CadDrawing& d) {
     EXPECT_EQ(cad::ReadDxf(file.string(), back), "");
     fs::remove(file);
     auto out = std::make_unique<Imported>();
-    out->ok = editor::ImportFrameLines(back, *out->m, *out->ed, out->message);
+    out->message = editor::ImportFrameLines(back, *out->m, *out->ed);
+    out->ok = out->message.empty();
     return out;
 }
 
@@ -156,8 +157,9 @@ TEST(CadImport, RefusesMoreLinesOrJointsThanTheModelHolds) {
         CadDrawing previous;
         Line(previous, "Frame", 0, 0, 3, 0);
         auto out = std::make_unique<Imported>();
-        ASSERT_TRUE(editor::ImportFrameLines(previous, *out->m, *out->ed, out->message));
-        EXPECT_FALSE(editor::ImportFrameLines(d, *out->m, *out->ed, out->message)) << row.what;
+        ASSERT_EQ(editor::ImportFrameLines(previous, *out->m, *out->ed), "");
+        out->message = editor::ImportFrameLines(d, *out->m, *out->ed);
+        EXPECT_NE(out->message, "") << row.what;
         EXPECT_NE(out->message.find("501"), std::string::npos) << out->message;
         EXPECT_NE(out->message.find(row.limitWord), std::string::npos) << out->message;
         EXPECT_EQ(out->m->NMembers, 1) << row.what;
@@ -190,7 +192,7 @@ doc.saveas(sys.argv[1])
     ASSERT_EQ(cad::ReadDxf(file.string(), d), "");
     fs::remove(file);
     auto imp = std::make_unique<Imported>();
-    ASSERT_TRUE(editor::ImportFrameLines(d, *imp->m, *imp->ed, imp->message));
+    ASSERT_EQ(editor::ImportFrameLines(d, *imp->m, *imp->ed), "");
     EXPECT_EQ(imp->m->NMembers, 3);
     EXPECT_EQ(imp->m->NJoints, 4);
     EXPECT_EQ(imp->m->MemberJ1[3], 4);
