@@ -189,8 +189,7 @@ using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults
 // becomes the content of `results` only when the Run completes, so a stopped Run leaves the
 // previous results as they were (the stiffness matrix excepted, which is only working
 // storage). After a completed Run, `results` holds this Run's numbers only. The model keeps
-// what the stages write into it (derived properties, EModulus, WyTotal) and LoadCase is 1 at
-// the end.
+// what the stages write into it (derived properties, EModulus, WyTotal).
 // When every result is computed but a report cannot be written, the results are kept and
 // the outcome is ReportNotWritten. `written` (when given) tells which reports this Run wrote,
 // whatever the outcome.

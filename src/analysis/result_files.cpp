@@ -80,7 +80,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
 
     // Station pass: the station values and the critical sections.
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         mqn.Line(" ");
         mqn.Line(" ");
         for (int i = 1; i <= nMembers; ++i) {
@@ -164,7 +163,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
     deform.Line("@@@@@@@@@@@@@@@      Ostravelin  [Displacement (mm)]   " + dateText);
     deform.Line(Repeat('@', 88));
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         deform.EmptyLine();
         deform.EmptyLine();
         for (int i = 1; i <= nMembers; ++i) {
@@ -211,7 +209,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
         }
     }
     deform.Line(EndBanner());
-    m.LoadCase = nCases + 1;
 
     if (!g.ok) {
         for (int c = 1; c <= nCases; ++c)

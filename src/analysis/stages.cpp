@@ -131,7 +131,6 @@ RunOutcome BuildLoadVector(model::FrameModel& m, AnalysisResults& r, AnalysisRep
             for (int c = 1; c <= nCases; ++c) r.FixedEndForce(i, row, c) = 0;
 
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         core::TextWriter w;
         w.Line(Repeat('*', 70));
@@ -428,7 +427,6 @@ RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, Analysi
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     core::TextWriter w;
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         for (int i = 1; i <= nMembers; ++i) {
             int j1 = 0, j2 = 0;
@@ -513,7 +511,6 @@ RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisRe
     }
     core::TextWriter w;
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         // What the members take from a support joint, less what the joint load puts on it:
         // the force the support gives. Each support joint counts once.
@@ -647,7 +644,6 @@ void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r) {
 RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         MemberStationValues values;
         for (int i = 1; i <= nMembers; ++i) {
@@ -678,7 +674,6 @@ RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::
 RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         MemberDeflections deflections;
         for (int i = 1; i <= nMembers; ++i) {

@@ -127,7 +127,6 @@ void Form1::OpenTablePath() {
     view_.JointPageFirst = 1;
     view_.JointPageLast = std::min(m.NJoints, 20);
     Text1->SetText(GeneralForm(m.EModulus));
-    m.LoadCase = 1;
     FillInputPage(false);
     for (QWidget* w : {Label13, Label14, Label15, Label16}) w->hide();
     ShowInputTable();
@@ -279,7 +278,6 @@ void Form1::RunCommand() {
         return;
     }
     Command7->show();
-    model_->LoadCase = 1;
     view_.ViewMode = "Deflection";
     openout->menuAction()->setVisible(true);
     for (QPushButton* b : {Command1, Command2, Command3, Command8, Command9, Command10, Command11, Command12, Command13,

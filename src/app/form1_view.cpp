@@ -83,7 +83,6 @@ void Form1::ShowSlider(int shown) {
 
 void Form1::MomentCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(0);
     auto c = Surface->Draw();
     view::DrawMomentDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), scales_);
@@ -91,7 +90,6 @@ void Form1::MomentCommand() {
 
 void Form1::ShearCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(1);
     auto c = Surface->Draw();
     view::DrawShearDiagram(*c, *model_, *results_, view_, HScroll1[1]->value(), scales_);
@@ -99,7 +97,6 @@ void Form1::ShearCommand() {
 
 void Form1::NormalCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(2);
     auto c = Surface->Draw();
     view::DrawNormalDiagram(*c, *model_, *results_, view_, HScroll1[2]->value(), scales_);
@@ -107,7 +104,6 @@ void Form1::NormalCommand() {
 
 void Form1::CombinedCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
     view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
@@ -125,7 +121,6 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
         afterAnimation_.push_back([this] { DeformationCommand(); });
         return;
     }
-    m.LoadCase = 1;
     view_.ViewMode = "Deflection";
     ShowSlider(3);
     // The deflections are the Run's results even when the window closes during the frames.
@@ -158,7 +153,6 @@ void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, do
 void Form1::FinishedDeformedShape() {
     if (animationPlaying_) return;
     auto& m = *model_;
-    m.LoadCase = 1;
     ShowSlider(3);
     const auto factors = view::DeformFrameFactors();
     DeformedFrame(m, *results_, factors.back());
@@ -307,7 +301,6 @@ void Form1::BandMove(QMouseEvent* e) {
 }
 
 void Form1::BandRelease() {
-    model_->LoadCase = 1;
     {
         auto c = Picture2->Draw();
         c->SetForeColor(platform::QBColor(13));

@@ -14,8 +14,7 @@ double PlottedMoment(const model::FrameModel& m, const analysis::AnalysisResults
 
 std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::FrameModel& m,
                               const analysis::AnalysisResults& r, double maxMemberLength) {
-    m.LoadCase = 1;
-    const int c = 1;
+    const int c = model::FrameModel::LoadCase;
     if (m.NMembers < 1 || m.NJoints < 1) {
         return "There is no frame to draw the moment diagram of.";
     }

@@ -85,7 +85,6 @@ std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& 
         const int j1 = static_cast<int>(m->MemberJ1[i]), j2 = static_cast<int>(m->MemberJ2[i]);
         if (m->EdJointX[j1] > m->EdJointX[j2]) std::swap(m->MemberJ1[i], m->MemberJ2[i]);
     }
-    m->LoadCase = 1;
     for (int j = 1; j <= c; ++j) {
         m->JointX[j] = m->EdJointX[j];
         m->JointY[j] = m->EdJointY[j];

@@ -156,7 +156,7 @@ std::string MomentLabel(double value) { return core::GeneralForm(std::fabs(value
 void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(9));
-    const int lc = std::clamp(m.LoadCase, 0, core::LoadCaseRows - 1);
+    const int lc = model::FrameModel::LoadCase;
     const auto blue = QBColor(9);
     for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
         c.SetDrawWidth(2);
@@ -191,8 +191,7 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
 }
 
 void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
-    m.LoadCase = 1;
-    const int lc = 1;
+    const int lc = model::FrameModel::LoadCase;
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(13));
     const auto magenta = QBColor(13);

@@ -47,7 +47,7 @@ inline constexpr double CombinedRowLimits[3] = {4600, 10000, 14500};
 inline constexpr double PanelTops[3] = {500, 5100, 10100};
 inline constexpr double PanelBottoms[3] = {5000, 10000, 15000};
 
-// Each page sets LoadCase to 1. The moment and combined pages store the moments they draw
+// The moment and combined pages store the moments they draw
 // (SecMoment of load case 1), the deformed shape page the deflections (SecDeflX, SecDeflY);
 // these are the analysis's own station values. A view without a scale draws nothing.
 void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,

@@ -1081,7 +1081,6 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
     EXPECT_EQ(m.MinSteelRatio, t.MinSteelRatio);
     EXPECT_EQ(m.MaxSteelRatio, t.MaxSteelRatio);
     EXPECT_EQ(m.ModelFromFile, t.ModelFromFile);
-    EXPECT_EQ(m.LoadCase, t.LoadCase);
     const std::pair<const char*, const model::JointTable model::FrameModel::*> joints[] = {
         {"JointX", &model::FrameModel::JointX}, {"JointY", &model::FrameModel::JointY},
         {"EdJointX", &model::FrameModel::EdJointX}, {"EdJointY", &model::FrameModel::EdJointY}};
