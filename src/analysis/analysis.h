@@ -145,12 +145,12 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
                               core::MessageSink& sink);
 
 // Step 7: MemberEndForce, NormalStart, NormalEnd, ShearStart, ShearEnd and section D.
-RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeMemberForces(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                                core::MessageSink& sink);
 
 // Step 8: Reaction at every support joint (member end forces there less the joint load
 // applied there, each joint counted once) and section E.
-RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeReactions(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                             core::MessageSink& sink);
 
 // After step 8: the reactions balance the applied loads (joint loads and member loads, own
@@ -163,13 +163,13 @@ void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r);
 
 // Step 10: SecNormal, SecShear, SecMoment (and the envelope of unloaded members), then the
 // deflections SecDeflX and SecDeflY, at the 21 stations of every member.
-RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
-RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
+RunOutcome ComputeStationValues(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
+RunOutcome ComputeStationDeflections(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
 
 // Step 12: the critical sections, MaxDeflection and the three result files "VorMQN.txt",
 // "VorDeform.txt" and "VorMaxMQN.txt" in `directory`, dated `date`. A file that cannot be
 // written gives a message and ReportNotWritten; `written` (when given) tells which were.
-RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
+RunOutcome WriteResultFiles(const model::FrameModel& m, AnalysisResults& r, const core::Date& date,
                             const std::string& directory, core::MessageSink& sink,
                             ReportsWritten* written = nullptr);
 
@@ -181,7 +181,7 @@ double RoundFive(double v);
 // Step 11, the deformed-shape view. It is called after the analysis report has been closed
 // and leaves SecDeflX and SecDeflY as the result files report them. Without a view, the
 // deflections of step 10 stand; the view computes them by the same station routine.
-using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults&)>;
+using DeformedShapeView = std::function<void(const model::FrameModel&, AnalysisResults&)>;
 
 // Runs the stages in order on the model and the modulus `modulus` (t/cm2, the number of the
 // modulus box) and writes the four reports into `directory`. The results are computed in a

@@ -61,7 +61,7 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 
 }  // namespace
 
-RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
+RunOutcome WriteResultFiles(const model::FrameModel& m, AnalysisResults& r, const core::Date& date,
                             const std::string& directory, core::MessageSink& sink, ReportsWritten* written) {
     ReportsWritten none;
     ReportsWritten& done = written != nullptr ? *written : none;

@@ -422,7 +422,7 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
 
 // ---- Step 7 --------------------------------------------------------------------------------
 
-RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeMemberForces(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                                core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     core::TextWriter w;
@@ -498,7 +498,7 @@ RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, Analysi
 
 // ---- Step 8 --------------------------------------------------------------------------------
 
-RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeReactions(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                             core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nSupports = SupportCount(m), nCases = LoadCaseCount(m);
     std::vector<char> isSupport(static_cast<std::size_t>(JointRows), 0);
@@ -641,7 +641,7 @@ void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r) {
     if (r.NormalBase < 0.1) r.NormalBase = 10;
 }
 
-RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+RunOutcome ComputeStationValues(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
         FiniteGuard g;
@@ -671,7 +671,7 @@ RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::
     return RunOutcome::Completed;
 }
 
-RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+RunOutcome ComputeStationDeflections(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
         FiniteGuard g;

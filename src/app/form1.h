@@ -105,9 +105,9 @@ public:
     void CombinedCommand();
     void DeformationCommand();
     // The animated deformed shape of `m` and `r` (the Run passes its working results).
-    void DeformationView(model::FrameModel& m, analysis::AnalysisResults& r);
+    void DeformationView(const model::FrameModel& m, analysis::AnalysisResults& r);
     // One frame of the deformed shape at frame factor f, on the view as the controls hold it.
-    void DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f);
+    void DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults& r, double f);
     // The last frame of the animation at once, without playing it (the redraw of a view
     // command).
     void FinishedDeformedShape();

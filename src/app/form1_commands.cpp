@@ -265,7 +265,7 @@ void Form1::RunCommand() {
     analysis::ReportsWritten written;
     const auto outcome = analysis::RunAnalysis(
         *model_, *results_, modulus, platform_.Today(), platform_, ".",
-        [this](model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); }, &written);
+        [this](const model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); }, &written);
     // A report entry offers only a file that this Run wrote: one left by an earlier Run
     // belongs to other results.
     VorelOut->setEnabled(written.Output);

@@ -115,7 +115,7 @@ void Form1::DeformationCommand() {
     DeformationView(*model_, *results_);
 }
 
-void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) {
+void Form1::DeformationView(const model::FrameModel& m, analysis::AnalysisResults& r) {
     // The animation is never nested: a second start waits in the queue of commands.
     if (animationPlaying_) {
         afterAnimation_.push_back([this] { DeformationCommand(); });
@@ -142,7 +142,7 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
     RunQueuedCommands();
 }
 
-void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f) {
+void Form1::DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults& r, double f) {
     // Each frame reads the view as the controls hold it now: the slider, the scroll bars, the
     // zoom and the member zoom box.
     scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());

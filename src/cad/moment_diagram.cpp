@@ -12,7 +12,7 @@ double PlottedMoment(const model::FrameModel& m, const analysis::AnalysisResults
     return -analysis::MemberStation(m, r, member, station, 1).Moment;
 }
 
-std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::FrameModel& m,
+std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                               const analysis::AnalysisResults& r, double maxMemberLength) {
     const int c = model::FrameModel::LoadCase;
     if (m.NMembers < 1 || m.NJoints < 1) {

@@ -24,7 +24,7 @@ double PlottedMoment(const model::FrameModel& m, const analysis::AnalysisResults
 // with a distributed load whose shape code is not 11, 10 or 1 gets its end ordinates only.
 // Returns an empty string, or a message when there is no member to draw or a value cannot be
 // drawn (not a number).
-[[nodiscard]] std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::FrameModel& m,
+[[nodiscard]] std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
                                             const analysis::AnalysisResults& r, double maxMemberLength);
 
 }  // namespace cad

@@ -153,7 +153,7 @@ std::string MemberLoadLabel(double value, bool printedForm) {
 std::string ForceLabel(double value) { return core::GeneralForm(std::fabs(value)) + " t"; }
 std::string MomentLabel(double value) { return core::GeneralForm(std::fabs(value)) + " m.t"; }
 
-void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
+void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, const model::FrameModel& m) {
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(9));
     const int lc = model::FrameModel::LoadCase;
@@ -190,7 +190,7 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
     }
 }
 
-void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
+void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, const model::FrameModel& m) {
     const int lc = model::FrameModel::LoadCase;
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(13));
@@ -245,8 +245,8 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameMod
     }
 }
 
-void RedrawEditor(platform::Canvas& c, EditorState& ed, model::FrameModel& m, const model::EditorGrid& grid,
-                  RedrawOrder order) {
+void RedrawEditor(platform::Canvas& c, EditorState& ed, const model::FrameModel& m,
+                  const model::EditorGrid& grid, RedrawOrder order) {
     c.Clear();
     DrawEditorGrid(c, ed, grid);
     DrawEditorMembers(c, ed, m);

@@ -225,7 +225,7 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
 
 }  // namespace
 
-void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Shear, m, r, screen, sliders.Shear);
@@ -244,7 +244,7 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     table.rows.End();
 }
 
-void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Moment, m, r, screen, sliders.Moment);
@@ -264,7 +264,7 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     table.rows.End();
 }
 
-void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Normal, m, r, screen, sliders.Normal);
@@ -283,7 +283,7 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
     table.rows.End();
 }
 
-void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const PageEdges e;
@@ -360,7 +360,7 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     }
 }
 
-void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        const view::ViewState& v, const Sliders& sliders) {
     if (!view::HasScale(v)) return;
     const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);

@@ -326,7 +326,7 @@ TEST_F(Reports, DeformedShapeViewRunsAfterReportIsClosed) {
     testing_frames::TempDir dir;
     const auto outcome = analysis::RunAnalysis(
         f.m, *r, 200, testing_frames::TestDate, sink, dir.path(),
-        [&](model::FrameModel&, analysis::AnalysisResults& results) {
+        [&](const model::FrameModel&, analysis::AnalysisResults& results) {
             const std::string report = dir.Read("vorOutput.txt");
             reportWasComplete = report.size() > 72 && report.substr(report.size() - 72) == S('-', 70) + "\r\n";
             results.SecDeflY(1, 11, 1) = 0.5;  // what the view left: -0.0079012 / 2 + 0.5 m at mid-span
