@@ -192,8 +192,9 @@ TEST(Files, WriteReplacesWholeFileAndReadsBack) {
 TEST(Files, UnwritableDirectoryGivesMessage) {
     const std::string msg = core::WriteTextFile("no_such_dir_xyz/file.txt", "x");
     EXPECT_NE(msg.find("cannot be written"), std::string::npos);
-    std::string content;
+    std::string content = "kept";
     EXPECT_NE(core::ReadTextFile("no_such_dir_xyz/file.txt", content), "");
+    EXPECT_EQ(content, "kept");
 }
 
 TEST(FormatDate, EnglishMonthNames) {
