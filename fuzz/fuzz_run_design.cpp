@@ -75,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto start = std::chrono::steady_clock::now();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     model::ProjectFileContents file;
-    std::string error;
-    if (!model::ReadProjectFile(text, *base, file, error)) return 0;
+    if (!model::ReadProjectFile(text, *base, file).empty()) return 0;
 
     // Open: the derived values and the boxes the file fills.
     model::FrameModel& m = *file.Model;

@@ -105,9 +105,9 @@ public:
     void CombinedCommand();
     void DeformationCommand();
     // The animated deformed shape of `m` and `r` (the Run passes its working results).
-    void DeformationView(model::FrameModel& m, analysis::AnalysisResults& r);
+    void DeformationView(const model::FrameModel& m, analysis::AnalysisResults& r);
     // One frame of the deformed shape at frame factor f, on the view as the controls hold it.
-    void DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f);
+    void DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults& r, double f);
     // The last frame of the animation at once, without playing it (the redraw of a view
     // command).
     void FinishedDeformedShape();
@@ -179,7 +179,7 @@ private:
     // After Open and the editor's OK: Next and the go-to boxes when the frame has more
     // members or more joints than one page shows; Back hidden.
     void ShowPaging();
-    bool StoreRunInput(std::string& message);
+    [[nodiscard]] bool StoreRunInput(std::string& message);
     void ShowResultCommands(bool shown);
     void ClearResults();
     void ShowInputTable();
@@ -413,7 +413,7 @@ private:
     void TakeFrameFromDrawing();
     // Takes the held drawing, or reads the DXF file the user names; false when the dialog
     // was cancelled or the file cannot be read (`reason` then names the file and why).
-    bool AttachDrawing(std::string& reason);
+    [[nodiscard]] bool AttachDrawing(std::string& reason);
     // `drawing` becomes the held drawing, in its file or not. The held drawing's contents are
     // replaced, so the drawing window's pointer to it stays good.
     void HoldDrawing(cad::CadDrawing drawing, bool inFile);
@@ -427,8 +427,8 @@ private:
     // anew from its file (as it is in memory when it has none yet), the program's earlier
     // output of that kind left out, `draw` run on it, and the result held, shown with what
     // was drawn in view, and saved. False when the file cannot be read or `draw` refuses
-    // (its message is shown); the held drawing then stays as it was.
-    bool DrawOutput(std::string_view kind, const std::function<bool(cad::CadDrawing&, std::string&)>& draw);
+    // (it returns a message, which is shown); the held drawing then stays as it was.
+    bool DrawOutput(std::string_view kind, const std::function<std::string(cad::CadDrawing&)>& draw);
     // Writes the held drawing to its file; false, with a message naming the file, when it
     // cannot be written (the drawing stays in memory, the file as it was).
     bool SaveCadDrawing();

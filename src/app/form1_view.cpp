@@ -83,7 +83,6 @@ void Form1::ShowSlider(int shown) {
 
 void Form1::MomentCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(0);
     auto c = Surface->Draw();
     view::DrawMomentDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), scales_);
@@ -91,7 +90,6 @@ void Form1::MomentCommand() {
 
 void Form1::ShearCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(1);
     auto c = Surface->Draw();
     view::DrawShearDiagram(*c, *model_, *results_, view_, HScroll1[1]->value(), scales_);
@@ -99,7 +97,6 @@ void Form1::ShearCommand() {
 
 void Form1::NormalCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(2);
     auto c = Surface->Draw();
     view::DrawNormalDiagram(*c, *model_, *results_, view_, HScroll1[2]->value(), scales_);
@@ -107,7 +104,6 @@ void Form1::NormalCommand() {
 
 void Form1::CombinedCommand() {
     if (animationPlaying_) return;
-    model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
     view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
@@ -119,13 +115,12 @@ void Form1::DeformationCommand() {
     DeformationView(*model_, *results_);
 }
 
-void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) {
+void Form1::DeformationView(const model::FrameModel& m, analysis::AnalysisResults& r) {
     // The animation is never nested: a second start waits in the queue of commands.
     if (animationPlaying_) {
         afterAnimation_.push_back([this] { DeformationCommand(); });
         return;
     }
-    m.LoadCase = 1;
     view_.ViewMode = "Deflection";
     ShowSlider(3);
     // The deflections are the Run's results even when the window closes during the frames.
@@ -147,7 +142,7 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
     RunQueuedCommands();
 }
 
-void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f) {
+void Form1::DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults& r, double f) {
     // Each frame reads the view as the controls hold it now: the slider, the scroll bars, the
     // zoom and the member zoom box.
     scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());
@@ -158,7 +153,6 @@ void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, do
 void Form1::FinishedDeformedShape() {
     if (animationPlaying_) return;
     auto& m = *model_;
-    m.LoadCase = 1;
     ShowSlider(3);
     const auto factors = view::DeformFrameFactors();
     DeformedFrame(m, *results_, factors.back());
@@ -307,7 +301,6 @@ void Form1::BandMove(QMouseEvent* e) {
 }
 
 void Form1::BandRelease() {
-    model_->LoadCase = 1;
     {
         auto c = Picture2->Draw();
         c->SetForeColor(platform::QBColor(13));

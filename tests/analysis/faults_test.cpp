@@ -56,7 +56,6 @@ TEST(Faults, UndefinedLoadShapeStopsRunAndKeepsModel) {
     EXPECT_EQ(f.m.NMembers, 2);
     EXPECT_EQ(f.m.Py[2][1], -5);
     EXPECT_EQ(f.m.UorT[2][1], 0);
-    EXPECT_EQ(f.m.LoadCase, 1);
 }
 
 // ---- Refusals before any stage ---------------------------------------------------------------

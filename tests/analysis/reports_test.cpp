@@ -326,10 +326,9 @@ TEST_F(Reports, DeformedShapeViewRunsAfterReportIsClosed) {
     testsupport::ScratchDir dir;
     const auto outcome = analysis::RunAnalysis(
         f.m, *r, 200, testing_frames::TestDate, sink, dir.path(),
-        [&](model::FrameModel& m, analysis::AnalysisResults& results) {
+        [&](const model::FrameModel&, analysis::AnalysisResults& results) {
             const std::string report = dir.Read("vorOutput.txt");
             reportWasComplete = report.size() > 72 && report.substr(report.size() - 72) == S('-', 70) + "\r\n";
-            EXPECT_EQ(m.LoadCase, 1);
             results.SecDeflY(1, 11, 1) = 0.5;  // what the view left: -0.0079012 / 2 + 0.5 m at mid-span
         });
     ASSERT_EQ(outcome, RunOutcome::Completed);

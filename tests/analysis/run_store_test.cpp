@@ -96,7 +96,7 @@ TEST(RunStore, DeflectionsComeFromTheStationRoutineOrTheView) {
     bool reportThere = false;
     const auto outcome = analysis::RunAnalysis(
         g.m, *r, testing_frames::Modulus, testing_frames::TestDate, sink, dir.path(),
-        [&](model::FrameModel&, AnalysisResults& work) {
+        [&](const model::FrameModel&, AnalysisResults& work) {
             ++calls;
             reportThere = dir.Has("vorOutput.txt");
             for (int s = 1; s <= core::Stations; ++s) work.SecDeflY(2, s, 1) = 0;  // a view that flattens the beam

@@ -175,8 +175,8 @@ TEST_F(Form1DesignTest, MemberThatCannotBeDesignedIsNamedAndRunGoesOn) {
     Design();
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text.rfind("Member 2 is not designed", 0), 0u) << platform_.messages[0].text;
-    std::string report, error;
-    ASSERT_TRUE(core::ReadTextFile((dir_ / "VorSDesign.txt").string(), report, error)) << error;
+    std::string report;
+    ASSERT_EQ(core::ReadTextFile((dir_ / "VorSDesign.txt").string(), report), "");
     EXPECT_NE(report.find("Member 2 is not designed"), std::string::npos);
     EXPECT_EQ(f.DesignArrays().NotDesigned[2], 1);
     EXPECT_EQ(f.DesignArrays().NotDesigned[3], 0);

@@ -66,8 +66,8 @@ protected:
     void Restart() { NewWindow(false); }
 
     static std::string Read(const fs::path& p) {
-        std::string content, error;
-        EXPECT_TRUE(core::ReadTextFile(p.string(), content, error)) << error;
+        std::string content;
+        EXPECT_EQ(core::ReadTextFile(p.string(), content), "");
         return content;
     }
 
@@ -316,8 +316,7 @@ TEST_F(Form1Test, ValueTypedIntoACellIsSavedWithTheCursorStillInIt) {
         const std::string content = Read(dir_ / c.file);
         EXPECT_NE(content.find(std::string("Input File:  ") + c.file + "    @@@"), std::string::npos);
         model::ProjectFileContents read;
-        std::string error;
-        ASSERT_TRUE(model::ReadProjectFile(content, model::FrameModel{}, read, error)) << error;
+        ASSERT_EQ(model::ReadProjectFile(content, model::FrameModel{}, read), "");
         EXPECT_DOUBLE_EQ(c.stored(*read.Model), c.expected);
         EXPECT_DOUBLE_EQ(c.stored(form_->Model()), c.expected);
         EXPECT_EQ(QApplication::focusWidget(), cell);  // the cursor never left the cell
@@ -392,8 +391,7 @@ TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     ChooseMenu("Input File", "Save");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     model::ProjectFileContents read;
-    std::string error;
-    ASSERT_TRUE(model::ReadProjectFile(Read(dir_ / "frame.Vor"), model::FrameModel{}, read, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(Read(dir_ / "frame.Vor"), model::FrameModel{}, read), "");
     EXPECT_EQ(read.Model->Wy[1][1], -2);
     EXPECT_EQ(read.Model->Py[2][1], -4);
 }
@@ -412,9 +410,7 @@ TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
     ASSERT_TRUE(fs::is_symlink(dir_ / "link.Vor"));
     EXPECT_EQ(fs::read_symlink(dir_ / "link.Vor"), "projects/real.Vor");
     model::ProjectFileContents read;
-    std::string error;
-    ASSERT_TRUE(model::ReadProjectFile(Read(dir_ / "projects" / "real.Vor"), model::FrameModel{}, read, error))
-        << error;
+    ASSERT_EQ(model::ReadProjectFile(Read(dir_ / "projects" / "real.Vor"), model::FrameModel{}, read), "");
     EXPECT_EQ(read.Model->NMembers, 2);
     EXPECT_EQ(read.Model->Py[2][1], -4);
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: link.Vor");
@@ -1087,7 +1083,6 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveTheSameModel) {
     EXPECT_EQ(m.MinSteelRatio, t.MinSteelRatio);
     EXPECT_EQ(m.MaxSteelRatio, t.MaxSteelRatio);
     EXPECT_EQ(m.ModelFromFile, t.ModelFromFile);
-    EXPECT_EQ(m.LoadCase, t.LoadCase);
     const std::pair<const char*, const model::JointTable model::FrameModel::*> joints[] = {
         {"JointX", &model::FrameModel::JointX}, {"JointY", &model::FrameModel::JointY},
         {"EdJointX", &model::FrameModel::EdJointX}, {"EdJointY", &model::FrameModel::EdJointY}};

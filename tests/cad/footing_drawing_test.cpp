@@ -80,9 +80,8 @@ protected:
     fs::path Draw(const std::vector<Support>& supports, double soil, std::vector<std::string>& warnings) {
         const Frame frame = Supports(supports);
         cad::CadDrawing d;
-        std::string layer, message;
-        EXPECT_TRUE(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {soil, 300, 2000}, warnings, message))
-            << message;
+        std::string layer;
+        EXPECT_EQ(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {soil, 300, 2000}, warnings), "");
         const fs::path file = dir_ / "footings.dxf";
         EXPECT_EQ(cad::WriteDxf(d, file.string()), "");
         return file;
@@ -148,9 +147,9 @@ TEST(FootingOverhang, ColumnStandsOnFootingOnlyWithinItsEdges) {
 TEST_F(FootingDrawing, OverhangingColumnWarnsNamingJointAndMarksItsRow) {
     const Frame frame = Supports(Portal());
     cad::CadDrawing d;
-    std::string layer, message;
+    std::string layer;
     std::vector<std::string> warnings;
-    ASSERT_TRUE(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {1.0, 300, 2000}, warnings, message));
+    ASSERT_EQ(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {1.0, 300, 2000}, warnings), "");
     ASSERT_EQ(warnings.size(), 1u);
     // PC 140 x 270, RC 80 x 210, e = 5.2746 / (1.1 x 5.3791) = 0.891 m: 4.14 cm.
     EXPECT_EQ(warnings[0],
@@ -274,9 +273,9 @@ TEST_F(FootingDrawing, TableTitleGoesAboveTheLabelOfAWideFooting) {
     for (const Case& c : cases) {
         const Frame frame = Supports(c.supports);
         cad::CadDrawing d;
-        std::string layer, message;
+        std::string layer;
         std::vector<std::string> warnings;
-        ASSERT_TRUE(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {1.0, 300, 2000}, warnings, message));
+        ASSERT_EQ(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {1.0, 300, 2000}, warnings), "");
         int titles = 0;
         for (const auto& ent : d.Entities())
             if (ent.kind == cad::EntityKind::Text && ent.text == "Foundations Table") {

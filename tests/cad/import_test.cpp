@@ -30,7 +30,8 @@ std::unique_ptr<Imported> ImportThroughFile(const CadDrawing& d) {
     CadDrawing back;
     EXPECT_EQ(cad::ReadDxf(file.string(), back), "");
     auto out = std::make_unique<Imported>();
-    out->ok = editor::ImportFrameLines(back, *out->m, *out->ed, out->message);
+    out->message = editor::ImportFrameLines(back, *out->m, *out->ed);
+    out->ok = out->message.empty();
     return out;
 }
 
@@ -155,8 +156,9 @@ TEST(CadImport, RefusesMoreLinesOrJointsThanTheModelHolds) {
         CadDrawing previous;
         Line(previous, "Frame", 0, 0, 3, 0);
         auto out = std::make_unique<Imported>();
-        ASSERT_TRUE(editor::ImportFrameLines(previous, *out->m, *out->ed, out->message));
-        EXPECT_FALSE(editor::ImportFrameLines(d, *out->m, *out->ed, out->message)) << row.what;
+        ASSERT_EQ(editor::ImportFrameLines(previous, *out->m, *out->ed), "");
+        out->message = editor::ImportFrameLines(d, *out->m, *out->ed);
+        EXPECT_NE(out->message, "") << row.what;
         EXPECT_NE(out->message.find("501"), std::string::npos) << out->message;
         EXPECT_NE(out->message.find(row.limitWord), std::string::npos) << out->message;
         EXPECT_EQ(out->m->NMembers, 1) << row.what;
@@ -189,7 +191,7 @@ doc.saveas(sys.argv[1])
     CadDrawing d;
     ASSERT_EQ(cad::ReadDxf(file.string(), d), "");
     auto imp = std::make_unique<Imported>();
-    ASSERT_TRUE(editor::ImportFrameLines(d, *imp->m, *imp->ed, imp->message));
+    ASSERT_EQ(editor::ImportFrameLines(d, *imp->m, *imp->ed), "");
     EXPECT_EQ(imp->m->NMembers, 3);
     EXPECT_EQ(imp->m->NJoints, 4);
     EXPECT_EQ(imp->m->MemberJ1[3], 4);

@@ -567,12 +567,12 @@ TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
     std::string message;
     ASSERT_TRUE(editor::ConvertDrawing(ed, *d.m, {}, message)) << message;
 
-    std::string content, error;
-    ASSERT_TRUE(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/editor_portal.Vor", content, error));
+    std::string content;
+    ASSERT_EQ(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/editor_portal.Vor", content), "");
     auto current = std::make_unique<model::FrameModel>();
     model::ResetModel(*current);
     model::ProjectFileContents file;
-    ASSERT_TRUE(model::ReadProjectFile(content, *current, file, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(content, *current, file), "");
     model::DeriveOpenedModel(*file.Model);
 
     core::MessageRecorder sink;

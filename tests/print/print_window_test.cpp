@@ -63,7 +63,6 @@ protected:
         form_->Results().SecMoment(2, 7, 1) = 12345;
         form_->Results().SecDeflY(2, 7, 1) = 12345;
         form_->View().ViewOriginY = 3000;
-        form_->Model().LoadCase = 0;
     }
 
     std::vector<QPushButton*> PrintButtons() const {
@@ -87,7 +86,6 @@ TEST_F(PrintWindowTest, EveryPrintButtonPrintsOnePage) {
         const std::string text = PdfText(file);
         EXPECT_NE(text.find("Ostravelin Program"), std::string::npos);
         EXPECT_NE(text.find(headings[k]), std::string::npos) << text;
-        EXPECT_EQ(form_->Model().LoadCase, 1);
         ++k;
     }
     EXPECT_EQ(platform_.printRequests.size(), 6u);
