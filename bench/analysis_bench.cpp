@@ -128,8 +128,8 @@ void ResultFilesOnly(benchmark::State& state, model::FrameModel (*make)()) {
 // Open: reading the project file, its fields and the values derived from them.
 void OpenProjectFile(benchmark::State& state, model::FrameModel (*make)()) {
     model::FrameModel m = make();
-    std::string content, error;
-    if (!model::ComposeProjectFile(m, model::ProjectBoxes{}, model::EditorGrid{}, "Frame.Vor", content, error))
+    std::string content;
+    if (!model::ComposeProjectFile(m, model::ProjectBoxes{}, model::EditorGrid{}, "Frame.Vor", content).empty())
         state.SkipWithError("the project file was not composed");
     const Scratch scratch;
     const std::filesystem::path& dir = scratch.dir;
@@ -140,7 +140,7 @@ void OpenProjectFile(benchmark::State& state, model::FrameModel (*make)()) {
     for (auto _ : state) {
         std::string text;
         model::ProjectFileContents file;
-        if (!core::ReadTextFile(path, text, error) || !model::ReadProjectFile(text, *current, file, error)) {
+        if (!core::ReadTextFile(path, text).empty() || !model::ReadProjectFile(text, *current, file).empty()) {
             state.SkipWithError("the project file was not read");
             break;
         }

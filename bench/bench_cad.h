@@ -40,15 +40,15 @@ struct Designed {
 // The detail sheet and then the footings drawn into `drawing`, each as its own command's
 // output; "" or the reason it failed.
 inline std::string DrawSheetAndFootings(const Designed& s, cad::CadDrawing& drawing) {
-    std::string acadLayer, message;
+    std::string acadLayer;
     std::vector<std::string> notices;
     drawing.BeginOutput(cad::DetailsOutput);
-    if (!cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, message, notices))
-        return "the detail sheet was not drawn: " + message;
+    std::string message = cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, notices);
+    if (!message.empty()) return "the detail sheet was not drawn: " + message;
     drawing.BeginOutput(cad::FoundationsOutput);
     std::vector<std::string> warnings;
-    if (!cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings, message))
-        return "the footings were not drawn: " + message;
+    message = cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
+    if (!message.empty()) return "the footings were not drawn: " + message;
     return "";
 }
 

@@ -105,11 +105,12 @@ void c_ComposeReadSheet(benchmark::State& state) {
     cad::CadDrawing drawing;
     std::string error = cad::ReadDxf(s.sheetFile, drawing);
     if (error.empty()) {
-        std::string acadLayer, message;
+        std::string acadLayer;
         std::vector<std::string> warnings;
         drawing.BeginOutput(cad::FoundationsOutput);
-        if (!cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings, message))
-            error = "the footings were not drawn: " + message;
+        const std::string message =
+            cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
+        if (!message.empty()) error = "the footings were not drawn: " + message;
     }
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
@@ -133,12 +134,12 @@ void d_FoundationsCommand(benchmark::State& state) {
         cad::CadDrawing drawing;
         std::string error = cad::ReadDxf(file, drawing);
         if (error.empty()) {
-            std::string acadLayer, message;
+            std::string acadLayer;
             std::vector<std::string> warnings;
             drawing.BeginOutput(cad::FoundationsOutput);
-            if (!cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings,
-                                            message))
-                error = "the footings were not drawn: " + message;
+            const std::string message =
+                cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
+            if (!message.empty()) error = "the footings were not drawn: " + message;
         }
         if (error.empty()) error = cad::WriteDxf(drawing, file);
         if (!error.empty()) {

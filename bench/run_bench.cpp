@@ -46,9 +46,11 @@ void OpenRunAndReports(benchmark::State& state) {
     auto results = std::make_unique<analysis::AnalysisResults>();
     NullSink sink;
     for (auto _ : state) {
-        std::string content, error;
+        std::string content;
         model::ProjectFileContents opened;
-        if (!core::ReadTextFile(file, content, error) || !model::ReadProjectFile(content, *current, opened, error)) {
+        std::string error = core::ReadTextFile(file, content);
+        if (error.empty()) error = model::ReadProjectFile(content, *current, opened);
+        if (!error.empty()) {
             state.SkipWithError(error.c_str());
             break;
         }

@@ -100,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         auto m = std::make_unique<model::FrameModel>(*base);
         auto ed = std::make_unique<editor::EditorState>();
-        std::string message;
-        if (editor::ImportFrameLines(*drawing, *m, *ed, message)) {
+        if (editor::ImportFrameLines(*drawing, *m, *ed).empty()) {
             if (m->NMembers < 0 || m->NMembers > core::MaxMembers || m->NJoints < 0 || m->NJoints > core::MaxJoints ||
                 ed->EdNMembers != m->NMembers || ed->EdNJoints != m->NJoints)
                 Fail("the frame taken has impossible counts");
@@ -110,7 +109,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     m->MemberJ2[i] > m->NJoints)
                     Fail("a member of the frame taken ends at no joint", std::to_string(i));
         } else {
-            if (message.empty()) Fail("the frame was refused without a message");
             if (m->NMembers != base->NMembers || ed->EdNMembers != 0) Fail("a refused frame changed the model");
         }
     }

@@ -17,18 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     model::ProjectFileContents contents;
-    std::string error;
-    if (!model::ReadProjectFile(text, *base, contents, error)) {
-        if (error.empty()) std::abort();
-        return 0;
-    }
+    if (!model::ReadProjectFile(text, *base, contents).empty()) return 0;
     model::FrameModel& m = *contents.Model;
     model::DeriveOpenedModel(m);
     model::ProjectBoxes boxes;
     std::string written;
-    if (!model::ComposeProjectFile(m, boxes, contents.Grid, "fuzz.Vor", written, error)) std::abort();
+    if (!model::ComposeProjectFile(m, boxes, contents.Grid, "fuzz.Vor", written).empty()) std::abort();
     model::ProjectFileContents again;
-    if (!model::ReadProjectFile(written, *base, again, error)) std::abort();
+    if (!model::ReadProjectFile(written, *base, again).empty()) std::abort();
     if (again.Model->NJoints != m.NJoints || again.Model->NMembers != m.NMembers ||
         again.Model->NSupports != m.NSupports)
         std::abort();

@@ -104,7 +104,7 @@ struct ReportsWritten {
 // joint forces lie within the physical range of core/limits.h. Returns false otherwise, with
 // a message that names the member, joint, support or box and, for a value out of its range,
 // the range.
-bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
+[[nodiscard]] bool CheckModelForRun(const model::FrameModel& m, double modulus, std::string& message);
 
 // --- The stages, in the order of a Run ------------------------------------------------------
 
@@ -145,12 +145,12 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
                               core::MessageSink& sink);
 
 // Step 7: MemberEndForce, NormalStart, NormalEnd, ShearStart, ShearEnd and section D.
-RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeMemberForces(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                                core::MessageSink& sink);
 
 // Step 8: Reaction at every support joint (member end forces there less the joint load
 // applied there, each joint counted once) and section E.
-RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeReactions(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                             core::MessageSink& sink);
 
 // After step 8: the reactions balance the applied loads (joint loads and member loads, own
@@ -163,13 +163,13 @@ void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r);
 
 // Step 10: SecNormal, SecShear, SecMoment (and the envelope of unloaded members), then the
 // deflections SecDeflX and SecDeflY, at the 21 stations of every member.
-RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
-RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
+RunOutcome ComputeStationValues(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
+RunOutcome ComputeStationDeflections(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink);
 
 // Step 12: the critical sections, MaxDeflection and the three result files "VorMQN.txt",
 // "VorDeform.txt" and "VorMaxMQN.txt" in `directory`, dated `date`. A file that cannot be
 // written gives a message and ReportNotWritten; `written` (when given) tells which were.
-RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
+RunOutcome WriteResultFiles(const model::FrameModel& m, AnalysisResults& r, const core::Date& date,
                             const std::string& directory, core::MessageSink& sink,
                             ReportsWritten* written = nullptr);
 
@@ -181,7 +181,7 @@ double RoundFive(double v);
 // Step 11, the deformed-shape view. It is called after the analysis report has been closed
 // and leaves SecDeflX and SecDeflY as the result files report them. Without a view, the
 // deflections of step 10 stand; the view computes them by the same station routine.
-using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults&)>;
+using DeformedShapeView = std::function<void(const model::FrameModel&, AnalysisResults&)>;
 
 // Runs the stages in order on the model and the modulus `modulus` (t/cm2, the number of the
 // modulus box) and writes the four reports into `directory`. The results are computed in a
@@ -189,8 +189,7 @@ using DeformedShapeView = std::function<void(model::FrameModel&, AnalysisResults
 // becomes the content of `results` only when the Run completes, so a stopped Run leaves the
 // previous results as they were (the stiffness matrix excepted, which is only working
 // storage). After a completed Run, `results` holds this Run's numbers only. The model keeps
-// what the stages write into it (derived properties, EModulus, WyTotal) and LoadCase is 1 at
-// the end.
+// what the stages write into it (derived properties, EModulus, WyTotal).
 // When every result is computed but a report cannot be written, the results are kept and
 // the outcome is ReportNotWritten. `written` (when given) tells which reports this Run wrote,
 // whatever the outcome.
@@ -200,6 +199,6 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
                        ReportsWritten* written = nullptr);
 
 // Writes the analysis report into `directory`; returns "" or a message.
-std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);
+[[nodiscard]] std::string CloseAnalysisReport(const AnalysisReport& report, const std::string& directory);
 
 }  // namespace analysis

@@ -58,7 +58,7 @@ std::string PathIn(const std::string& directory, std::string_view name) {
 
 }  // namespace
 
-RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core::Date& date,
+RunOutcome WriteResultFiles(const model::FrameModel& m, AnalysisResults& r, const core::Date& date,
                             const std::string& directory, core::MessageSink& sink, ReportsWritten* written) {
     ReportsWritten none;
     ReportsWritten& done = written != nullptr ? *written : none;
@@ -77,7 +77,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
 
     // Station pass: the station values and the critical sections.
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         mqn.Line(" ");
         mqn.Line(" ");
         for (int i = 1; i <= nMembers; ++i) {
@@ -161,7 +160,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
     deform.Line("@@@@@@@@@@@@@@@      Ostravelin  [Displacement (mm)]   " + dateText);
     deform.Line(Repeat('@', 88));
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         deform.EmptyLine();
         deform.EmptyLine();
         for (int i = 1; i <= nMembers; ++i) {
@@ -208,7 +206,6 @@ RunOutcome WriteResultFiles(model::FrameModel& m, AnalysisResults& r, const core
         }
     }
     deform.Line(EndBanner());
-    m.LoadCase = nCases + 1;
 
     if (!g.ok) {
         for (int c = 1; c <= nCases; ++c)

@@ -148,7 +148,6 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     };
     auto stop = [&](RunOutcome outcome) {
         closeReport();
-        m.LoadCase = 1;
         return outcome;
     };
 
@@ -177,11 +176,9 @@ RunOutcome RunAnalysis(model::FrameModel& m, AnalysisResults& results, double mo
     // Step 11: the deformed-shape view closes the report and leaves the station deflections
     // (those just computed, when there is no view).
     closeReport();
-    m.LoadCase = 1;
     if (view) view(m, work);
 
     o = WriteResultFiles(m, work, date, directory, sink, &done);
-    m.LoadCase = 1;
     if (o != RunOutcome::Completed && o != RunOutcome::ReportNotWritten) return o;
     std::swap(results, work);
     return done.Output ? o : RunOutcome::ReportNotWritten;

@@ -131,7 +131,6 @@ RunOutcome BuildLoadVector(model::FrameModel& m, AnalysisResults& r, AnalysisRep
             for (int c = 1; c <= nCases; ++c) r.FixedEndForce(i, row, c) = 0;
 
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         core::TextWriter w;
         w.Line(Repeat('*', 70));
@@ -423,12 +422,11 @@ RunOutcome SolveDisplacements(const model::FrameModel& m, AnalysisResults& r, An
 
 // ---- Step 7 --------------------------------------------------------------------------------
 
-RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeMemberForces(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                                core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     core::TextWriter w;
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         for (int i = 1; i <= nMembers; ++i) {
             int j1 = 0, j2 = 0;
@@ -500,7 +498,7 @@ RunOutcome ComputeMemberForces(model::FrameModel& m, AnalysisResults& r, Analysi
 
 // ---- Step 8 --------------------------------------------------------------------------------
 
-RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
+RunOutcome ComputeReactions(const model::FrameModel& m, AnalysisResults& r, AnalysisReport& report,
                             core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nSupports = SupportCount(m), nCases = LoadCaseCount(m);
     std::vector<char> isSupport(static_cast<std::size_t>(JointRows), 0);
@@ -513,7 +511,6 @@ RunOutcome ComputeReactions(model::FrameModel& m, AnalysisResults& r, AnalysisRe
     }
     core::TextWriter w;
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         // What the members take from a support joint, less what the joint load puts on it:
         // the force the support gives. Each support joint counts once.
@@ -644,10 +641,9 @@ void ComputeDiagramBases(const model::FrameModel& m, AnalysisResults& r) {
     if (r.NormalBase < 0.1) r.NormalBase = 10;
 }
 
-RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+RunOutcome ComputeStationValues(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         MemberStationValues values;
         for (int i = 1; i <= nMembers; ++i) {
@@ -675,10 +671,9 @@ RunOutcome ComputeStationValues(model::FrameModel& m, AnalysisResults& r, core::
     return RunOutcome::Completed;
 }
 
-RunOutcome ComputeStationDeflections(model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
+RunOutcome ComputeStationDeflections(const model::FrameModel& m, AnalysisResults& r, core::MessageSink& sink) {
     const int nMembers = MemberCount(m), nCases = LoadCaseCount(m);
     for (int c = 1; c <= nCases; ++c) {
-        m.LoadCase = c;
         FiniteGuard g;
         MemberDeflections deflections;
         for (int i = 1; i <= nMembers; ++i) {

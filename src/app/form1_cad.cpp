@@ -180,8 +180,7 @@ void Form1::TakeFrameFromDrawing() {
         reason = cad::ReadDxf(name, drawing);
         if (reason.empty() && !HasFrameLine(drawing))
             reason = "The drawing \"" + name + "\" has no line on the layer \"Frame\"; nothing was taken.";
-        if (reason.empty() && !editor::ImportFrameLines(drawing, *taken, *takenEditor, reason) && reason.empty())
-            reason = "The frame of the drawing \"" + name + "\" cannot be taken.";
+        if (reason.empty()) reason = editor::ImportFrameLines(drawing, *taken, *takenEditor);
     }
     if (!reason.empty()) {
         Tell(platform_, NotReadyMessage);
@@ -215,7 +214,7 @@ void Form1::TakeFrameFromDrawing() {
     BackToVelmisket();
 }
 
-bool Form1::DrawOutput(std::string_view kind, const std::function<bool(cad::CadDrawing&, std::string&)>& draw) {
+bool Form1::DrawOutput(std::string_view kind, const std::function<std::string(cad::CadDrawing&)>& draw) {
     BusyCursor busy;
     // What another program changed in the file since it was read or saved is kept.
     cad::CadDrawing work;
@@ -231,8 +230,7 @@ bool Form1::DrawOutput(std::string_view kind, const std::function<bool(cad::CadD
     if (!cad_->AcadLayer.empty()) work.SetActiveLayer(cad_->AcadLayer);
     work.BeginOutput(kind);
     const std::size_t first = work.EntityCount();
-    std::string message;
-    if (!draw(work, message)) {
+    if (const std::string message = draw(work); !message.empty()) {
         Tell(platform_, message);
         return false;
     }
@@ -253,8 +251,8 @@ void Form1::DrawMomentCommand() {
         platform_.MessageBox("There are no analysis results to draw: run the analysis first.");
         return;
     }
-    const bool drawn = DrawOutput(cad::MomentOutput, [this](cad::CadDrawing& d, std::string& message) {
-        return cad::DrawMomentDiagram(d, cad_->AcadLayer, *model_, *results_, editor_.MaxMemberLength, message);
+    const bool drawn = DrawOutput(cad::MomentOutput, [this](cad::CadDrawing& d) {
+        return cad::DrawMomentDiagram(d, cad_->AcadLayer, *model_, *results_, editor_.MaxMemberLength);
     });
     if (drawn) Command6->hide();
 }
@@ -306,9 +304,9 @@ void Form1::DrawDetailsCommand() {
     p.Fc = design_.Fc;
     p.MaxStirrupSpacing = core::ToNumber(Text12->Text());
     std::vector<std::string> notices;
-    const bool drawn = DrawOutput(cad::DetailsOutput, [&](cad::CadDrawing& d, std::string& message) {
+    const bool drawn = DrawOutput(cad::DetailsOutput, [&](cad::CadDrawing& d) {
         notices.clear();
-        return cad::DrawDetailSheet(d, cad_->AcadLayer, *model_, *results_, *designResults_, p, message, notices);
+        return cad::DrawDetailSheet(d, cad_->AcadLayer, *model_, *results_, *designResults_, p, notices);
     });
     if (!drawn) return;
     Command23->hide();
@@ -329,9 +327,9 @@ void Form1::DrawFoundationsCommand() {
     mat.Fc = design_.Fc;
     mat.Fs = cad_->Fs;
     std::vector<std::string> warnings;
-    const bool drawn = DrawOutput(cad::FoundationsOutput, [&](cad::CadDrawing& d, std::string& message) {
+    const bool drawn = DrawOutput(cad::FoundationsOutput, [&](cad::CadDrawing& d) {
         warnings.clear();
-        return cad::DesignAndDrawFootings(d, cad_->AcadLayer, *model_, *results_, mat, warnings, message);
+        return cad::DesignAndDrawFootings(d, cad_->AcadLayer, *model_, *results_, mat, warnings);
     });
     if (!drawn) return;
     for (const std::string& w : warnings) Tell(platform_, w);

@@ -62,13 +62,13 @@ void Form1::OpenCommand() {
     const std::string name = platform_.OpenFileDialog(model::ProjectFilePattern);
     // A cancelled dialog keeps the current file name, so a later Save writes where it did.
     if (model::IsNoFileName(name)) return;
-    std::string content, error;
-    if (!core::ReadTextFile(name, content, error)) {
+    std::string content;
+    if (const std::string error = core::ReadTextFile(name, content); !error.empty()) {
         platform_.MessageBox(error);
         return;
     }
     model::ProjectFileContents file;
-    if (!model::ReadProjectFile(content, *model_, file, error)) {
+    if (const std::string error = model::ReadProjectFile(content, *model_, file); !error.empty()) {
         platform_.MessageBox("The project file \"" + name + "\" cannot be opened.\r" + error);
         return;
     }
@@ -126,7 +126,6 @@ void Form1::OpenTablePath() {
     view_.JointPageFirst = 1;
     view_.JointPageLast = std::min(m.NJoints, 20);
     Text1->SetText(GeneralForm(m.EModulus));
-    m.LoadCase = 1;
     FillInputPage(false);
     for (QWidget* w : {Label13, Label14, Label15, Label16}) w->hide();
     ShowInputTable();
@@ -263,7 +262,7 @@ void Form1::RunCommand() {
     analysis::ReportsWritten written;
     const auto outcome = analysis::RunAnalysis(
         *model_, *results_, modulus, platform_.Today(), platform_, ".",
-        [this](model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); }, &written);
+        [this](const model::FrameModel& m, analysis::AnalysisResults& r) { DeformationView(m, r); }, &written);
     // A report entry offers only a file that this Run wrote: one left by an earlier Run
     // belongs to other results.
     VorelOut->setEnabled(written.Output);
@@ -276,7 +275,6 @@ void Form1::RunCommand() {
         return;
     }
     Command7->show();
-    model_->LoadCase = 1;
     view_.ViewMode = "Deflection";
     openout->menuAction()->setVisible(true);
     for (QPushButton* b : {Command1, Command2, Command3, Command8, Command9, Command10, Command11, Command12, Command13,

@@ -603,7 +603,6 @@ void Form1::OpenEditorPath() {
     editor_.KeepGridExtent = false;
     TakeGrid();
     // The drawing of the frame (editor::TakeOpenedFrame) was taken by Open on either path.
-    m.LoadCase = 1;
     auto c = Picture2->Draw();
     c->Clear();
     editor::DrawEditorGrid(*c, editor_, grid_);

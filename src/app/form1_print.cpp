@@ -45,7 +45,7 @@ void Form1::PrintCommand(PrintedPage page) {
         platform_.MessageBox(NoScaleMessage);
         return;
     }
-    // A page writes into the model (the shown rows, LoadCase) and the results (the station
+    // A page writes into the model (the shown rows) and the results (the station
     // values it draws); when the printer fails, everything goes back to what it was.
     const auto modelBefore = std::make_unique<model::FrameModel>(*model_);
     const auto resultsBefore = std::make_unique<analysis::AnalysisResults>(*results_);

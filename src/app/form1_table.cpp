@@ -289,7 +289,6 @@ void Form1::JointCellGotFocus() {
 
 void Form1::FrameConfigurationView() {
     auto& m = *model_;
-    m.LoadCase = 1;
     auto canvas = Picture1->Draw();
     // The free area of the picture: left of its vertical scroll bar, above its buttons.
     const double k = platform::TwipsPerInch / (Picture1->logicalDpiX() > 0 ? Picture1->logicalDpiX() : 96);

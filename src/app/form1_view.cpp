@@ -82,28 +82,24 @@ void Form1::ShowSlider(int shown) {
 }
 
 void Form1::MomentCommand() {
-    model_->LoadCase = 1;
     ShowSlider(0);
     auto c = Surface->Draw();
     view::DrawMomentDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), scales_);
 }
 
 void Form1::ShearCommand() {
-    model_->LoadCase = 1;
     ShowSlider(1);
     auto c = Surface->Draw();
     view::DrawShearDiagram(*c, *model_, *results_, view_, HScroll1[1]->value(), scales_);
 }
 
 void Form1::NormalCommand() {
-    model_->LoadCase = 1;
     ShowSlider(2);
     auto c = Surface->Draw();
     view::DrawNormalDiagram(*c, *model_, *results_, view_, HScroll1[2]->value(), scales_);
 }
 
 void Form1::CombinedCommand() {
-    model_->LoadCase = 1;
     ShowSlider(-1);
     auto c = Surface->Draw();
     view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
@@ -114,13 +110,12 @@ void Form1::DeformationCommand() {
     DeformationView(*model_, *results_);
 }
 
-void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) {
+void Form1::DeformationView(const model::FrameModel& m, analysis::AnalysisResults& r) {
     // The animation is never nested: a second start waits in the queue of commands.
     if (animationPlaying_) {
         afterAnimation_.push_back([this] { DeformationCommand(); });
         return;
     }
-    m.LoadCase = 1;
     view_.ViewMode = "Deflection";
     ShowSlider(3);
     // The deflections are the Run's results even when the window closes during the frames.
@@ -142,7 +137,7 @@ void Form1::DeformationView(model::FrameModel& m, analysis::AnalysisResults& r) 
     RunQueuedCommands();
 }
 
-void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, double f) {
+void Form1::DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults& r, double f) {
     // Each frame reads the view as the controls hold it now: the slider, the scroll bars, the
     // zoom and the member zoom box.
     scales_.DeformScale = view::DeformTwipsPerMetre(m, r, view_, HScroll1[3]->value());
@@ -152,7 +147,6 @@ void Form1::DeformedFrame(model::FrameModel& m, analysis::AnalysisResults& r, do
 
 void Form1::FinishedDeformedShape() {
     auto& m = *model_;
-    m.LoadCase = 1;
     ShowSlider(3);
     const auto factors = view::DeformFrameFactors();
     DeformedFrame(m, *results_, factors.back());
@@ -298,7 +292,6 @@ void Form1::BandMove(QMouseEvent* e) {
 }
 
 void Form1::BandRelease() {
-    model_->LoadCase = 1;
     {
         auto c = Picture2->Draw();
         c->SetForeColor(platform::QBColor(13));

@@ -612,9 +612,9 @@ std::string LeftOutOfSheetMessage(const std::vector<int>& members) {
            "; a larger section or a smaller load can.";
 }
 
-bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
-                     const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message, std::vector<std::string>& notices) {
+std::string DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                            const analysis::AnalysisResults& r, const design::DesignResults& d,
+                            const SheetParameters& p, std::vector<std::string>& notices) {
     const int n = std::clamp(m.NMembers, 0, core::MaxMembers);
     // The members the design could not size are left out; the others are drawn.
     std::vector<int> leftOut;
@@ -623,25 +623,21 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
     const auto drawn = [&](int i) { return d.NotDesigned[i] == 0; };
     // What cannot be drawn is refused before anything is drawn.
     if (!p.MaxStirrupSpacing) {
-        message = "The stirrups cannot be drawn: \"Max. Space of Stirrup (cm)\" holds no number.";
-        return false;
+        return "The stirrups cannot be drawn: \"Max. Space of Stirrup (cm)\" holds no number.";
     }
     for (int i = 1; i <= n; ++i) {
         if (!drawn(i)) continue;
         if (!(m.MemberLength[i] > 0)) {
-            message = "Member " + Num(i) + " has no length: the detail sheet cannot be drawn.";
-            return false;
+            return "Member " + Num(i) + " has no length: the detail sheet cannot be drawn.";
         }
         if (!(MinimumSpacing(m, p, i) > 0)) {
-            message = "Member " + Num(i) + ": the stirrup spacing is 0 or less, so its stirrups cannot be drawn.";
-            return false;
+            return "Member " + Num(i) + ": the stirrup spacing is 0 or less, so its stirrups cannot be drawn.";
         }
         const std::array<int, 22> flags = DesignedStirrupStations(m, r, p, i);
         const bool needs = std::find(flags.begin() + 2, flags.begin() + 21, 1) != flags.begin() + 21;
         if (needs && !(d.StirSpacing[i] > 0)) {
-            message = "Member " + Num(i) + " needs designed stirrups, but its designed spacing is " +
-                      Num(d.StirSpacing[i]) + " cm: design the frame again before drawing the details.";
-            return false;
+            return "Member " + Num(i) + " needs designed stirrups, but its designed spacing is " +
+                   Num(d.StirSpacing[i]) + " cm: design the frame again before drawing the details.";
         }
     }
 
@@ -682,11 +678,10 @@ bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::F
     pen.Text(ScaleNote, 1, row - 3, 0.5);
     pen.Text(SheetTitle, 1, row - 5, 1.0);
     if (!pen.Ok()) {
-        message = "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
-        return false;
+        return "Some entities of the detail sheet could not be drawn: their sizes are not numbers.";
     }
     if (!leftOut.empty()) notices.push_back(LeftOutOfSheetMessage(leftOut));
-    return true;
+    return {};
 }
 
 }  // namespace cad

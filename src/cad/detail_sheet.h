@@ -111,11 +111,11 @@ std::string LeftOutOfSheetMessage(const std::vector<int>& members);
 
 // Draws the sheet of every member the design sized (DesignResults::NotDesigned 0); the
 // others are left out, each cell of the grid staying with its member, and `notices` gets
-// LeftOutOfSheetMessage of them. Returns false with a message, drawing nothing, when a drawn
-// member's stirrups cannot be drawn (a designed spacing of 0 or less where the member needs
-// designed stirrups, or no number in the stirrup spacing box).
-bool DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
-                     const analysis::AnalysisResults& r, const design::DesignResults& d, const SheetParameters& p,
-                     std::string& message, std::vector<std::string>& notices);
+// LeftOutOfSheetMessage of them. Returns an empty string, or a message, drawing nothing, when
+// a drawn member's stirrups cannot be drawn (a designed spacing of 0 or less where the member
+// needs designed stirrups, or no number in the stirrup spacing box).
+[[nodiscard]] std::string DrawDetailSheet(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                                          const analysis::AnalysisResults& r, const design::DesignResults& d,
+                                          const SheetParameters& p, std::vector<std::string>& notices);
 
 }  // namespace cad

@@ -1212,8 +1212,9 @@ std::string ReadDxf(const std::string& path, CadDrawing& drawing) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return "The drawing file \"" + path + "\" cannot be found.";
-    std::string text, error;
-    if (!core::ReadTextFile(path, text, error)) return "The drawing file \"" + path + "\" cannot be read: " + error;
+    std::string text;
+    if (const std::string error = core::ReadTextFile(path, text); !error.empty())
+        return "The drawing file \"" + path + "\" cannot be read: " + error;
     return ParseDxf(std::move(text), path, drawing);
 }
 

@@ -82,17 +82,17 @@ struct DxfSource {
 // model-space entities it can show, and the file itself to write back. Returns an empty
 // string, or the message naming the file and the reason; on failure `drawing` is left as it
 // was.
-std::string ReadDxf(const std::string& path, CadDrawing& drawing);
+[[nodiscard]] std::string ReadDxf(const std::string& path, CadDrawing& drawing);
 // The same for a file's bytes already in memory; `path` names the file in messages.
-std::string ParseDxf(std::string text, const std::string& path, CadDrawing& drawing);
+[[nodiscard]] std::string ParseDxf(std::string text, const std::string& path, CadDrawing& drawing);
 
 // The file's text of `drawing`: the file it was read from with the additions, or a whole new
 // drawing. Returns an empty string, or the message saying which value cannot be written (a
 // number that is not finite or a coordinate beyond MaxCoordinate); `text` is then undefined.
-std::string ComposeDxf(const CadDrawing& drawing, std::string& text);
+[[nodiscard]] std::string ComposeDxf(const CadDrawing& drawing, std::string& text);
 
 // Composes the file and saves it to `path` through core::WriteTextFile; an empty string, or
 // the message naming the file and the reason. The file stays as it was when it fails.
-std::string WriteDxf(const CadDrawing& drawing, const std::string& path);
+[[nodiscard]] std::string WriteDxf(const CadDrawing& drawing, const std::string& path);
 
 }  // namespace cad

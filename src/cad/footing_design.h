@@ -49,7 +49,7 @@ double Step5(double x);
 
 // "" when the materials can be designed with, else the message: the soil pressure, Fc and
 // Fs must be numbers above 0.
-std::string CheckFootingMaterials(const FootingMaterials& mat);
+[[nodiscard]] std::string CheckFootingMaterials(const FootingMaterials& mat);
 
 // Designs the footing of support number `support` (used in the warnings). The materials
 // must have passed CheckFootingMaterials.

@@ -256,11 +256,10 @@ double ColumnOverhang(const Footing& f, double code) {
 
 bool ColumnStandsOnFooting(const Footing& f, double code) { return !(ColumnOverhang(f, code) > OverhangTolerance); }
 
-bool DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
-                           const analysis::AnalysisResults& r, const FootingMaterials& materials,
-                           std::vector<std::string>& warnings, std::string& message) {
-    message = CheckFootingMaterials(materials);
-    if (!message.empty()) return false;
+std::string DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                                  const analysis::AnalysisResults& r, const FootingMaterials& materials,
+                                  std::vector<std::string>& warnings) {
+    if (std::string refusal = CheckFootingMaterials(materials); !refusal.empty()) return refusal;
     const int nSupports = std::clamp(m.NSupports, 0, core::MaxSupports);
     std::vector<Designed> footings;
     std::vector<TextBox> labels;
@@ -295,10 +294,9 @@ bool DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const mo
     }
     if (marked) DrawOverhangNote(pen, nSupports);
     if (!pen.Ok()) {
-        message = "Some entities of the footings could not be drawn: their sizes are not numbers.";
-        return false;
+        return "Some entities of the footings could not be drawn: their sizes are not numbers.";
     }
-    return true;
+    return {};
 }
 
 std::string FootingLabel(double restraint, double joint) {

@@ -31,9 +31,9 @@ bool ColumnStandsOnFooting(const Footing& f, double code);
 // warning get no footing and an empty row; their warnings are appended to `warnings`. A
 // footing whose column overhangs it is drawn as designed, with a warning naming the joint,
 // its row marked and a note under the table.
-// Returns false with a message, drawing nothing, when the materials are refused.
-bool DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
-                           const analysis::AnalysisResults& r, const FootingMaterials& materials,
-                           std::vector<std::string>& warnings, std::string& message);
+// Returns an empty string, or a message, drawing nothing, when the materials are refused.
+[[nodiscard]] std::string DesignAndDrawFootings(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                                                const analysis::AnalysisResults& r, const FootingMaterials& materials,
+                                                std::vector<std::string>& warnings);
 
 }  // namespace cad

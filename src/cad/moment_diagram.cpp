@@ -12,23 +12,19 @@ double PlottedMoment(const model::FrameModel& m, const analysis::AnalysisResults
     return -analysis::MemberStation(m, r, member, station, 1).Moment;
 }
 
-bool DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::FrameModel& m,
-                       const analysis::AnalysisResults& r, double maxMemberLength, std::string& message) {
-    m.LoadCase = 1;
-    const int c = 1;
+std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                              const analysis::AnalysisResults& r, double maxMemberLength) {
+    const int c = model::FrameModel::LoadCase;
     if (m.NMembers < 1 || m.NJoints < 1) {
-        message = "There is no frame to draw the moment diagram of.";
-        return false;
+        return "There is no frame to draw the moment diagram of.";
     }
     double longest = maxMemberLength;
     for (int i = 1; i <= m.NMembers; ++i) longest = std::max(longest, m.MemberLength[i]);
     if (!LayerStep(drawing, acadLayer, "Moment")) {
-        message = "The layer \"Moment\" cannot be made in the drawing.";
-        return false;
+        return "The layer \"Moment\" cannot be made in the drawing.";
     }
     if (!drawing.AddText(MomentTitle, CadPoint{m.JointX[1], m.JointY[1] - 5, 0}, longest / 15)) {
-        message = "The title of the moment diagram cannot be drawn.";
-        return false;
+        return "The title of the moment diagram cannot be drawn.";
     }
     for (int i = 1; i <= m.NMembers; ++i) {
         const double L = m.MemberLength[i];
@@ -79,11 +75,10 @@ bool DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::Frame
         // A distributed load of another shape code has no moment function: its end
         // ordinates stand alone.
         if (!ok) {
-            message = "The moment diagram of member " + std::to_string(i) + " cannot be drawn: its values are not numbers.";
-            return false;
+            return "The moment diagram of member " + std::to_string(i) + " cannot be drawn: its values are not numbers.";
         }
     }
-    return true;
+    return {};
 }
 
 }  // namespace cad

@@ -22,9 +22,9 @@ double PlottedMoment(const model::FrameModel& m, const analysis::AnalysisResults
 // Draws the diagram; `maxMemberLength` sets the title height (a fifteenth of it; the longest
 // member of the model when it is larger). Members of zero length are passed over; a member
 // with a distributed load whose shape code is not 11, 10 or 1 gets its end ordinates only.
-// Sets m.LoadCase to 1. Returns false with a message when there is no member to draw or a
-// value cannot be drawn (not a number).
-bool DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, model::FrameModel& m,
-                       const analysis::AnalysisResults& r, double maxMemberLength, std::string& message);
+// Returns an empty string, or a message when there is no member to draw or a value cannot be
+// drawn (not a number).
+[[nodiscard]] std::string DrawMomentDiagram(CadDrawing& drawing, std::string& acadLayer, const model::FrameModel& m,
+                                            const analysis::AnalysisResults& r, double maxMemberLength);
 
 }  // namespace cad

@@ -502,8 +502,8 @@ std::uintmax_t WholeBlocks(std::uintmax_t bytes, std::uintmax_t block) { return 
 std::string WriteInPlace(const fs::path& target, const std::string& path, std::string_view content,
                          const struct stat& old) {
     const std::string file = "The file \"" + path + "\"";
-    std::string kept, error;
-    if (!ReadTextFile(target.string(), kept, error))
+    std::string kept;
+    if (!ReadTextFile(target.string(), kept).empty())
         return file + " cannot be written: the folder takes no new file, and the old file cannot be read to be "
                       "kept while it is written over. The file stays as it was.";
     if (content.size() > kept.size()) {
@@ -596,12 +596,9 @@ std::string WriteTextFile(const std::string& path, std::string_view content) {
     return {};
 }
 
-bool ReadTextFile(const std::string& path, std::string& content, std::string& error) {
+std::string ReadTextFile(const std::string& path, std::string& content) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "The file \"" + path + "\" cannot be opened.";
-        return false;
-    }
+    if (!in) return "The file \"" + path + "\" cannot be opened.";
     // One read of the whole file when its size is known, else a read to its end.
     std::string data;
     in.seekg(0, std::ios::end);
@@ -618,12 +615,9 @@ bool ReadTextFile(const std::string& path, std::string& content, std::string& er
         in.clear();
         data.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
-    if (in.bad()) {
-        error = "The file \"" + path + "\" cannot be read.";
-        return false;
-    }
+    if (in.bad()) return "The file \"" + path + "\" cannot be read.";
     content = std::move(data);
-    return true;
+    return {};
 }
 
 void FieldReader::SkipBlanks() {

@@ -107,10 +107,11 @@ private:
 // is written in place: not at all when the disk lacks the room it needs to grow, and with
 // its old content put back when the write fails. Returns an empty string on success, else
 // a message.
-std::string WriteTextFile(const std::string& path, std::string_view content);
+[[nodiscard]] std::string WriteTextFile(const std::string& path, std::string_view content);
 
-// Reads a whole file. Returns false, with a message in `error`, when it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& content, std::string& error);
+// Reads a whole file into `content`. Returns an empty string on success, else a message
+// (`content` is then left as it was).
+[[nodiscard]] std::string ReadTextFile(const std::string& path, std::string& content);
 
 // Reads the comma- and line-separated fields of a text file. Both CR LF and LF end a line.
 // A field begins at the first character that is not a blank. A number field ends at a

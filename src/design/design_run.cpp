@@ -16,7 +16,7 @@ namespace design {
 namespace {
 
 constexpr int FirstStation = 2, LastStation = 20;
-constexpr int LC = 1;
+constexpr int LC = model::FrameModel::LoadCase;
 
 double NumberOr(const std::string& text) {
     const auto v = core::ToNumber(text);
@@ -224,7 +224,6 @@ DesignRunResult DesignFrame(model::FrameModel& m, analysis::AnalysisResults& r, 
     }
     result.Ran = true;
     const std::string dateText = core::FormatDate(date, true);
-    m.LoadCase = 1;
     m.DesignDone = 1;
 
     core::TextWriter mem, sec;

@@ -32,7 +32,7 @@ void TakeRunParameters(const DesignBoxTexts& texts, DesignParameters& p);
 // fc' > 0, fy > 0, covers >= 0, a largest stirrup spacing of at least 1 cm, and for every
 // member a width above 0 and a depth deeper than both covers (each raised to BMin, TMin
 // first). Returns false with the message otherwise.
-bool CheckDesignInput(const model::FrameModel& m, const DesignParameters& p, std::string& message);
+[[nodiscard]] bool CheckDesignInput(const model::FrameModel& m, const DesignParameters& p, std::string& message);
 
 struct DesignRunResult {
     bool Ran = false;                  // false: refused, nothing changed
@@ -42,7 +42,7 @@ struct DesignRunResult {
 };
 
 // The Design command's computation. Refuses with a message when CheckDesignInput fails.
-// Otherwise sets LoadCase 1 and DesignDone 1, designs every member from its MemberB and
+// Otherwise sets DesignDone 1, designs every member from its MemberB and
 // MemberT (raised to BMin and TMin) on the station values of load case 1, writes the final
 // sections into MemberB and MemberT and the design arrays into `d`, changes station 1 to 2
 // and 21 to 20 in row 5 of CritMaxMoment and CritMinMoment, and writes both reports into

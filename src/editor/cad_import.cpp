@@ -8,8 +8,8 @@ namespace editor {
 
 bool IsFrameLayer(const std::string& name) { return name == "Frame" || name == "frame" || name == "FRAME"; }
 
-bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, EditorState& ed0, std::string& message,
-                      const std::function<void(std::size_t, bool)>& highlight) {
+std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, EditorState& ed0,
+                             const std::function<void(std::size_t, bool)>& highlight) {
     // Read into copies; they replace the model and the editor only at the end.
     auto m = std::make_unique<model::FrameModel>(m0);
     auto ed = std::make_unique<EditorState>(ed0);
@@ -24,10 +24,9 @@ bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, Edi
             if (length >= MinImportLength) {
                 if (n + 1 > core::MaxMembers) {
                     if (highlight) highlight(k, false);
-                    message = "The drawing holds more than " + std::to_string(core::MaxMembers) +
-                              " lines on the layer \"Frame\"; a frame has at most " +
-                              std::to_string(core::MaxMembers) + " members. Nothing was taken.";
-                    return false;
+                    return "The drawing holds more than " + std::to_string(core::MaxMembers) +
+                           " lines on the layer \"Frame\"; a frame has at most " + std::to_string(core::MaxMembers) +
+                           " members. Nothing was taken.";
                 }
                 ++n;
                 m->MemberLength[n] = length;
@@ -42,10 +41,9 @@ bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, Edi
                     const int added = (ms == 0) + (me == 0);
                     if (c + added > core::MaxJoints) {
                         if (highlight) highlight(k, false);
-                        message = "The lines on the layer \"Frame\" have more than " +
-                                  std::to_string(core::MaxJoints) + " end points; a frame has at most " +
-                                  std::to_string(core::MaxJoints) + " joints. Nothing was taken.";
-                        return false;
+                        return "The lines on the layer \"Frame\" have more than " + std::to_string(core::MaxJoints) +
+                               " end points; a frame has at most " + std::to_string(core::MaxJoints) +
+                               " joints. Nothing was taken.";
                     }
                     c += added;
                     if (ms && me) {
@@ -87,7 +85,6 @@ bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, Edi
         const int j1 = static_cast<int>(m->MemberJ1[i]), j2 = static_cast<int>(m->MemberJ2[i]);
         if (m->EdJointX[j1] > m->EdJointX[j2]) std::swap(m->MemberJ1[i], m->MemberJ2[i]);
     }
-    m->LoadCase = 1;
     for (int j = 1; j <= c; ++j) {
         m->JointX[j] = m->EdJointX[j];
         m->JointY[j] = m->EdJointY[j];
@@ -112,7 +109,7 @@ bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, Edi
     }
     m0 = *m;
     ed0 = std::move(*ed);
-    return true;
+    return {};
 }
 
 }  // namespace editor

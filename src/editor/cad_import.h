@@ -25,9 +25,9 @@ bool IsFrameLayer(const std::string& name);
 // number. Then every member is oriented from its lower, then its left end; members get end
 // code 11, loads and joint forces of the load cases in use are cleared, the joints copied to
 // the model and the editor's member ends set. The work is done on copies: with more than
-// 501 lines or more than 501 joints it returns false with a message naming the limit and
-// leaves `m` and `ed` as they were. MaxMemberLength is raised, never lowered.
-bool ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m, EditorState& ed, std::string& message,
-                      const std::function<void(std::size_t, bool)>& highlight = {});
+// 501 lines or more than 501 joints it returns a message naming the limit and leaves `m` and
+// `ed` as they were; else an empty string. MaxMemberLength is raised, never lowered.
+[[nodiscard]] std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m, EditorState& ed,
+                                           const std::function<void(std::size_t, bool)>& highlight = {});
 
 }  // namespace editor

@@ -95,8 +95,6 @@ void ClearDuplicateSupports(FrameModel& m) {
             if (m.SupportJoint[b] == m.SupportJoint[a]) m.SupportRestraint[b] = 0;
 }
 
-int LoadRow(const FrameModel& m) { return std::clamp(m.LoadCase, 0, core::LoadCaseRows - 1); }
-
 // The member loads of member i in every load case: none, the shape uniform.
 void ClearMemberLoads(FrameModel& m, int i) {
     for (int c = 0; c < core::LoadCaseRows; ++c) {
@@ -424,7 +422,7 @@ Band WorldBand(const EditorState& ed) {
 }
 
 void ApplyMemberLoads(const EditorState& ed, FrameModel& m, const Band& band) {
-    const int c = LoadRow(m);
+    const int c = FrameModel::LoadCase;
     const double shape = ed.EdLoadShape;
     const bool distributed = shape == 11 || shape == 10 || shape == 1;
     for (int i = 1; i <= Clamp(ed.EdNMembersDrawn, core::MaxMembers); ++i) {
@@ -443,7 +441,7 @@ void ApplyMemberLoads(const EditorState& ed, FrameModel& m, const Band& band) {
 }
 
 void ApplyJointLoads(const EditorState& ed, FrameModel& m, const Band& band) {
-    const int c = LoadRow(m);
+    const int c = FrameModel::LoadCase;
     for (int j = 1; j <= Clamp(m.NJoints, core::MaxJoints); ++j) {
         if (!band.Inside(m.JointX[j], m.JointY[j])) continue;
         if (std::fabs(ed.EdJointFx) > 0) m.JointLoad[model::Dof(j, 1)][c] = ed.EdJointFx;
@@ -686,7 +684,6 @@ bool ConvertDrawing(EditorState& edOut, FrameModel& mOut, const ConversionBoxes&
     FrameModel& m = *work;
     EditorState& ed = *edWork;
     const bool fromFile = m.ModelFromFile == 1;
-    m.LoadCase = 1;
     m.NMembers = Clamp(ed.EdNMembers, core::MaxMembers);
     if (!fromFile && !NumberJoints(ed, m, message)) return false;
     m.NJoints = Clamp(m.NJoints, core::MaxJoints);

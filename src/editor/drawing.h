@@ -24,7 +24,7 @@ struct Point {
 // be numbers above 0 and give at most MaxGridLines columns and rows. Returns an empty string
 // and sets the grid (the extent: the larger maximum), or returns the message and leaves the
 // grid as it was.
-std::string TakeGridBoxes(const EditorState& ed, model::EditorGrid& grid);
+[[nodiscard]] std::string TakeGridBoxes(const EditorState& ed, model::EditorGrid& grid);
 
 // Columns on the whole multiples of GridSpacingX from -0.2 GridMaxX to 1.2 GridMaxX, so that
 // the origin is a node; rows alike. A grid beyond MaxGridLines keeps no nodes.
@@ -65,7 +65,7 @@ ClickResult DrawingClick(EditorState& ed, model::FrameModel& m, Point p, std::st
 // and its load shape code 10 and 1 exchanged, so a hinge or a triangle stays at its end.
 // Member geometry follows the oriented joints. Returns false with a message, changing
 // nothing, when the drawing would hold more joints than the tables do.
-bool NumberJoints(EditorState& ed, model::FrameModel& m, std::string& message);
+[[nodiscard]] bool NumberJoints(EditorState& ed, model::FrameModel& m, std::string& message);
 
 // The largest of 0 and every coordinate of joints 1..NJoints, / 4000: the view scale of the
 // editor's copy (0 when no joint lies above or right of the origin).
@@ -130,8 +130,8 @@ double RoundedLength(double x1, double y1, double x2, double y2);
 // the drawing: every drawn member end that stood at the old point of one of them follows.
 // Refuses, with a message, a member number that names no member and an end onto the other
 // end.
-bool ChangeMemberJoints(EditorState& ed, model::FrameModel& m, int member, double x1, double y1, double x2,
-                        double y2, std::string& message);
+[[nodiscard]] bool ChangeMemberJoints(EditorState& ed, model::FrameModel& m, int member, double x1, double y1,
+                                      double x2, double y2, std::string& message);
 
 // --- Conversion ----------------------------------------------------------------------------
 
@@ -159,8 +159,8 @@ struct DroppedSupport {
 // in the order of the support list. WyTotal of a drawn frame. Returns false with a
 // message, changing nothing, when there is no member, when a member has zero length, when
 // a span or a section is not a finite number or when the numbering is refused.
-bool ConvertDrawing(EditorState& ed, model::FrameModel& m, const ConversionBoxes& boxes, std::string& message,
-                    std::vector<DroppedSupport>* dropped = nullptr);
+[[nodiscard]] bool ConvertDrawing(EditorState& ed, model::FrameModel& m, const ConversionBoxes& boxes,
+                                  std::string& message, std::vector<DroppedSupport>* dropped = nullptr);
 
 // The message that names the supports the conversion left out ("" when none), e.g. "The
 // hinged support at x = 4 m, y = 3 m stands at a joint that no member meets: it was left

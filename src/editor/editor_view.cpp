@@ -153,10 +153,10 @@ std::string MemberLoadLabel(double value, bool printedForm) {
 std::string ForceLabel(double value) { return core::GeneralForm(std::fabs(value)) + " t"; }
 std::string MomentLabel(double value) { return core::GeneralForm(std::fabs(value)) + " m.t"; }
 
-void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
+void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, const model::FrameModel& m) {
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(9));
-    const int lc = std::clamp(m.LoadCase, 0, core::LoadCaseRows - 1);
+    const int lc = model::FrameModel::LoadCase;
     const auto blue = QBColor(9);
     for (int j = 1; j <= m.NJoints && j <= core::MaxJoints; ++j) {
         c.SetDrawWidth(2);
@@ -190,9 +190,8 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, model::FrameMode
     }
 }
 
-void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameModel& m) {
-    m.LoadCase = 1;
-    const int lc = 1;
+void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, const model::FrameModel& m) {
+    const int lc = model::FrameModel::LoadCase;
     c.SetFontSize(8.25);
     c.SetForeColor(QBColor(13));
     const auto magenta = QBColor(13);
@@ -246,8 +245,8 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameMod
     }
 }
 
-void RedrawEditor(platform::Canvas& c, EditorState& ed, model::FrameModel& m, const model::EditorGrid& grid,
-                  RedrawOrder order) {
+void RedrawEditor(platform::Canvas& c, EditorState& ed, const model::FrameModel& m,
+                  const model::EditorGrid& grid, RedrawOrder order) {
     c.Clear();
     DrawEditorGrid(c, ed, grid);
     DrawEditorMembers(c, ed, m);

@@ -28,10 +28,10 @@ void DrawEditorHinges(platform::Canvas& canvas, const EditorState& ed, const mod
 void DrawEditorSupports(platform::Canvas& canvas, const EditorState& ed, const model::FrameModel& m);
 // Arrows, moment arcs and labels of the joint forces of load case 1. A label drawn keeps the
 // grid's extent for the next redraws (KeepGridExtent).
-void DrawEditorJointLoads(platform::Canvas& canvas, EditorState& ed, model::FrameModel& m);
-// Load diagrams, mid-span arrows and labels of the member loads of load case 1; sets the
-// load case to 1. A label drawn keeps the grid's extent (KeepGridExtent).
-void DrawEditorMemberLoads(platform::Canvas& canvas, EditorState& ed, model::FrameModel& m);
+void DrawEditorJointLoads(platform::Canvas& canvas, EditorState& ed, const model::FrameModel& m);
+// Load diagrams, mid-span arrows and labels of the member loads of load case 1. A label drawn
+// keeps the grid's extent (KeepGridExtent).
+void DrawEditorMemberLoads(platform::Canvas& canvas, EditorState& ed, const model::FrameModel& m);
 
 // The texts of the load labels.
 std::string MemberLoadLabel(double value, bool printedForm);  // "-2 t/m'", " 1.5 t/m'"
@@ -45,7 +45,7 @@ enum class RedrawOrder {
 };
 
 // Clears the canvas and draws it whole: grid, members, hinges and the symbols in `order`.
-void RedrawEditor(platform::Canvas& canvas, EditorState& ed, model::FrameModel& m, const model::EditorGrid& grid,
-                  RedrawOrder order = RedrawOrder::LoadsThenSupports);
+void RedrawEditor(platform::Canvas& canvas, EditorState& ed, const model::FrameModel& m,
+                  const model::EditorGrid& grid, RedrawOrder order = RedrawOrder::LoadsThenSupports);
 
 }  // namespace editor

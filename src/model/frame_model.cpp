@@ -14,7 +14,6 @@ int JointIndex(double value, int nJoints) {
 void ResetModel(FrameModel& m) {
     m = FrameModel{};
     m.NLoadCases = 1;
-    m.LoadCase = 1;
     for (int i = 1; i <= core::MaxMembers; ++i) {
         m.Wx[i][1] = 0;
         m.Wy[i][1] = 0;

@@ -43,7 +43,8 @@ struct FrameModel {
     int NMembers = 0;
     int NSupports = 0;
     int NLoadCases = 1;
-    int LoadCase = 1;
+    // The load case of every per-load-case table: the model has this one.
+    static constexpr int LoadCase = 1;
     double EModulus = 0;  // t/m2 (Open and the editor leave it in t/cm2 until the next Run)
     std::array<double, core::LoadCaseRows> OwnWeightFactor{};
     double BMin = 0, TMin = 0;                   // cm
@@ -72,6 +73,8 @@ struct FrameModel {
     DofLoadTable JointLoad{};
 };
 
+static_assert(FrameModel::LoadCase < core::LoadCaseRows);
+
 // Degree of freedom k (1..3) of joint j.
 constexpr int Dof(int joint, int k) { return core::DofPerJoint * (joint - 1) + k; }
 
@@ -79,8 +82,8 @@ constexpr int Dof(int joint, int k) { return core::DofPerJoint * (joint - 1) + k
 // 1..nJoints (and never beyond the joint capacity).
 int JointIndex(double value, int nJoints);
 
-// The start-up state: an empty model, one load case, load case 1, member loads and joint
-// forces of load case 1 cleared with shape code 11, own-weight factor 0.
+// The start-up state: an empty model, one load case, member loads and joint forces of load
+// case 1 cleared with shape code 11, own-weight factor 0.
 void ResetModel(FrameModel& m);
 
 // The own weight of a member of width b and depth t (cm), t/m: t (b 0.25) / 1000.

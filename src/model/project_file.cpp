@@ -35,8 +35,8 @@ std::string SaveFileName(std::string_view currentName) {
     return IsNoFileName(currentName) ? std::string(DefaultProjectFileName) : std::string(currentName);
 }
 
-bool ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const EditorGrid& grid,
-                        std::string_view titleName, std::string& content, std::string& error) {
+std::string ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const EditorGrid& grid,
+                               std::string_view titleName, std::string& content) {
     struct Box {
         const char* name;
         const char* meaning;
@@ -57,18 +57,14 @@ bool ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const Edit
     double values[std::size(numericBoxes)];
     for (std::size_t i = 0; i < std::size(numericBoxes); ++i) {
         const auto v = core::ToNumber(*numericBoxes[i].text);
-        if (!v) {
-            error = std::string("The ") + numericBoxes[i].meaning + " holds no number (\"" + *numericBoxes[i].text +
-                    "\"). The file was not written.";
-            return false;
-        }
+        if (!v)
+            return std::string("The ") + numericBoxes[i].meaning + " holds no number (\"" + *numericBoxes[i].text +
+                   "\"). The file was not written.";
         values[i] = *v;
     }
     if (model.NJoints < 0 || model.NJoints > core::MaxJoints || model.NMembers < 0 ||
-        model.NMembers > core::MaxMembers || model.NSupports < 0 || model.NSupports > core::MaxSupports) {
-        error = "The model holds more joints, members or supports than a project file can carry.";
-        return false;
-    }
+        model.NMembers > core::MaxMembers || model.NSupports < 0 || model.NSupports > core::MaxSupports)
+        return "The model holds more joints, members or supports than a project file can carry.";
 
     core::TextWriter w;
     model.EModulus = values[0] * 10000;
@@ -140,13 +136,13 @@ bool ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const Edit
                .Number(grid.GridSpacingX).Zone()
                .Number(grid.GridSpacingY));
     content = w.content();
-    return true;
+    return {};
 }
 
 std::string WriteProjectFile(const std::string& path, FrameModel& model, const ProjectBoxes& boxes,
                              const EditorGrid& grid) {
-    std::string content, error;
-    if (!ComposeProjectFile(model, boxes, grid, path, content, error)) return error;
+    std::string content;
+    if (std::string error = ComposeProjectFile(model, boxes, grid, path, content); !error.empty()) return error;
     return core::WriteTextFile(path, content);
 }
 
@@ -231,8 +227,7 @@ private:
 
 }  // namespace
 
-bool ReadProjectFile(std::string_view content, const FrameModel& current, ProjectFileContents& out,
-                     std::string& error) {
+std::string ReadProjectFile(std::string_view content, const FrameModel& current, ProjectFileContents& out) {
     auto model = std::make_unique<FrameModel>(current);
     FrameModel& m = *model;
     ProjectReader r(content);
@@ -240,10 +235,7 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
     double v = 0;
     int line = 0;
 
-    auto fail = [&]() {
-        error = r.Error() + " The file was not opened.";
-        return false;
-    };
+    auto fail = [&]() { return r.Error() + " The file was not opened."; };
 
     // Rows 1 to 3: the title lines; the file name on row 2 may hold commas.
     if (!r.Skip(label) || !r.SkipLine() || !r.Skip(label)) return fail();
@@ -372,7 +364,7 @@ bool ReadProjectFile(std::string_view content, const FrameModel& current, Projec
     c.ViewScale = largest / 4000;
     c.Model = std::move(model);
     out = std::move(c);
-    return true;
+    return {};
 }
 
 void DeriveOpenedModel(FrameModel& m) {

@@ -56,16 +56,16 @@ inline constexpr int SteelGrades = 4;
 
 // Composes the file's text with `titleName` on the title line. As a save does, it first
 // sets EModulus to the number in Text1 x 10000 and computes A, I and the own weight of every
-// member from its section. Returns false, with a message in `error` and the model untouched,
-// when a box holds no number.
-bool ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const EditorGrid& grid,
-                        std::string_view titleName, std::string& content, std::string& error);
+// member from its section. Returns an empty string on success, else a message, with the
+// model untouched, when a box holds no number.
+[[nodiscard]] std::string ComposeProjectFile(FrameModel& model, const ProjectBoxes& boxes, const EditorGrid& grid,
+                                             std::string_view titleName, std::string& content);
 
 // Composes the file and writes it to `path` (the name is also the title line). An existing
 // file of that name is replaced whole or left as it was. Returns an empty string on success,
 // else a message.
-std::string WriteProjectFile(const std::string& path, FrameModel& model, const ProjectBoxes& boxes,
-                             const EditorGrid& grid);
+[[nodiscard]] std::string WriteProjectFile(const std::string& path, FrameModel& model, const ProjectBoxes& boxes,
+                                           const EditorGrid& grid);
 
 // What a project file holds once read.
 struct ProjectFileContents {
@@ -86,9 +86,10 @@ struct ProjectFileContents {
 // supports, the own-weight factor, members with A, I and own weight from b and t, the loads
 // of load case 1 (cleared first, the stored own weight taken), joint forces, the parameters
 // and the grid. EModulus holds the stored modulus in t/cm2. Nothing of `current` changes.
-// Returns false with a message naming the line when the file cannot be used.
-bool ReadProjectFile(std::string_view content, const FrameModel& current, ProjectFileContents& out,
-                     std::string& error);
+// Returns an empty string on success, else a message naming the line when the file cannot
+// be used (`out` is then left as it was).
+[[nodiscard]] std::string ReadProjectFile(std::string_view content, const FrameModel& current,
+                                          ProjectFileContents& out);
 
 // The values that Open derives once the file is read: WyTotal from the stored own weight,
 // then A, I and the own weight afresh from b and t and the member geometry; DesignDone 0 and

@@ -17,7 +17,7 @@ namespace {
 
 using platform::QBColor;
 using view::Pt;
-constexpr int Lc = 1;
+constexpr int Lc = model::FrameModel::LoadCase;
 
 void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);
@@ -225,9 +225,8 @@ void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analy
 
 }  // namespace
 
-void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& screen, const Sliders& sliders) {
-    m.LoadCase = 1;
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Shear, m, r, screen, sliders.Shear);
     const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Shear, m, r, K),
@@ -245,9 +244,8 @@ void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::A
     table.rows.End();
 }
 
-void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
-    m.LoadCase = 1;
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Moment, m, r, screen, sliders.Moment);
     const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Moment, m, r, K),
@@ -266,9 +264,8 @@ void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     table.rows.End();
 }
 
-void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
-    m.LoadCase = 1;
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Normal, m, r, screen, sliders.Normal);
     const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Normal, m, r, K),
@@ -286,9 +283,8 @@ void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::
     table.rows.End();
 }
 
-void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& screen, const Sliders& sliders) {
-    m.LoadCase = 1;
     if (!view::HasScale(screen)) return;
     const PageEdges e;
     // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
@@ -364,9 +360,8 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     }
 }
 
-void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        const view::ViewState& v, const Sliders& sliders) {
-    m.LoadCase = 1;
     if (!view::HasScale(v)) return;
     const double KM = Scale(view::DiagramKind::Moment, m, r, v, sliders.Moment);
     const double KQ = Scale(view::DiagramKind::Shear, m, r, v, sliders.Shear);

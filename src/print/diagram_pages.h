@@ -47,19 +47,19 @@ inline constexpr double CombinedRowLimits[3] = {4600, 10000, 14500};
 inline constexpr double PanelTops[3] = {500, 5100, 10100};
 inline constexpr double PanelBottoms[3] = {5000, 10000, 15000};
 
-// Each page sets LoadCase to 1. The moment and combined pages store the moments they draw
-// (SecMoment of load case 1), the deformed shape page the deflections (SecDeflX, SecDeflY);
-// these are the analysis's own station values. A view without a scale draws nothing.
-void PrintShearPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+// The moment and combined pages store the moments they draw (SecMoment of load case 1), the
+// deformed shape page the deflections (SecDeflX, SecDeflY); these are the analysis's own
+// station values. A view without a scale draws nothing.
+void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& v, const Sliders& s);
-void PrintMomentPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& v, const Sliders& s);
-void PrintNormalPage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
+void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                      const view::ViewState& v, const Sliders& s);
-void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                      const view::ViewState& v, const Sliders& s);
 // The view transform is left as it was: the panels draw with copies of it.
-void PrintCombinedPage(platform::Canvas& c, model::FrameModel& m, analysis::AnalysisResults& r,
+void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
                        const view::ViewState& v, const Sliders& s);
 
 }  // namespace print

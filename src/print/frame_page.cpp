@@ -15,7 +15,7 @@ namespace {
 
 using platform::QBColor;
 using view::Pt;
-constexpr int Lc = 1;
+constexpr int Lc = model::FrameModel::LoadCase;
 
 // The arcs of joint and reaction moments: the plain colour value 1, practically black.
 const platform::Color ArcColor = platform::Rgb(1, 0, 0);
@@ -80,7 +80,6 @@ DrawnPoints FramePagePoints(const model::FrameModel& m, double E) {
 void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::AnalysisResults& r,
                     const view::ViewState& screen, const model::EditorGrid& grid,
                     const std::function<void()>& storeRows) {
-    m.LoadCase = 1;
     const PageEdges e;
     // The frame with its axes where the view shows it, or fitted between the heading, the
     // reactions table and the page frame when it would cross one of them.

@@ -18,7 +18,7 @@ inline constexpr const char* FramePageHeading = "Frame Configuration";
 inline constexpr const char* ReactionsTitle = "  Reactions at Supports";
 inline constexpr const char* ReactionsHeader = "J     Rx        Ry         M";
 
-// Composes the page. Sets LoadCase to 1. `storeRows` stores the member rows shown in the
+// Composes the page. `storeRows` stores the member rows shown in the
 // input table into the model; it runs after the member lines are drawn, so the lines show
 // the model as it stood and the loads what was just stored. WyTotal of load case 1 is then
 // recomputed for every member. A view without a scale draws the frame, title and heading

@@ -16,7 +16,7 @@ namespace {
 
 using platform::ClipRect;
 using platform::QBColor;
-constexpr int Lc = 1;  // the load case that the views show
+constexpr int Lc = model::FrameModel::LoadCase;  // the load case that the views show
 
 void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);

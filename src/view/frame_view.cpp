@@ -14,7 +14,7 @@ namespace view {
 namespace {
 
 using platform::QBColor;
-constexpr int Lc = 1;
+constexpr int Lc = model::FrameModel::LoadCase;
 
 // Grid values along one axis: -0.2 max + n spacing up to 1.9 max; 0 values when the spacing
 // is not positive or the count would be beyond the limit.

@@ -11,7 +11,7 @@ namespace view {
 
 namespace {
 
-constexpr int Lc = 1;
+constexpr int Lc = model::FrameModel::LoadCase;
 
 std::string N(double v) { return core::GeneralForm(v); }
 

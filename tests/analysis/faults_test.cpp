@@ -56,7 +56,6 @@ TEST(Faults, UndefinedLoadShapeStopsRunAndKeepsModel) {
     EXPECT_EQ(f.m.NMembers, 2);
     EXPECT_EQ(f.m.Py[2][1], -5);
     EXPECT_EQ(f.m.UorT[2][1], 0);
-    EXPECT_EQ(f.m.LoadCase, 1);
 }
 
 // ---- Refusals before any stage ---------------------------------------------------------------
@@ -435,7 +434,7 @@ TEST(Faults, RoundFiveTiesToEvenWithoutOverflow) {
 struct StationFrame {
     Frame f;
     std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     explicit StationFrame(double length) {
         f.Joint(0, 0);

@@ -290,7 +290,7 @@ TEST(ReportFiles, RunThatCannotWriteReportSaysWhichReportFailed) {
     f.Member(1, 2);
     f.Support(1, 111);
     f.Force(2, 0, -1);
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     std::filesystem::create_directory(dir.File("VorDeform.txt"));  // a directory takes its name
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
@@ -323,13 +323,12 @@ TEST_F(Reports, DeformedShapeViewRunsAfterReportIsClosed) {
     bool reportWasComplete = false;
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     const auto outcome = analysis::RunAnalysis(
         f.m, *r, 200, testing_frames::TestDate, sink, dir.path(),
-        [&](model::FrameModel& m, analysis::AnalysisResults& results) {
+        [&](const model::FrameModel&, analysis::AnalysisResults& results) {
             const std::string report = dir.Read("vorOutput.txt");
             reportWasComplete = report.size() > 72 && report.substr(report.size() - 72) == S('-', 70) + "\r\n";
-            EXPECT_EQ(m.LoadCase, 1);
             results.SecDeflY(1, 11, 1) = 0.5;  // what the view left: -0.0079012 / 2 + 0.5 m at mid-span
         });
     ASSERT_EQ(outcome, RunOutcome::Completed);
@@ -343,7 +342,7 @@ TEST(ReportFiles, EmptyModelRuns) {
     testing_frames::Frame f;
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     EXPECT_EQ(analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, dir.path()), RunOutcome::Completed);
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(Lines(dir.Read("VorDeform.txt")).size(), 6u);

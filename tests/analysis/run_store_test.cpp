@@ -89,14 +89,14 @@ TEST(RunStore, DeflectionsComeFromTheStationRoutineOrTheView) {
         }
 
     Frame g = LoadedFrame();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     auto r = std::make_unique<AnalysisResults>();
     int calls = 0;
     bool reportThere = false;
     const auto outcome = analysis::RunAnalysis(
         g.m, *r, testing_frames::Modulus, testing_frames::TestDate, sink, dir.path(),
-        [&](model::FrameModel&, AnalysisResults& work) {
+        [&](const model::FrameModel&, AnalysisResults& work) {
             ++calls;
             reportThere = dir.Has("vorOutput.txt");
             for (int s = 1; s <= core::Stations; ++s) work.SecDeflY(2, s, 1) = 0;  // a view that flattens the beam
@@ -114,7 +114,7 @@ TEST(RunStore, DeflectionsComeFromTheStationRoutineOrTheView) {
 // numbers only, but for the moment envelope, which lives across Runs.
 TEST(RunStore, ARunAfterALargerFrameKeepsNoNumbersOfIt) {
     Frame big = LoadedFrame();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     auto r = std::make_unique<AnalysisResults>();
     ASSERT_EQ(analysis::RunAnalysis(big.m, *r, testing_frames::Modulus, testing_frames::TestDate, sink, dir.path()),

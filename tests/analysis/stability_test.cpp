@@ -238,10 +238,10 @@ TEST_P(StableFrames, StableFrameCompletesWithoutWarning) {
 
 // Reads a fixture as Open does.
 void FromFixture(Frame& f, const std::string& name) {
-    std::string content, error;
-    ASSERT_TRUE(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/" + name, content, error)) << error;
+    std::string content;
+    ASSERT_EQ(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/" + name, content), "");
     model::ProjectFileContents file;
-    ASSERT_TRUE(model::ReadProjectFile(content, f.m, file, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(content, f.m, file), "");
     model::DeriveOpenedModel(*file.Model);
     f.m = *file.Model;
 }

@@ -70,7 +70,7 @@ protected:
 // had put its results in place and shown its result view over the editor.
 TEST_F(Form1RunTest, CommandDuringTheRunsAnimationWaitsForTheWholeRun) {
     OpenBeam();
-    const auto seen = ClickDuringAnimation([this] { Run(); }, [this] { UserChoose(form_->mFile, form_->mVelmisket); },
+    const auto seen = ClickDuringAnimation([this] { Run(); }, [this] { ChooseMenu("Input File", "Back to Velmisket"); },
                                            [this] { return Shown(form_->Picture2); });
     EXPECT_FALSE(seen.whilePlaying);
     EXPECT_TRUE(seen.afterwards);

@@ -11,6 +11,7 @@
 #include "cad/dxf_file.h"
 #include "core/capacity.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 using cad::CadPoint;
 using cad::Cell;
@@ -330,14 +331,15 @@ std::unique_ptr<Sheet> Beam(double shear, double spacing) {
 TEST(DetailSheet, RefusesStirrupSpacingNotAboveZero) {
     for (double spacing : {0.0, -3.0}) {
         auto s = Beam(30, spacing);
-        EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices));
+        s->message = cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->notices);
+        EXPECT_NE(s->message, "");
         EXPECT_NE(s->message.find("Member 1"), std::string::npos) << s->message;
         EXPECT_EQ(s->drawing.EntityCount(), 0u);
     }
     auto s = Beam(0, 0);
     cad::SheetParameters p;
     p.MaxStirrupSpacing = std::nullopt;
-    EXPECT_FALSE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->message, s->notices));
+    EXPECT_NE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, p, s->notices), "");
     EXPECT_EQ(s->drawing.EntityCount(), 0u);
 }
 
@@ -351,8 +353,7 @@ TEST(DetailSheet, MemberNotDesignedIsLeftOut) {
     for (int k = 1; k <= 21; ++k) s->r->SecShear(2, k, 1) = 30;
     s->r->CritMaxMoment(2, analysis::CritRow::Distance, 1) = 3;
     s->d->NotDesigned[2] = 1;
-    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices))
-        << s->message;
+    ASSERT_EQ(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->notices), "");
     EXPECT_EQ(s->notices, std::vector<std::string>{cad::LeftOutOfSheetMessage({2})});
     std::size_t faces = 0;
     int sec1 = 0, marks1 = 0, titles = 0;
@@ -375,7 +376,7 @@ TEST(DetailSheet, MemberNotDesignedIsLeftOut) {
 // and its note, the texts on "StirrupF" below the section row.
 TEST(DetailSheet, BeamSheet) {
     auto s = Beam(30, 15);  // Vu = 30 t > Vc = 0.53 sqrt(300) 25 46 = 10.6 t everywhere
-    ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message, s->notices)) << s->message;
+    ASSERT_EQ(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->notices), "");
     std::size_t faces = 0, bars = 0, stirrups = 0;
     const cad::Entity* note = nullptr;
     const cad::Entity* title = nullptr;
@@ -454,8 +455,7 @@ TEST(DetailSheet, ReadingAngles) {
 // them upside down, the notes under the beam.)
 TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
     if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    cadtest::TempDir dir;
-    ASSERT_TRUE(dir.ok());
+    const testsupport::ScratchDir dir;
     const struct {
         const char* name;
         std::pair<double, double> from, to;  // stored from -> to, and then to -> from
@@ -470,9 +470,7 @@ TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
         for (int reversed = 0; reversed < 2; ++reversed) {
             auto s = Beam(30, 15);
             s->m = reversed ? Frame({c.to, c.from}, {{1, 2, 50}}) : Frame({c.from, c.to}, {{1, 2, 50}});
-            ASSERT_TRUE(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->message,
-                                             s->notices))
-                << s->message;
+            ASSERT_EQ(cad::DrawDetailSheet(s->drawing, s->layer, *s->m, *s->r, *s->d, {}, s->notices), "");
             const auto texts = TextsReadBack(s->drawing, dir / (std::string(c.name) + std::to_string(reversed) + ".dxf"));
             ASSERT_FALSE(texts.empty());
             const double dx = c.to.first - c.from.first, dy = c.to.second - c.from.second;

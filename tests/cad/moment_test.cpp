@@ -45,7 +45,8 @@ std::unique_ptr<Drawn> Draw(const Case& c, double maxLength = 6) {
     r.MemberEndForce(1, 3, 1) = c.M1;
     r.MemberEndForce(1, 6, 1) = c.M2;
     r.ShearStart(1, 1) = c.V1;
-    out->ok = cad::DrawMomentDiagram(out->d, out->layer, m, r, maxLength, out->message);
+    out->message = cad::DrawMomentDiagram(out->d, out->layer, m, r, maxLength);
+    out->ok = out->message.empty();
     return out;
 }
 
@@ -158,10 +159,9 @@ TEST(MomentDiagram, ZeroLengthMemberSkipped) {
 
 TEST(MomentDiagram, RefusesEmptyFrame) {
     CadDrawing d;
-    std::string layer, message;
+    std::string layer;
     auto m = std::make_unique<model::FrameModel>();
     auto r = std::make_unique<analysis::AnalysisResults>();
-    EXPECT_FALSE(cad::DrawMomentDiagram(d, layer, *m, *r, 6, message));
-    EXPECT_FALSE(message.empty());
+    EXPECT_NE(cad::DrawMomentDiagram(d, layer, *m, *r, 6), "");
     EXPECT_EQ(d.EntityCount(), 0u);
 }

@@ -15,6 +15,7 @@
 #include "design/design_run.h"
 #include "ezdxf_check.h"
 #include "model/frame_model.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST(SheetTexts, NoTextOverprintsAnother) {
         {"deep tension member", DeepTensionMember, 3},
         {"42 members", FortyTwoMembers, 42},
     };
-    cadtest::TempDir dir;
-    ASSERT_TRUE(dir.ok());
+    const testsupport::ScratchDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Frame f;
@@ -154,9 +154,9 @@ TEST(SheetTexts, NoTextOverprintsAnother) {
         ASSERT_TRUE(run.Ran);
         ASSERT_TRUE(run.NotDesigned.empty());
         cad::CadDrawing drawing;
-        std::string layer, message;
+        std::string layer;
         std::vector<std::string> notices;
-        ASSERT_TRUE(cad::DrawDetailSheet(drawing, layer, *f.m, *f.r, *f.d, {}, message, notices)) << message;
+        ASSERT_EQ(cad::DrawDetailSheet(drawing, layer, *f.m, *f.r, *f.d, {}, notices), "");
         const auto file = dir / (std::string(c.name) + ".dxf");
         ASSERT_EQ(cad::WriteDxf(drawing, file.string()), "");
         if (const char* shots = std::getenv("OSTRAVELIN_SHOTS"))

@@ -321,12 +321,12 @@ std::vector<double> ReportValues(model::FrameModel& m, const analysis::AnalysisR
 
 TEST(NumberForms, EveryValueOfTheFixtureReports) {
     for (const char* name : {"two_span_beam.Vor", "editor_portal.Vor"}) {
-        std::string content, error;
-        ASSERT_TRUE(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/" + name, content, error)) << error;
+        std::string content;
+        ASSERT_EQ(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/" + name, content), "");
         auto current = std::make_unique<model::FrameModel>();
         model::ResetModel(*current);
         model::ProjectFileContents file;
-        ASSERT_TRUE(model::ReadProjectFile(content, *current, file, error)) << error;
+        ASSERT_EQ(model::ReadProjectFile(content, *current, file), "");
         model::DeriveOpenedModel(*file.Model);
         auto f = std::make_unique<testing_frames::Frame>();
         f->m = *file.Model;

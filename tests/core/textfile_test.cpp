@@ -182,8 +182,8 @@ TEST(Files, WriteReplacesWholeFileAndReadsBack) {
     const std::string path = "textfile_test_out.txt";
     ASSERT_EQ(core::WriteTextFile(path, "first\r\n"), "");
     ASSERT_EQ(core::WriteTextFile(path, "second\r\n"), "");
-    std::string content, error;
-    ASSERT_TRUE(core::ReadTextFile(path, content, error));
+    std::string content;
+    ASSERT_EQ(core::ReadTextFile(path, content), "");
     EXPECT_EQ(content, "second\r\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
     std::filesystem::remove(path);
@@ -192,9 +192,9 @@ TEST(Files, WriteReplacesWholeFileAndReadsBack) {
 TEST(Files, UnwritableDirectoryGivesMessage) {
     const std::string msg = core::WriteTextFile("no_such_dir_xyz/file.txt", "x");
     EXPECT_NE(msg.find("cannot be written"), std::string::npos);
-    std::string content, error;
-    EXPECT_FALSE(core::ReadTextFile("no_such_dir_xyz/file.txt", content, error));
-    EXPECT_FALSE(error.empty());
+    std::string content = "kept";
+    EXPECT_NE(core::ReadTextFile("no_such_dir_xyz/file.txt", content), "");
+    EXPECT_EQ(content, "kept");
 }
 
 TEST(FormatDate, EnglishMonthNames) {

@@ -112,10 +112,8 @@ TEST(DesignRun, MemberReportHasNoTraceOfTheRestart) {
 TEST(DesignRun, DesignArraysOfTheRestartedMember) {
     RestartedMember f;
     f.m.DesignDone = 0;
-    f.m.LoadCase = 2;
     f.Run();
     EXPECT_EQ(f.m.DesignDone, 1);
-    EXPECT_EQ(f.m.LoadCase, 1);
     EXPECT_EQ(f.m.MemberB[1], 25);
     EXPECT_EQ(f.m.MemberT[1], 45);
     const auto& d = *f.d;

@@ -22,7 +22,6 @@ TEST(FrameModel, StartUpDefaults) {
     EXPECT_EQ(m->NMembers, 0);
     EXPECT_EQ(m->NSupports, 0);
     EXPECT_EQ(m->NLoadCases, 1);
-    EXPECT_EQ(m->LoadCase, 1);
     EXPECT_EQ(m->OwnWeightFactor[1], 0);
     for (int i = 1; i <= core::MaxMembers; ++i) {
         EXPECT_EQ(m->UorT[i][1], 11);

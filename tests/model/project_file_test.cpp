@@ -1,7 +1,6 @@
 #include "model/project_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/textfile.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -72,8 +72,8 @@ std::vector<std::string> Lines(const std::string& content) {
 }
 
 std::string Compose(FrameModel& m, const ProjectBoxes& boxes = {}, const EditorGrid& grid = {}) {
-    std::string content, error;
-    EXPECT_TRUE(model::ComposeProjectFile(m, boxes, grid, "portal.Vor", content, error)) << error;
+    std::string content;
+    EXPECT_EQ(model::ComposeProjectFile(m, boxes, grid, "portal.Vor", content), "");
     return content;
 }
 
@@ -139,9 +139,8 @@ TEST(ProjectFile, RoundTripKeepsTheModel) {
     const std::string text = Compose(*m, boxes, grid);
 
     ProjectFileContents c;
-    std::string error;
     auto before = NewModel();
-    ASSERT_TRUE(model::ReadProjectFile(text, *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(text, *before, c), "");
     model::DeriveOpenedModel(*c.Model);
     const FrameModel& r = *c.Model;
     EXPECT_EQ(r.EModulus, 200);
@@ -198,11 +197,11 @@ TEST(ProjectFile, RoundTripKeepsTheModel) {
 // A file written by hand, with exponent forms, values without a 0 before the point, a title
 // holding commas, wrong row numbers and CR LF line ends.
 TEST(ProjectFile, ReadsHandWrittenFixture) {
-    std::string text, error;
-    ASSERT_TRUE(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/two_span_beam.Vor", text, error)) << error;
+    std::string text;
+    ASSERT_EQ(core::ReadTextFile(std::string(OSTRAVELIN_FIXTURES) + "/two_span_beam.Vor", text), "");
     auto before = NewModel();
     ProjectFileContents c;
-    ASSERT_TRUE(model::ReadProjectFile(text, *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(text, *before, c), "");
     FrameModel& r = *c.Model;
     EXPECT_EQ(r.EModulus, 210);
     EXPECT_EQ(r.NMembers, 2);
@@ -240,8 +239,7 @@ TEST(ProjectFile, ReadsLfOnlyAndTrailingBlankLines) {
     lf += "\n\n   \n";
     auto before = NewModel();
     ProjectFileContents c;
-    std::string error;
-    ASSERT_TRUE(model::ReadProjectFile(lf, *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(lf, *before, c), "");
     EXPECT_EQ(c.Model->NMembers, 5);
     EXPECT_EQ(c.Grid.GridSpacingY, 1);
 }
@@ -254,8 +252,7 @@ TEST(ProjectFile, EntriesAboveTheCountsAreKept) {
     before->Wy[7][1] = -9;
     before->JointX[8] = 33;
     ProjectFileContents c;
-    std::string error;
-    ASSERT_TRUE(model::ReadProjectFile(text, *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(text, *before, c), "");
     EXPECT_EQ(c.Model->Wy[7][1], -9);
     EXPECT_EQ(c.Model->JointX[8], 33);
 }
@@ -309,8 +306,8 @@ TEST(ProjectFile, RefusesUnusableFiles) {
         before->JointX[1] = 77;  // a marker the reader must not touch
         const auto copy = std::make_unique<FrameModel>(*before);
         ProjectFileContents out;
-        std::string error;
-        EXPECT_FALSE(model::ReadProjectFile(c.text, *before, out, error)) << c.what;
+        const std::string error = model::ReadProjectFile(c.text, *before, out);
+        EXPECT_NE(error, "") << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(error.find("The file was not opened."), std::string::npos) << c.what;
         EXPECT_EQ(out.Model, nullptr) << c.what;
@@ -328,8 +325,7 @@ TEST(ProjectFile, NonPositiveGridTakesDefaults) {
                             " 20            20            0             1             1 "}) {
         auto before = NewModel();
         ProjectFileContents c;
-        std::string error;
-        ASSERT_TRUE(model::ReadProjectFile(WithLine(54, row), *before, c, error)) << error;
+        ASSERT_EQ(model::ReadProjectFile(WithLine(54, row), *before, c), "");
         EXPECT_TRUE(c.GridDefaulted) << row;
         EXPECT_FALSE(c.Warning.empty());
         EXPECT_EQ(c.Grid.GridMaxX, 20);
@@ -345,12 +341,11 @@ TEST(ProjectFile, ViewScaleFromLargestPositiveCoordinate) {
     for (int j = 1; j <= 6; ++j) m->JointX[j] = -m->JointX[j] - 1, m->JointY[j] = -m->JointY[j] - 1;
     m->JointX[3] = 8;
     ProjectFileContents c;
-    std::string error;
     auto before = NewModel();
-    ASSERT_TRUE(model::ReadProjectFile(Compose(*m), *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(Compose(*m), *before, c), "");
     EXPECT_DOUBLE_EQ(c.ViewScale, 0.002);
     m->JointX[3] = -8;
-    ASSERT_TRUE(model::ReadProjectFile(Compose(*m), *before, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(Compose(*m), *before, c), "");
     EXPECT_EQ(c.ViewScale, 0);
 }
 
@@ -359,9 +354,10 @@ TEST(ProjectFile, SaveRefusesBoxWithoutNumber) {
     auto m = Portal();
     ProjectBoxes boxes;
     boxes.Text12 = "";
-    std::string content, error;
+    std::string content;
     m->EModulus = 5;
-    EXPECT_FALSE(model::ComposeProjectFile(*m, boxes, {}, "x.Vor", content, error));
+    const std::string error = model::ComposeProjectFile(*m, boxes, {}, "x.Vor", content);
+    EXPECT_NE(error, "");
     EXPECT_NE(error.find("maximum stirrup spacing"), std::string::npos) << error;
     EXPECT_EQ(m->EModulus, 5);
     EXPECT_TRUE(content.empty());
@@ -370,14 +366,12 @@ TEST(ProjectFile, SaveRefusesBoxWithoutNumber) {
 // A write that fails leaves the existing file whole.
 TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_readonly_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::ScratchDir dir;
     const std::string path = (dir / "frame.Vor").string();
     auto m = Portal();
     ASSERT_EQ(model::WriteProjectFile(path, *m, {}, {}), "");
-    std::string original, error;
-    ASSERT_TRUE(core::ReadTextFile(path, original, error));
+    std::string original;
+    ASSERT_EQ(core::ReadTextFile(path, original), "");
     EXPECT_NE(original.find("Ostravelin Program Input File:  " + path), std::string::npos);
 
     // A read-only file is not written.
@@ -387,9 +381,8 @@ TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     const std::string msg = model::WriteProjectFile(path, *m, {}, {});
     EXPECT_NE(msg.find("is read-only"), std::string::npos) << msg;
     std::string after;
-    ASSERT_TRUE(core::ReadTextFile(path, after, error));
+    ASSERT_EQ(core::ReadTextFile(path, after), "");
     EXPECT_EQ(after, original);
-    fs::remove_all(dir);
 }
 
 TEST(ProjectFile, NamesAndCaption) {
@@ -405,8 +398,7 @@ TEST(ProjectFile, NamesAndCaption) {
 TEST(ProjectFile, EmptyModelRoundTrip) {
     auto m = NewModel();
     ProjectFileContents c;
-    std::string error;
-    ASSERT_TRUE(model::ReadProjectFile(Compose(*m), *m, c, error)) << error;
+    ASSERT_EQ(model::ReadProjectFile(Compose(*m), *m, c), "");
     EXPECT_EQ(c.Model->NMembers, 0);
     EXPECT_EQ(c.Model->NJoints, 0);
 }
