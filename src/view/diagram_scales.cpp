@@ -5,6 +5,7 @@
 
 #include "analysis/stations.h"
 #include "core/capacity.h"
+#include "view/figures.h"
 
 namespace view {
 
@@ -20,9 +21,6 @@ bool EndJoints(const model::FrameModel& m, int i, int& j1, int& j2) {
 void Raise(double& largest, double value) {
     if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
 }
-
-// A joint displacement as the deformed shape draws it.
-double DrawnDisplacement(double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; }
 
 }  // namespace
 
