@@ -1,7 +1,6 @@
 #include "print/diagram_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "analysis/stations.h"
@@ -226,7 +225,7 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     const double K = view::DeformTwipsPerMetre(m, r, screen, sliders.Deform);
     view::StoreStationDeflections(m, r);
     // Displacement component k of joint j as the shape draws it.
-    auto Drawn = [&](int j, int k) { return view::DrawnDisplacement(r.Disp(model::Dof(j, k), Lc)); };
+    auto displacement = [&](int j, int k) { return view::DrawnDisplacement(r.Disp(model::Dof(j, k), Lc)); };
     // The frame stays inside the page with its shape: each joint shifted by its displacement,
     // each station off its chord by its deflection.
     DrawnPoints drawn;
@@ -235,8 +234,8 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
     for (int i = 1; i <= Members(m); ++i) {
         if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double ax = Drawn(j1, 1), ay = Drawn(j1, 2);
-        const double bx = Drawn(j2, 1), by = Drawn(j2, 2);
+        const double ax = displacement(j1, 1), ay = displacement(j1, 2);
+        const double bx = displacement(j2, 1), by = displacement(j2, 2);
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
             drawn.Add(m.JointX[j1] + t * (m.JointX[j2] - m.JointX[j1]), m.JointY[j1] + t * (m.JointY[j2] - m.JointY[j1]),
@@ -282,8 +281,8 @@ void PrintDeformPage(platform::Canvas& c, model::FrameModel& m, analysis::Analys
         const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
         if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt B1{a.x + Drawn(j1, 1) * K, a.y - Drawn(j1, 2) * K};
-        const Pt B2{b.x + Drawn(j2, 1) * K, b.y - Drawn(j2, 2) * K};
+        const Pt B1{a.x + displacement(j1, 1) * K, a.y - displacement(j1, 2) * K};
+        const Pt B2{b.x + displacement(j2, 1) * K, b.y - displacement(j2, 2) * K};
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
         for (int k = 1; k <= core::Stations; ++k) {

@@ -1,6 +1,7 @@
 #include "view/ordinates.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace view {
 
@@ -13,14 +14,7 @@ void Segment(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.
 bool OrdinatesOf(const model::FrameModel& m, const analysis::AnalysisResults& r, const ViewState& v, int i,
                  DiagramKind kind, double K, int loadCase, MemberOrdinates& o) {
     if (!MemberGeometryOf(m, v, i, o.g)) return false;
-    if (kind == DiagramKind::Moment) {
-        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, loadCase);
-        o.atJ1 = ends.AtJ1, o.atJ2 = ends.AtJ2;
-    } else if (kind == DiagramKind::Shear) {
-        o.atJ1 = r.ShearStart(i, loadCase), o.atJ2 = r.ShearEnd(i, loadCase);
-    } else {
-        o.atJ1 = r.NormalStart(i, loadCase), o.atJ2 = r.NormalEnd(i, loadCase);
-    }
+    std::tie(o.atJ1, o.atJ2) = EndValuesOf(kind, r, i, loadCase);
     const double side = OrdinateSide(kind);
     o.S = o.g.Ordinate(o.g.a, o.atJ1, K, side);
     o.E = o.g.Ordinate(o.g.b, o.atJ2, K, side);

@@ -22,11 +22,6 @@ namespace view {
 // -1 (shear and normal force); see MemberGeometry::Ordinate.
 inline double OrdinateSide(DiagramKind kind) { return kind == DiagramKind::Moment ? 1 : -1; }
 
-// The value of a station that a diagram of `kind` draws (moment, shear or normal force).
-inline double StationValueOf(DiagramKind kind, const analysis::StationValue& v) {
-    return kind == DiagramKind::Moment ? v.Moment : kind == DiagramKind::Shear ? v.Shear : v.Normal;
-}
-
 // The ordinates of one member at K twips per unit value.
 struct MemberOrdinates {
     MemberGeometry g;
