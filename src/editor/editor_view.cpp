@@ -205,7 +205,7 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, model::FrameMod
         // The diagram with offset (ox, oy); returns the middle of its load line.
         auto diagram = [&](double ox, double oy) {
             c.SetDrawWidth(1);
-            const auto [a2, b2] = view::LoadFigure(c, {a.x, a.y}, {b.x, b.y}, shape, {ox, oy}, magenta);
+            const auto [a2, b2] = *view::LoadFigure(c, {a.x, a.y}, {b.x, b.y}, shape, {ox, oy}, magenta);
             c.SetForeColor(magenta);
             return Point{(a2.x + b2.x) / 2, (a2.y + b2.y) / 2};
         };

@@ -130,12 +130,14 @@ void PrintMemberLoads(platform::Canvas& c, const model::FrameModel& m, const vie
         const bool vertical = pass == 0;
         for (int i = 1; i <= n; ++i) {
             Pt p1, p2;
-            if (!view::MemberEnds(m, v, i, p1, p2) || p1.y > PageLimitY || p2.y > PageLimitY) continue;
+            if (!view::MemberEnds(m, v, i, p1, p2)) continue;
             const double w = vertical ? m.WyTotal[i][Lc] : m.Wx[i][Lc];
             const double u = m.UorT[i][Lc];
             if (!(std::fabs(w) > 0) || !(u == 11 || u == 10 || u == 1)) continue;
             const double h = 100 * w / 2;
-            const auto [q1, q2] = view::LoadFigure(c, p1, p2, u, vertical ? Pt{0, h} : Pt{-h, 0}, QBColor(0));
+            const auto figure = view::LoadFigure(c, p1, p2, u, vertical ? Pt{0, h} : Pt{-h, 0}, QBColor(0), PageLimitY);
+            if (!figure) continue;
+            const auto [q1, q2] = *figure;
             double lx = (q1.x + q2.x) / 2;
             if (u == 11) c.SetForeColor(QBColor(1));
             if (u == 10) lx = q1.x;

@@ -32,7 +32,9 @@ bool MomentArc(platform::Canvas& c, Pt P, double s, const MomentArcSize& size, p
     return true;
 }
 
-std::pair<Pt, Pt> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, double shape, Pt offset, platform::Color color) {
+std::optional<std::pair<Pt, Pt>> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, double shape, Pt offset,
+                                            platform::Color color, double lowestY) {
+    if (p1.y > lowestY || p2.y > lowestY) return std::nullopt;
     auto moved = [&](Pt p) { return Pt{p.x + offset.x, p.y + offset.y}; };
     const Pt q1 = shape == 1 ? p1 : moved(p1);
     const Pt q2 = shape == 10 ? p2 : moved(p2);
@@ -43,7 +45,7 @@ std::pair<Pt, Pt> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, double shape, Pt
         Segment(c, {p1.x + f * (p2.x - p1.x), p1.y + f * (p2.y - p1.y)},
                 {q1.x + f * (q2.x - q1.x), q1.y + f * (q2.y - q1.y)}, color);
     if (shape == 11) Segment(c, p2, q2, color);
-    return {q1, q2};
+    return std::pair{q1, q2};
 }
 
 }  // namespace view

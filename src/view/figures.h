@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "platform/canvas.h"
@@ -48,8 +49,10 @@ bool MomentArc(platform::Canvas& c, Pt P, double s, const MomentArcSize& size, p
 // uniform, 10 triangle rising to J1, 1 triangle rising to J2): the load line moved by
 // `offset` from the member (the end of a triangle's point staying on it), the end lines and
 // four lines between member and load line at 1/6, 1/3, 2/3 and 5/6 of the length, in `color`.
-// Returns the ends of the load line.
-std::pair<Pt, Pt> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, double shape, Pt offset, platform::Color color);
+// Returns the ends of the load line; nothing is drawn, and none is returned, when p1 or p2
+// lies below `lowestY`.
+std::optional<std::pair<Pt, Pt>> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, double shape, Pt offset,
+                                            platform::Color color, double lowestY = NoLowestY);
 
 // A joint displacement (m) as the deformed shape draws it: limited to +-10 m, 0 when it is
 // not a number.

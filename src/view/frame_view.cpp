@@ -110,7 +110,7 @@ void DrawMemberLoadBlocks(platform::Canvas& c, const model::FrameModel& m, const
             Pt p1, p2;
             if (!(std::fabs(W) > 0) || !(u == 11 || u == 10 || u == 1) || !MemberEnds(m, v, i, p1, p2)) continue;
             const double d = 100 * W / 2;
-            const auto [A, B] = LoadFigure(c, p1, p2, u, vertical ? Pt{0, d} : Pt{-d, 0}, QBColor(0));
+            const auto [A, B] = *LoadFigure(c, p1, p2, u, vertical ? Pt{0, d} : Pt{-d, 0}, QBColor(0));
             const double up = vertical ? 200 : 100;
             double lx = (A.x + B.x) / 2;
             if (u == 11) c.SetForeColor(QBColor(1));

@@ -117,6 +117,34 @@ TEST(Figures, MomentArcStrokesAndLowestY) {
     }
 }
 
+// The figure of a load rising to J1 (shape 10) on the member (0, 2000)-(600, 2000), moved 120
+// up: the load line from J1's moved end to J2, J1's end line, and four lines at 1/6, 1/3, 2/3
+// and 5/6 that shorten towards J2; nothing when an end of the member lies below the lowest y.
+TEST(Figures, LoadFigureStrokesAndLowestY) {
+    const std::vector<std::pair<Pt, Pt>> strokes = {{{0, 1880}, {600, 2000}}, {{0, 2000}, {0, 1880}},
+                                                    {{100, 2000}, {100, 1900}}, {{200, 2000}, {200, 1920}},
+                                                    {{400, 2000}, {400, 1960}}, {{500, 2000}, {500, 1980}}};
+    for (double lowestY : {Inf, 2000.0, 1999.0}) {
+        SCOPED_TRACE(lowestY);
+        platform::RecordingCanvas c;
+        const auto ends = view::LoadFigure(c, {0, 2000}, {600, 2000}, 10, {0, -120}, QBColor(13), lowestY);
+        const auto lines = c.OfKind(Primitive::Kind::Line);
+        if (lowestY < 2000) {
+            EXPECT_FALSE(ends);
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_TRUE(ends);
+        EXPECT_NEAR(ends->first.y, 1880, 1e-9);
+        EXPECT_NEAR(ends->second.y, 2000, 1e-9);
+        ASSERT_EQ(lines.size(), strokes.size());
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            ExpectLine(lines[n], strokes[n].first, strokes[n].second, 1e-9);
+            EXPECT_EQ(lines[n].color, QBColor(13));
+        }
+    }
+}
+
 // The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
 double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
 
