@@ -19,11 +19,13 @@ namespace view {
 // No clipping: every y may be drawn.
 inline constexpr double NoLowestY = std::numeric_limits<double>::infinity();
 
+// The axis along which a force's arrow points.
+enum class Along { X, Y };
+
 // The arrow of a force from P, `d` long with the force's sign: along x (tip P + (d, 0)) or
 // along y (tip P - (0, d), up the screen for a positive d). Its head's two strokes run back
 // d / 3 along the shaft and out d / `spread` to either side. Nothing is drawn, and none is
 // returned, when P or the tip lies below `lowestY`; else the tip.
-enum class Along { X, Y };
 std::optional<Pt> ForceArrow(platform::Canvas& c, Pt P, double d, Along along, double spread, platform::Color color,
                              double lowestY = NoLowestY);
 
@@ -55,7 +57,7 @@ std::optional<std::pair<Pt, Pt>> LoadFigure(platform::Canvas& c, Pt p1, Pt p2, d
                                             platform::Color color, double lowestY = NoLowestY);
 
 // A joint displacement (m) as the deformed shape draws it: limited to +-10 m, 0 when it is
-// not a number.
+// not finite.
 inline double DrawnDisplacement(double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; }
 
 }  // namespace view
