@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "design/parameter_boxes.h"
 #include "platform/platform.h"
@@ -314,7 +315,7 @@ void Form1::DrawDesignSketch() {
 
 int Form1::SketchDepthWidth(double depth) const {
     // The nearest whole width (halves to even), kept within what a pen can draw.
-    const double w = std::nearbyint(0.0007 * depth / view_.ViewScale);
+    const double w = core::RoundHalfEven(0.0007 * depth / view_.ViewScale);
     if (!(w >= 1)) return 1;
     return static_cast<int>(std::min(w, 200.0));
 }
