@@ -56,7 +56,7 @@ struct OrdinateLayers {
 // (a line with an end below it is left out; none on the screen, where the canvas clips), the
 // table row of the member's end values, taken when its end lines are drawn, and whether the
 // lines of a kind are put on the surface at once (the screen) or each with a line of its own
-// (paper, where a printer's file would join them otherwise).
+// (paper, where a batch of lines prints otherwise than the same lines one by one).
 struct OrdinateWalk {
     int loadCase = 1;
     std::optional<double> lowestY;
