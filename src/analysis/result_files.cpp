@@ -8,6 +8,7 @@
 #include "analysis/report_format.h"
 #include "analysis/stations.h"
 #include "analysis/stiffness.h"
+#include "core/rounding.h"
 
 namespace analysis {
 
@@ -15,16 +16,12 @@ using core::TextLine;
 using detail::FiniteGuard;
 using detail::Repeat;
 
-double RoundFive(double v) {
-    const double scaled = v * 100000.0;
-    if (!std::isfinite(scaled)) return v;
-    return std::nearbyint(scaled) / 100000.0;  // the default rounding mode: ties to even
-}
+double RoundFive(double v) { return core::RoundDecimals(v, 5); }
 
 namespace {
 
 // A displacement in m: five decimals below 1000 m, whole metres from there on.
-double RoundDisplacement(double v) { return std::fabs(v) < 1000 ? RoundFive(v) : std::nearbyint(v); }
+double RoundDisplacement(double v) { return std::fabs(v) < 1000 ? RoundFive(v) : core::RoundHalfEven(v); }
 
 std::string EndBanner() { return Repeat('@', 28) + "         End         " + Repeat('@', 39); }
 

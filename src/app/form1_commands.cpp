@@ -238,7 +238,7 @@ bool Form1::StoreRunInput(std::string& message) {
         m.MemberJ2[i] = v[2];
         m.MemberB[i] = v[3];
         m.MemberT[i] = v[4];
-        m.MemberOwnWeight[i] = m.MemberT[i] * (m.MemberB[i] * 0.25) / 1000;
+        m.MemberOwnWeight[i] = model::OwnWeight(m.MemberB[i], m.MemberT[i]);
         m.Wx[i][c] = v[5];
         m.Wy[i][c] = v[6];
         m.UorT[i][c] = v[7];

@@ -18,6 +18,7 @@
 
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "editor/drawing.h"
 #include "editor/editor_view.h"
@@ -759,7 +760,7 @@ void Form1::FillMemberPanel() {
     auto& m = *model_;
     const auto n = ToNumber(Text26[0]->Text());
     if (!n) return;
-    const int i = static_cast<int>(std::nearbyint(*n));
+    const int i = static_cast<int>(core::RoundHalfEven(*n));
     if (i < 1 || i > core::MaxMembers) return;
     const double a = m.MemberJ1[i], b = m.MemberJ2[i];
     if (!(a >= 1 && a <= core::MaxJoints && b >= 1 && b <= core::MaxJoints)) return;
@@ -808,7 +809,7 @@ void Form1::ChangeXYOk() {
         return;
     }
     std::string message;
-    if (!editor::ChangeMemberJoints(editor_, *model_, static_cast<int>(std::nearbyint(*n)), *x1, *y1, *x2, *y2,
+    if (!editor::ChangeMemberJoints(editor_, *model_, static_cast<int>(core::RoundHalfEven(*n)), *x1, *y1, *x2, *y2,
                                     message)) {
         platform_.MessageBox(message);
         return;

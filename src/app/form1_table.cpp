@@ -9,6 +9,7 @@
 
 #include "app/form1.h"
 #include "app/widgets.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
@@ -16,13 +17,6 @@
 
 using core::GeneralForm;
 using core::ToNumber;
-
-namespace {
-
-// Rounds to the nearest whole number, halves to the even one.
-double RoundHalfEven(double v) { return std::nearbyint(v); }
-
-}  // namespace
 
 void Form1::WireBoxes() {
     Text1->OnChange = [this] { Text1Change(); };
@@ -169,7 +163,7 @@ void Form1::StoreMemberRow(int k, int i, bool sections, bool raise) {
             if (m.MemberT[i] < m.TMin) m.MemberT[i] = m.TMin;
             if (m.MemberB[i] < m.BMin) m.MemberB[i] = m.BMin;
         }
-        m.MemberOwnWeight[i] = m.MemberT[i] * (m.MemberB[i] * 0.25) / 1000;
+        m.MemberOwnWeight[i] = model::OwnWeight(m.MemberB[i], m.MemberT[i]);
     }
     m.Wx[i][c] = CellNumber(Text20[k], m.Wx[i][c]);
     m.Wy[i][c] = CellNumber(Text21[k], m.Wy[i][c]);
@@ -342,7 +336,7 @@ void Form1::GoTo(int changed) {
         if (clamp(Text13[0], m.NMembers)) return;
         const auto n = ToNumber(member());
         if (!n || m.NMembers < 1) return;
-        const int i = static_cast<int>(std::clamp(RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers)));
+        const int i = static_cast<int>(std::clamp(core::RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers)));
         Text13[1]->SetText(GeneralForm(m.MemberJ1[i]));
         return;  // the write above ran the whole procedure for the new joint text
     }
@@ -377,7 +371,7 @@ void Form1::GoTo(int changed) {
     view_.JointPageLast = view_.JointPageFirst + 19;
     FillInputPage(true);
     SetPageButtons();
-    MemberZoom(static_cast<int>(std::clamp(RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers))));
+    MemberZoom(static_cast<int>(std::clamp(core::RoundHalfEven(*n), 1.0, static_cast<double>(m.NMembers))));
     FrameConfigurationView();
 }
 

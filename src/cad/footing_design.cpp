@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/rounding.h"
 #include "core/textfile.h"
-#include "design/section.h"
 
 namespace cad {
 
@@ -21,7 +21,7 @@ constexpr BarRow BarRows[] = {{12, 1.13, 6, true}, {16, 2.01, 5, true}, {18, 2.5
 
 void ChooseBars(double as, double& count, double& dia) {
     for (const BarRow& row : BarRows) {
-        double n = design::RoundEven(as / row.area + 0.5);
+        double n = core::RoundHalfEven(as / row.area + 0.5);
         if (n < row.minimum) n = row.minimum;
         if (!row.bounded || n <= 8) {
             count = n;
@@ -35,7 +35,7 @@ bool PositiveNumber(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
-double Step5(double x) { return 5 * design::RoundEven(x / 5) + 5; }
+double Step5(double x) { return core::RoundToStep(x, 5) + 5; }
 
 std::string CheckFootingMaterials(const FootingMaterials& mat) {
     if (!PositiveNumber(mat.SoilPressure))
@@ -120,7 +120,7 @@ FootingResult DesignFooting(const FootingLoads& loads, const FootingMaterials& m
         f.RcLength = L - 40;
     }
 
-    P = design::RoundEven(100 * P) / 100;
+    P = core::RoundDecimals(P, 2);
     const double q = 1000 * P / (f.RcWidth * f.RcLength);
     const double cL = 100 * std::fabs(f.Ecc) + (f.RcLength - T) / 2;
     const double ML = q * 100 * cL * cL / 2;

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "cad/drawing_pen.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
-#include "design/section.h"
 
 namespace cad {
 
 namespace {
 
-std::string Whole(double v) { return core::GeneralForm(design::RoundEven(v)); }
+std::string Whole(double v) { return core::GeneralForm(core::RoundHalfEven(v)); }
 
 // The x extent in metres of a block `length` cm long about the column's centre xc: centred
 // when the footing is concentric, else starting at `placeLength`/2 cm left of the centre
@@ -132,7 +132,7 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
         bottomAndSides(sx1, sx2);
         if (code != model::Restraint::RollerX) {
             const double xl = sec.xl, xr = sec.xr;
-            const double h = design::RoundEven(T / 3);
+            const double h = core::RoundHalfEven(T / 3);
             const double nl = xc - h / 200, nr = xc + h / 200;
             pen.Line(sx2, y2, nr, y2);
             pen.Line(nl, y2, sx1, y2);
@@ -226,9 +226,9 @@ void DrawOverhangNote(DrawingPen& pen, int nSupports) {
 
 std::string OverhangWarning(const Footing& f, double joint, double overhang) {
     std::string text = "Warning: the column at joint " + Whole(joint) + " overhangs its RC footing by " +
-                       core::GeneralForm(design::RoundEven(10 * overhang) / 10) + " cm: ";
+                       core::GeneralForm(core::RoundDecimals(overhang, 1)) + " cm: ";
     if (f.Ecc != 0)
-        text += "the eccentricity of its load, " + core::GeneralForm(design::RoundEven(100 * std::fabs(f.Ecc)) / 100) +
+        text += "the eccentricity of its load, " + core::GeneralForm(core::RoundDecimals(std::fabs(f.Ecc), 2)) +
                 " m, is beyond what an isolated footing takes, and a combined or strap footing is needed.";
     else
         text += "the column is larger than the RC footing its load needs.";

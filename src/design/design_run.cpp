@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/rounding.h"
+
 #include "design/bars.h"
 #include "design/design_report.h"
 #include "design/section.h"
@@ -66,7 +68,8 @@ public:
                 const double M = r_.SecMoment(i, k, LC), Q = r_.SecShear(i, k, LC), N = r_.SecNormal(i, k, LC);
                 tried.Station = k;
                 if (!Finite(M) || !Finite(Q) || !Finite(N)) return Fail(tried, NotDesignedReason::NotFinite);
-                const double Mr = RoundDecimals(M, 4), Qr = RoundDecimals(Q, 4), Nr = RoundDecimals(N, 4);
+                const double Mr = core::RoundDecimals(M, 4), Qr = core::RoundDecimals(Q, 4);
+                const double Nr = core::RoundDecimals(N, 4);
                 if (m_.MemberT[i] < m_.TMin) m_.MemberT[i] = m_.TMin;
                 if (m_.MemberB[i] < m_.BMin) m_.MemberB[i] = m_.BMin;
                 const StationInput in{M, Nr, Q, m_.MemberB[i], m_.MemberT[i], largestT};
@@ -110,7 +113,7 @@ public:
                     ++n;
                     d_.StirDia[i] = std::max(d_.StirDia[i], s.StirrupDia);
                     sMin = std::min(sMin, s.StirrupSpacing);
-                    d_.StirSpacing[i] = RoundEven(sMin - 0.25);
+                    d_.StirSpacing[i] = core::RoundHalfEven(sMin - 0.25);
                 }
                 lastVc = s.Vc;
                 d_.SectionAsPos(i, k) = s.AsPos;

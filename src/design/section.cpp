@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
+
 namespace design {
 
 namespace {
@@ -20,20 +22,7 @@ constexpr double Leg8 = 0.503, Leg10 = 0.785;  // cm2
 
 }  // namespace
 
-double RoundEven(double value) {
-    const double f = std::floor(value);
-    const double diff = value - f;
-    if (diff > 0.5) return f + 1;
-    if (diff < 0.5) return f;
-    return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
-
-double RoundDecimals(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    return RoundEven(value * scale) / scale;
-}
-
-double RoundDepth(double t) { return 5 * RoundEven((t + 2) / 5); }
+double RoundDepth(double t) { return core::RoundToStep(t + 2, 5); }
 
 double Beta1(double fc) {
     if (fc <= 280) return 0.85;
@@ -140,8 +129,8 @@ StationDesign DesignStation(const StationInput& in, const StationMaterials& mat)
         out.AsPos += out.TieSteel / 2;
         out.AsNeg += out.TieSteel / 2;
     }
-    out.AsPos = RoundDecimals(out.AsPos, 2);
-    out.AsNeg = RoundDecimals(out.AsNeg, 2);
+    out.AsPos = core::RoundDecimals(out.AsPos, 2);
+    out.AsNeg = core::RoundDecimals(out.AsNeg, 2);
 
     // Shear stress limit.
     out.VMax = ShearStressLimit(fc);

@@ -16,11 +16,8 @@ inline constexpr double LargestWidth = 500;  // cm
 // Restarts of one member beyond which it counts as not designable.
 inline constexpr int LargestRestartCount = 300;
 
-// Nearest integer, ties to even.
-double RoundEven(double value);
-// Rounded to `decimals` decimals: RoundEven(10^decimals x value) / 10^decimals.
-double RoundDecimals(double value, int decimals);
-// The depth rounded to whole 5 cm: 5 x RoundEven((t + 2) / 5).
+// A section size rounded to whole 5 cm: 5 n with n the whole number nearest to (t + 2) / 5,
+// a half to the even one.
 double RoundDepth(double t);
 
 // Factor of the stress block depth: 0.85 up to 280 kg/cm2, 0.05 less per 70 kg/cm2 above,

@@ -5,7 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/rounding.h"
 #include "core/textfile.h"
+#include "design/section.h"
 
 namespace editor {
 
@@ -159,7 +161,7 @@ void DragOver(EditorState& ed, double x, double y) {
     ed.LastMouseY = y;
 }
 
-double ReadOut(double value) { return std::nearbyint(value * 100) / 100; }
+double ReadOut(double value) { return core::RoundDecimals(value, 2); }
 
 // --- Drawing members ---------------------------------------------------------------------------
 
@@ -568,7 +570,7 @@ void PaletteClick(EditorState& ed, int i, double v) {
 
 double RoundedLength(double x1, double y1, double x2, double y2) {
     const double l = std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
-    return std::nearbyint(l * 10000) / 10000;
+    return core::RoundDecimals(l, 4);
 }
 
 bool ChangeMemberJoints(EditorState& ed, FrameModel& m, int member, double x1, double y1, double x2, double y2,
@@ -625,7 +627,7 @@ bool ChangeMemberJoints(EditorState& ed, FrameModel& m, int member, double x1, d
 double DefaultSection(double length, double perMetre, double minimum) {
     double s = length * perMetre;
     if (s < minimum) s = minimum;
-    return 5 * std::nearbyint((s + 2) / 5);
+    return design::RoundDepth(s);
 }
 
 namespace {

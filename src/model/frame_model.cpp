@@ -25,12 +25,14 @@ void ResetModel(FrameModel& m) {
     m.OwnWeightFactor[1] = 0;
 }
 
+double OwnWeight(double b, double t) { return t * (b * 0.25) / 1000.0; }
+
 void ComputeSectionProperties(FrameModel& m, int member) {
     const double b = m.MemberB[member];
     const double t = m.MemberT[member];
     m.MemberA[member] = b * t / 10000.0;
     m.MemberI[member] = b * t * t * t / 1200000000.0;
-    m.MemberOwnWeight[member] = t * (b * 0.25) / 1000.0;
+    m.MemberOwnWeight[member] = OwnWeight(b, t);
 }
 
 double MemberDirection(double dx, double dy, double previous) {

@@ -83,8 +83,11 @@ int JointIndex(double value, int nJoints);
 // forces of load case 1 cleared with shape code 11, own-weight factor 0.
 void ResetModel(FrameModel& m);
 
-// A = b t / 10000 (m2), I = b t^3 / 1.2e9 (m4), own weight = t (b 0.25) / 1000 (t/m), from
-// MemberB and MemberT of member `member`.
+// The own weight of a member of width b and depth t (cm), t/m: t (b 0.25) / 1000.
+double OwnWeight(double b, double t);
+
+// A = b t / 10000 (m2), I = b t^3 / 1.2e9 (m4) and the own weight, from MemberB and MemberT
+// of member `member`.
 void ComputeSectionProperties(FrameModel& m, int member);
 
 // DX, DY, Lc, Length and Angle of member `member` from JointX and JointY of its joints. The

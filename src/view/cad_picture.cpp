@@ -112,7 +112,7 @@ void DrawCadDrawing(platform::Canvas& c, const cad::CadDrawing& d,
                     t.height = pic.textHeight;
                     t.rotation = pic.textRotation;
                     // The turned text is placed by its middle: move to its left end.
-                    c.SetFontSize(std::max(1.0, pic.textHeight * ppu / 0.72 * 0.75));
+                    c.SetFontSize(std::max(1.0, CapitalFontSize(pic.textHeight * ppu)));
                     const double half = c.TextWidth(pic.text) / 2;
                     t.p[0] = {pic.textCentre.x - std::cos(t.rotation) * half + std::sin(t.rotation) * pic.textHeight / 2,
                               pic.textCentre.y - std::sin(t.rotation) * half - std::cos(t.rotation) * pic.textHeight / 2, 0};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/capacity.h"
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "design/design_run.h"
 #include "view/diagrams.h"
@@ -100,7 +101,7 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
 
 int SketchDepthWidth(double depth, double viewScale) {
     // The nearest whole width (halves to even), kept within what a pen can draw.
-    const double w = std::nearbyint(0.0007 * depth / viewScale);
+    const double w = core::RoundHalfEven(0.0007 * depth / viewScale);
     if (!(w >= 1)) return 1;
     return static_cast<int>(std::min(w, 200.0));
 }

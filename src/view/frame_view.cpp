@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "view/draw_common.h"
 #include "view/symbols.h"
@@ -31,7 +32,7 @@ void Label(platform::Canvas& c, double x, double y, double value, const char* un
 
 }  // namespace
 
-double ReactionLabelValue(double r) { return std::fabs(std::nearbyint(10 * r) / 10); }
+double ReactionLabelValue(double r) { return std::fabs(core::RoundDecimals(r, 1)); }
 
 void DrawFrameMembers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v,
                       const model::EditorGrid& grid, double width, double height) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
 #include "view/draw_common.h"
 
 namespace view {
@@ -64,7 +65,7 @@ void GoToMemberZoom(const model::FrameModel& m, ViewState& v, int i) {
 int MemberOfZoomValue(double value, int nMembers) {
     if (value < 1) value = 1;
     if (value > nMembers) value = nMembers;
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(core::RoundHalfEven(value));
 }
 
 double FrameScale(const model::JointTable& x, const model::JointTable& y, int nJoints) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "view/draw_common.h"
 
@@ -16,7 +17,7 @@ std::string N(double v) { return core::GeneralForm(v); }
 
 }  // namespace
 
-double RoundFour(double v) { return std::nearbyint(10000 * v) / 10000; }
+double RoundFour(double v) { return core::RoundDecimals(v, 4); }
 
 Band BandBetween(double ax, double ay, double x, double y) {
     return {std::min(x, ax), std::min(y, ay), std::fabs(x - ax), std::fabs(y - ay)};

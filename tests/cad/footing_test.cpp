@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "cad/footing_design.h"
-#include "design/section.h"
 
 using cad::FootingOutcome;
 
@@ -62,9 +61,10 @@ TEST(FootingDesign, StepFiveAndRounding) {
     EXPECT_EQ(cad::Step5(140), 145);
     EXPECT_EQ(cad::Step5(137), 140);
     EXPECT_EQ(cad::Step5(138), 145);
-    // The footings round halves to the even number.
-    EXPECT_EQ(design::RoundEven(2.5), 2);
-    EXPECT_EQ(design::RoundEven(3.5), 4);
+    // The footings round halves to the even number: 137.5 / 5 = 27.5 goes to 28, 132.5 / 5
+    // = 26.5 to 26.
+    EXPECT_EQ(cad::Step5(137.5), 145);
+    EXPECT_EQ(cad::Step5(132.5), 135);
 }
 
 // The two warnings, with the support number written directly before the two blanks.

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <limits>
 
+#include "core/rounding.h"
 #include "design/design_report.h"
 #include "design/design_run.h"
 #include "design/section.h"
@@ -192,7 +193,7 @@ TEST(DesignRun, BeamAnalysedByTheEngine) {
     ASSERT_TRUE(result.Ran);
     const double Rn = 900000 / (0.9 * 25 * 36 * 36);
     const double rho = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600;
-    EXPECT_EQ(d->AsMaxT[1], design::RoundDecimals(rho * 25 * 36, 2));
+    EXPECT_EQ(d->AsMaxT[1], core::RoundDecimals(rho * 25 * 36, 2));
     EXPECT_EQ(d->AsMaxT[1], 8.25);
     EXPECT_EQ(frame.m.MemberT[1], 40);
     const std::string sec = run->dir.Read("VorSDesign.txt");
@@ -433,7 +434,7 @@ TEST(DesignFaults, DepthSearchWidensBeforeGivingUp) {
     const double rho = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600;
     EXPECT_LE(rho, 0.02);
     const double As = f.d->SectionAsPos(1, 10);
-    EXPECT_EQ(As, design::RoundDecimals(rho * b * d, 2));
+    EXPECT_EQ(As, core::RoundDecimals(rho * b * d, 2));
     const double a = As * 3600 / (255 * b);
     EXPECT_GE(0.9 * 255 * b * a * (d - a / 2) + 1, Mu * (1 - 1e-4));
     EXPECT_EQ(f.d->AsMaxT[1], As);

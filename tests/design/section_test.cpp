@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/rounding.h"
 #include "core/textfile.h"
 #include "design/design_report.h"
 #include "design/section.h"
@@ -42,11 +43,6 @@ TEST(SectionRounding, DepthToWhole5CentimetresTiesToEven) {
     const struct { double t, rounded; } cases[] = {{40, 40}, {41, 45}, {44, 45}, {45, 45},
                                                    {40.4, 40}, {40.5, 40}, {40.6, 45}, {45.5, 50}};
     for (const auto& c : cases) EXPECT_EQ(design::RoundDepth(c.t), c.rounded) << c.t;
-    EXPECT_EQ(design::RoundEven(2.5), 2);
-    EXPECT_EQ(design::RoundEven(3.5), 4);
-    EXPECT_EQ(design::RoundEven(9.75), 10);
-    EXPECT_EQ(design::RoundDecimals(1.795500001, 2), 1.80);
-    EXPECT_EQ(design::RoundDecimals(0.125, 2), 0.12);
 }
 
 // Bending with axial force: each worked case gives the depth, the ratio of the search and
@@ -107,7 +103,7 @@ TEST(SectionDesign, TopFaceInTensionUsesTheTopCover) {
     const double Rn = 1500000 / (0.9 * 25 * 34 * 34);
     const double rho = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600;
     EXPECT_NEAR(s.r, rho, 1e-12);
-    EXPECT_EQ(s.AsNeg, design::RoundDecimals(rho * 25 * 34, 2));
+    EXPECT_EQ(s.AsNeg, core::RoundDecimals(rho * 25 * 34, 2));
 }
 
 TEST(SectionDesign, DepthUpToFourTimesTheWidth) {
@@ -262,11 +258,11 @@ TEST(SectionFaults, StationInAxialTensionGetsTieSteelInBothFaces) {
         EXPECT_EQ(s.t, 40);
         const double tie = 1000 * c.N / (0.9 * 3600);
         EXPECT_NEAR(s.TieSteel, tie, 1e-9);
-        const double tensionFace = design::RoundDecimals(c.bendingTension + tie / 2, 2);
-        const double otherFace = design::RoundDecimals(0.2 * c.bendingTension + tie / 2, 2);
+        const double tensionFace = core::RoundDecimals(c.bendingTension + tie / 2, 2);
+        const double otherFace = core::RoundDecimals(0.2 * c.bendingTension + tie / 2, 2);
         EXPECT_EQ(c.M >= 0 ? s.AsPos : s.AsNeg, tensionFace);
         EXPECT_EQ(c.M >= 0 ? s.AsNeg : s.AsPos, otherFace);
-        EXPECT_GE(s.AsPos + s.AsNeg, design::RoundDecimals(tie, 2));
+        EXPECT_GE(s.AsPos + s.AsNeg, core::RoundDecimals(tie, 2));
     }
     // The hand numbers of N = 500 t: 500000 / 3240 = 154.32 cm2, 77.16 a face.
     const auto s = design::DesignStation({0, 500, 0, 25, 40}, Materials());

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "core/rounding.h"
 #include "design/design_table.h"
-#include "design/section.h"
 #include "design_fixture.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST(DesignTable, RedesignStartsFromTheEditedSections) {
     // M = 10 on 30 x 50: d = 46, the bottom steel r b d with Rn = 1000000 / (0.9 x 30 x 46^2).
     const double Rn = 1000000 / (0.9 * 30 * 46 * 46);
     const double rho = (1 - std::sqrt(1 - 2 * Rn / 255)) * 255 / 3600;
-    EXPECT_EQ(f.d->AsMaxT[22], design::RoundDecimals(rho * 30 * 46, 2));
+    EXPECT_EQ(f.d->AsMaxT[22], core::RoundDecimals(rho * 30 * 46, 2));
 }
 
 TEST(DesignTable, DoubleClickSlidesTheFrame) {
