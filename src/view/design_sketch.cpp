@@ -29,10 +29,8 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
     c.Line(6000 * bf, 5000 * bf, 6000 * bf, 100);
     c.Line(6000 * bf, 100, 100, 100);
     // The head stays inside the box.
-    for (auto [y, text] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}}) {
-        c.SetCurrentPosition(InsideRight(c, 6000 * bf - 2100, 6000 * bf, text), y);
-        c.Print(text);
-    }
+    for (auto [y, text] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}})
+        PrintAt(c, InsideRight(c, 6000 * bf - 2100, 6000 * bf, text), y, text);
 
     const bool scaled = HasScale(v);
     auto joint = [&](double j, bool drawn) {
@@ -44,10 +42,6 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
         const double j1 = m.MemberJ1[i], j2 = m.MemberJ2[i];
         return j1 >= 1 && j1 <= core::MaxJoints && j2 >= 1 && j2 <= core::MaxJoints;
     };
-    auto print = [&](double x, double y, const std::string& text) {
-        c.SetCurrentPosition(x, y);
-        c.Print(text);
-    };
 
     // The members in light red with their joint and member numbers.
     if (scaled)
@@ -56,9 +50,9 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
             const auto p1 = joint(m.MemberJ1[i], false), p2 = joint(m.MemberJ2[i], false);
             c.SetDrawWidth(3);
             c.Line(p1.x, p1.y, p2.x, p2.y, platform::QBColor(12));
-            print(p1.x - 100, p1.y - 100, CanvasNumber(m.MemberJ1[i]));
-            print(p2.x - 100, p2.y - 100, CanvasNumber(m.MemberJ2[i]));
-            print((p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, CanvasNumber(i));
+            PrintAt(c, p1.x - 100, p1.y - 100, CanvasNumber(m.MemberJ1[i]));
+            PrintAt(c, p2.x - 100, p2.y - 100, CanvasNumber(m.MemberJ2[i]));
+            PrintAt(c, (p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, CanvasNumber(i));
         }
 
     // The result table: depth and the steel of the two critical stations, inside the box.
@@ -75,7 +69,7 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
         const auto p1 = joint(m.MemberJ1[i], false), p2 = joint(m.MemberJ2[i], false);
         c.SetDrawWidth(SketchDepthWidth(m.MemberT[i], v.ViewScale));
         c.Line(p1.x, p1.y, p2.x, p2.y, platform::QBColor(6));
-        print((p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, CanvasNumber(i));
+        PrintAt(c, (p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, CanvasNumber(i));
     }
 
     // Ticks across the members at the two critical stations.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/capacity.h"
+#include "view/symbols.h"
 
 namespace view {
 
@@ -35,14 +36,15 @@ void DrawStartupFrame(platform::Canvas& c, double f) {
         for (const auto& m : members)
             c.Line(sx(joints[m.j1].x), sy(joints[m.j1].y), sx(joints[m.j2].x), sy(joints[m.j2].y),
                    platform::QBColor(12));
+    // The frame view's hinged support under each foot.
+    const SupportSymbol& hinged = *FindSupportSymbol(110);
     for (int j : {1, 4}) {
         const double x = sx(joints[j].x), y = sy(joints[j].y);
-        c.SetDrawWidth(2);
-        c.Line(x, y, x - 100, y + 100, platform::QBColor(12));
-        c.Line(x, y, x + 100, y + 100, platform::QBColor(12));
-        c.Line(x - 150, y + 100, x + 150, y + 100, platform::QBColor(12));
-        c.SetDrawWidth(3);
-        c.Line(x - 160, y + 130, x + 140, y + 130, platform::QBColor(0));
+        for (const SymbolSegment& seg : hinged.segments) {
+            c.SetDrawWidth(seg.width);
+            c.Line(x + seg.dx1, y + seg.dy1 + seg.shiftY, x + seg.dx2, y + seg.dy2 + seg.shiftY,
+                   platform::QBColor(seg.color));
+        }
     }
     c.SetDrawWidth(2);
     for (const auto& m : members) {

@@ -9,8 +9,8 @@
 namespace view {
 
 // Clears the canvas (twips) and draws the frame of the animation at factor f: below 0.95 the
-// undeformed members in light red, always the two supports, and the deformed members in
-// light blue, each through its 21 stations.
+// undeformed members in light red, always the two hinged supports, and the deformed members
+// in light blue, each through its 21 stations.
 void DrawStartupFrame(platform::Canvas& c, double f);
 
 }  // namespace view
