@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <cstddef>
-#include <functional>
 
 #include "cad/cad_drawing.h"
 
