@@ -3,8 +3,6 @@
 // go into a directory of the fuzzer's own. A crash, a sanitizer report, an input that takes
 // longer than 10 s, or a report with a number that is not finite ("NaN", "Infinity") is a
 // failure.
-#include <unistd.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +23,7 @@
 #include "design/design_run.h"
 #include "design/parameter_boxes.h"
 #include "model/project_file.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -40,13 +39,10 @@ public:
     void Message(std::string_view) override {}
 };
 
+// A scratch folder of this fuzzer process, removed when it ends.
 const fs::path& ReportDirectory() {
-    static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("ostravelin-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const testsupport::ScratchDir dir("ostravelin-fuzz");
+    return dir.path();
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -234,6 +234,7 @@ public:
     app::PictureBox* Surface = nullptr;  // the window's own drawing surface
     QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
     QLabel* Label11 = nullptr;
+    // Command24 "Start from Velmisket", Command5 "Start from AutoCad", Command4 "Exit".
     QPushButton *Command24 = nullptr, *Command5 = nullptr, *Command4 = nullptr;
 
     QGroupBox* Frame2 = nullptr;
@@ -244,11 +245,18 @@ public:
     std::array<app::TextBox*, 2> Text13{};
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
            *Label9 = nullptr, *Label10 = nullptr, *Label28 = nullptr;
+    // Command27 "Next", Command28 "Back" (the input table's pages), Command15 "Run".
     QPushButton *Command27 = nullptr, *Command28 = nullptr, *Command15 = nullptr;
 
     app::PictureBox* Picture1 = nullptr;
-    QPushButton* Command16 = nullptr;
-    QPushButton* Command34 = nullptr;
+    QPushButton* Command16 = nullptr;  // "Modify Input Data"
+    QPushButton* Command34 = nullptr;  // "Close" ("Open" while Picture1 is closed)
+    // The result commands: Command1 "Moment", Command2 "Shear", Command3 "Normal",
+    // Command6 "Draw Moment to AutoCad File", Command7 "M, Q and N", Command8 "Deformation",
+    // Command9 "Design", Command10 "Print Shear", Command11 "Print Moment", Command12 "Print Normal",
+    // Command13 "Print Deform.", Command14 "Print N, Q, M", Command51 "Design Method",
+    // Command58 "Draw Foundations"; of the design frame Frame1: Command23 "Draw to  AutoCad",
+    // Command29 "Next", Command30 "Back".
     QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr, *Command6 = nullptr,
                 *Command7 = nullptr, *Command8 = nullptr, *Command9 = nullptr, *Command10 = nullptr,
                 *Command11 = nullptr, *Command12 = nullptr, *Command13 = nullptr, *Command14 = nullptr,
@@ -259,6 +267,8 @@ public:
     std::array<QScrollBar*, 4> HScroll1{};
     QWidget* Shape5 = nullptr;
     // Navigation of the frame view, inside Picture1.
+    // Command17 "Zoom In", Command18 "Zoom Out", Command19 "Print", Command20 "Maximize" ("Minimize"
+    // while the picture is maximized).
     QPushButton *Command17 = nullptr, *Command18 = nullptr, *Command19 = nullptr, *Command20 = nullptr;
     QScrollBar *HScroll2 = nullptr, *VScroll1 = nullptr;
 
@@ -269,7 +279,7 @@ public:
     std::array<app::TextBox*, 21> Text40{}, Text28{}, Text29{};
 
     app::PictureBox* Picture2 = nullptr;
-    QPushButton* Command33 = nullptr;
+    QPushButton* Command33 = nullptr;  // "OK" of the editor canvas
     QGroupBox* Frame3 = nullptr;
     app::TextBox *XGmax = nullptr, *YGmax = nullptr, *Xspas = nullptr, *Yspas = nullptr;
 
@@ -305,6 +315,13 @@ private:
     void FillMemberPanel();
 
 public:
+    // Of the canvas: Command25 "Undo", Command26 "Redo", Command31 "Change Grid", Command35 "Load on
+    // Members", Command38 "Load at Joints", Command43 "Zoom In", Command44 "Zoom Out", Command45
+    // "Maximize" ("Minimize" while the canvas is maximized), Command46 "Supports", Command48
+    // "DrawMember", Command53 "Inter. Hinge", Command55 "Change x, y". Of its panels: Command32
+    // "OK" (Frame3, the grid), Command36 "OK" (Frame4, member loads), Command37 "OK" and Command39
+    // "Clear" (Frame5, joint loads), Command47 "OK" (Frame7, supports), Command50 "OK" (Frame9,
+    // hinges), Command57 "OK" and Command56 "Cancel" (Frame11, the member's ends).
     QPushButton *Command25 = nullptr, *Command26 = nullptr, *Command31 = nullptr, *Command32 = nullptr,
                 *Command35 = nullptr, *Command36 = nullptr, *Command37 = nullptr, *Command38 = nullptr,
                 *Command39 = nullptr, *Command43 = nullptr, *Command44 = nullptr, *Command45 = nullptr,
@@ -358,6 +375,7 @@ private:
     design::DesignTableState designTable_;
 
 public:
+    // Of the design frame Frame1: Command21 "OK", Command22 "Redesign", Command49 "Restore Min. b, t".
     QPushButton *Command21 = nullptr, *Command22 = nullptr, *Command49 = nullptr;
     std::array<app::TextBox*, 21> Text30{}, Text31{}, Text32{}, Text33{}, Text34{}, Text35{}, Text36{}, Text37{};
     QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr, *Label12 = nullptr, *Label17 = nullptr,

@@ -435,7 +435,7 @@ TEST(Faults, RoundFiveTiesToEvenWithoutOverflow) {
 struct StationFrame {
     Frame f;
     std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     explicit StationFrame(double length) {
         f.Joint(0, 0);

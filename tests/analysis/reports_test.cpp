@@ -290,7 +290,7 @@ TEST(ReportFiles, RunThatCannotWriteReportSaysWhichReportFailed) {
     f.Member(1, 2);
     f.Support(1, 111);
     f.Force(2, 0, -1);
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     std::filesystem::create_directory(dir.File("VorDeform.txt"));  // a directory takes its name
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
@@ -323,7 +323,7 @@ TEST_F(Reports, DeformedShapeViewRunsAfterReportIsClosed) {
     bool reportWasComplete = false;
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     const auto outcome = analysis::RunAnalysis(
         f.m, *r, 200, testing_frames::TestDate, sink, dir.path(),
         [&](model::FrameModel& m, analysis::AnalysisResults& results) {
@@ -343,7 +343,7 @@ TEST(ReportFiles, EmptyModelRuns) {
     testing_frames::Frame f;
     auto r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     EXPECT_EQ(analysis::RunAnalysis(f.m, *r, 200, testing_frames::TestDate, sink, dir.path()), RunOutcome::Completed);
     EXPECT_TRUE(sink.messages.empty());
     EXPECT_EQ(Lines(dir.Read("VorDeform.txt")).size(), 6u);

@@ -89,7 +89,7 @@ TEST(RunStore, DeflectionsComeFromTheStationRoutineOrTheView) {
         }
 
     Frame g = LoadedFrame();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     auto r = std::make_unique<AnalysisResults>();
     int calls = 0;
@@ -114,7 +114,7 @@ TEST(RunStore, DeflectionsComeFromTheStationRoutineOrTheView) {
 // numbers only, but for the moment envelope, which lives across Runs.
 TEST(RunStore, ARunAfterALargerFrameKeepsNoNumbersOfIt) {
     Frame big = LoadedFrame();
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
     auto r = std::make_unique<AnalysisResults>();
     ASSERT_EQ(analysis::RunAnalysis(big.m, *r, testing_frames::Modulus, testing_frames::TestDate, sink, dir.path()),

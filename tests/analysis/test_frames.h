@@ -1,5 +1,5 @@
 // Small frames for the analysis tests and a Run that writes its reports into a fresh
-// directory of its own.
+// scratch folder of its own.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "analysis/analysis.h"
 #include "core/messages.h"
 #include "model/frame_model.h"
+#include "support/scratch.h"
 
 namespace testing_frames {
 
@@ -57,26 +58,11 @@ struct Frame {
     }
 };
 
-// A directory that exists for the lifetime of the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-    bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
-    bool Empty() const { return std::filesystem::is_empty(path_); }
-    std::string Read(const std::string& name) const;
-
-private:
-    std::string path_;
-};
-
 struct RunResult {
     analysis::RunOutcome outcome{};
     std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
     core::MessageRecorder sink;
-    TempDir dir;
+    testsupport::ScratchDir dir;
 };
 
 inline const core::Date TestDate{2026, 12, 30};

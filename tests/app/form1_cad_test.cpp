@@ -501,7 +501,7 @@ TEST_F(Form1CadTest, FootingsRefusedWithoutSoilPressure) {
 // "Draw Foundations" appears beside the design frame that stays open after the detail
 // sheet: inside the window, and under no other control, so the user can click it (it stood
 // at the window's right edge, cut off there and under the design frame).
-TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
+TEST_F(Form1CadTest, DrawFoundationsButtonClickableBesideDesignFrame) {
     Form1& f = *form_;
     DrawSheetOfBeam();
     ASSERT_TRUE(f.Frame1->isVisible());
@@ -526,7 +526,7 @@ TEST_F(Form1CadTest, DrawFoundationsButtonCoveredByDesignFrame) {
 
 // "Draw Foundations" goes with the design it draws: Modify Input Data clears the design and
 // hides the command, which no longer stays on the result screen only to refuse.
-TEST_F(Form1CadTest, DrawFoundationsShownWithoutDesign) {
+TEST_F(Form1CadTest, DrawFoundationsGoesWithTheDesign) {
     Form1& f = *form_;
     DrawSheetOfBeam();
     ASSERT_TRUE(f.Command58->isVisible());
@@ -600,7 +600,7 @@ TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
         const std::string heldBytes = Bytes(row.held);
         const std::size_t asked = platform_.dialogs.size();
         platform_.dialogAnswers.push_back("bays.dxf");
-        f.mAutoCad->trigger();
+        ChooseMenu("Input File", "Start From AutoCad 2000 File");
         ASSERT_EQ(platform_.dialogs.size(), asked + 1);
         EXPECT_EQ(platform_.dialogs.back().presetName, (fs::current_path() / row.held).string());
         ASSERT_EQ(platform_.messages.size(), 1u);
@@ -720,7 +720,7 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
             const State before = state();
             platform_.dialogAnswers.push_back(r.write ? "refused.dxf" : "");
             if (results)
-                f.mAutoCad->trigger();
+                ChooseMenu("Input File", "Start From AutoCad 2000 File");
             else
                 Press(f.Command5);
             const auto& shown = platform_.messages;
@@ -959,7 +959,7 @@ TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
     ASSERT_NO_FATAL_FAILURE(WriteBeam("frame.Vor", 2, 110));
     Press(f.Command24);
     cursor_.dialogAnswers.push_back("frame.Vor");
-    f.mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     Press(f.Command33);
     Press(f.Command15);
     Press(f.Command9);

@@ -36,7 +36,7 @@ protected:
         build(*m);
         ASSERT_EQ(model::WriteProjectFile("frame.Vor", *m, {}, {}), "");
         OpenThroughEditor("frame.Vor");
-        UserClick(form_->Command15);
+        Click("Run");
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
 
@@ -78,7 +78,7 @@ protected:
     void Design() {
         if (form_->Frame1->isVisible() && form_->Frame1->geometry().intersects(form_->Command9->geometry()))
             SlideDesignFrame();
-        UserClick(form_->Command9);
+        Click("Design");
     }
 
     // The rows of the design table that are shown.
@@ -123,7 +123,7 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
 
     f.Text28[3]->setText("33");
     f.Text31[3]->setText("18");
-    UserClick(f.Command29);
+    Click("Next");
     EXPECT_EQ(f.Model().MemberB[3], 33);
     EXPECT_EQ(d.DiaMaxT[3], 18);
     EXPECT_EQ(ShownRows(), 5);
@@ -136,7 +136,7 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
     EXPECT_EQ(f.DesignTable().DesignPageLast, 40);
 
     f.Text29[5]->setText("75");  // member 25
-    UserClick(f.Command30);
+    Click("Back");
     EXPECT_EQ(f.Model().MemberT[25], 75);
     EXPECT_EQ(ShownRows(), 20);
     EXPECT_EQ(f.Text28[3]->Text(), "33");
@@ -148,10 +148,10 @@ TEST_F(Form1DesignTest, TwentyFiveMembersPagedTwentyPerPage) {
     // and hides the table; the next Design shows page 1 again.
     f.Text28[4]->setText("x");
     const double b4 = f.Model().MemberB[4];
-    UserClick(f.Command29);
+    Click("Next");
     EXPECT_EQ(f.Model().MemberB[4], b4);
     f.Text28[2]->setText("44");  // member 22
-    UserClick(f.Command21);
+    Click(f.Frame1, "OK");
     EXPECT_EQ(f.Model().MemberB[22], 44);
     EXPECT_FALSE(Shown(f.Frame1));
     Design();
@@ -195,10 +195,10 @@ TEST_F(Form1DesignTest, RestoreThenRedesignFromSecondPage) {
     for (int i = 1; i <= 25; ++i) f.Model().MemberB[i] = 35, f.Model().MemberT[i] = 70;
     Design();
     ASSERT_EQ(f.Model().MemberT[1], 70);  // a deeper start stays
-    UserClick(f.Command29);
+    Click("Next");
     const std::string bars = f.Text30[2]->Text();
     f.Text30[2]->setText("9");  // member 22, typed but not stored
-    UserClick(f.Command49);
+    Click("Restore Min. b, t");
     for (int i = 1; i <= 25; ++i) {
         EXPECT_EQ(f.Model().MemberB[i], 25) << i;
         EXPECT_EQ(f.Model().MemberT[i], 40) << i;
@@ -214,7 +214,7 @@ TEST_F(Form1DesignTest, RestoreThenRedesignFromSecondPage) {
     f.Text29[1]->setText("90");
     f.Text5->setText("0.2");
     f.Text8->setText("2.5");
-    UserClick(f.Command22);
+    Click("Redesign");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_DOUBLE_EQ(f.Model().MinSteelRatio, 0.002);
     EXPECT_DOUBLE_EQ(f.Model().MaxSteelRatio, 0.025);
@@ -265,12 +265,12 @@ TEST_F(Form1DesignTest, ModifyInputDataAfterDesignStoresShownPage) {
     OpenAndRun([](model::FrameModel& m) { Chain(m, 25); });
     Form1& f = *form_;
     Design();
-    UserClick(f.Command29);
+    Click("Next");
     f.Text28[1]->setText("31");  // member 21
     f.Text29[5]->setText("85");  // member 25
     f.Text36[5]->setText("4");
     SlideDesignFrame();
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     EXPECT_EQ(f.Model().MemberB[21], 31);
     EXPECT_EQ(f.Model().MemberT[25], 85);
     EXPECT_EQ(f.DesignArrays().NBarMinC[25], 4);
@@ -487,8 +487,8 @@ TEST_F(Form1DesignTest, ReportEntriesEnabledOnlyForWrittenReports) {
         EXPECT_TRUE(Shown(f.Frame1));
     }
     platform_.viewerFiles.clear();
-    f.VorelDesign->trigger();
-    f.VorelDesin2->trigger();
+    ChooseMenu("Open Output Files", "Mem. Design");
+    ChooseMenu("Open Output Files", "Sec. Design");
     ASSERT_EQ(platform_.viewerFiles.size(), 2u);
     EXPECT_EQ(fs::path(platform_.viewerFiles[0]).filename(), "VorMDesign.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[1]).filename(), "VorSDesign.txt");

@@ -42,8 +42,8 @@ protected:
     // The editor opened and two members drawn by clicks: the column (0, 0)-(0, 4) and the beam
     // (0, 4)-(6, 4).
     void DrawColumnAndBeam() {
-        UserClick(form_->Command24);
-        UserClick(form_->Command48);
+        Click("Start from Velmisket");
+        Click("DrawMember");
         CanvasClick(0, 0);
         CanvasClick(0, 4);
         CanvasClick(0, 4);
@@ -78,11 +78,11 @@ protected:
 // Guards the read-out that the grid dots overdrew.
 TEST_F(Form1EditorTest, ReadOutNotOverdrawnByGridDots) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command31);
+    Click("Start from Velmisket");
+    Click("Change Grid");
     UserType(f.Xspas, "0.25");
     UserType(f.Yspas, "0.25");
-    UserClick(f.Command32);
+    Click(f.Frame3, "OK");
     UserMove(f.Picture2, Pixel(2, 2));
     QApplication::processEvents();
     const QImage canvas = f.Picture2->grab().toImage();
@@ -111,7 +111,7 @@ TEST_F(Form1EditorTest, ReadOutNotOverdrawnByGridDots) {
 TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     Form1& f = *form_;
     Shot("editor-0-start.png");
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     EXPECT_FALSE(f.Picture2->isHidden());
     // No tool is on at first: a click adds nothing.
     CanvasClick(2, 2);
@@ -119,7 +119,7 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     EXPECT_EQ(f.Editor().EdNMembers, 0);
     Shot("editor-1-grid.png");
 
-    UserClick(f.Command48);
+    Click("DrawMember");
     // Clicks a little off the grid nodes snap to them; the second column starts at the beam's
     // end joint.
     const double ends[][4] = {{0.1, -0.1, 0, 4.2}, {0, 4, 6.1, 3.9}, {6.05, 4, 5.9, 0.2},
@@ -138,35 +138,35 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     Shot("editor-2-members.png");
 
     // Fixed supports under all three columns.
-    UserClick(f.Command46);
+    Click("Supports");
     EXPECT_FALSE(f.Frame7->isHidden());
     UserClick(f.Frame6[8]);
     Shot("editor-3a-support-panel.png");
-    UserClick(f.Command47);
+    Click(f.Frame7, "OK");
     CanvasBand(-1, -1, 13, 1);
     ASSERT_EQ(m.NSupports, 3);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(m.SupportRestraint[k], 111);
     Shot("editor-3-supports.png");
 
     // A uniform load of the default value on both beams.
-    UserClick(f.Command35);
+    Click("Load on Members");
     UserClick(f.Frame6[0]);
     Shot("editor-4a-load-panel.png");
-    UserClick(f.Command36);
+    Click(f.Frame4, "OK");
     CanvasBand(-1, 3, 13, 5);
     EXPECT_EQ(m.Wy[2][1], -2);
     EXPECT_EQ(m.Wy[4][1], -2);
     EXPECT_EQ(m.UorT[4][1], 11);
     EXPECT_EQ(m.Wy[1][1], 0);
     // A horizontal force at the top left joint.
-    UserClick(f.Command38);
+    Click("Load at Joints");
     f.Text24[3]->SetText("1.5");
-    UserClick(f.Command37);
+    Click(f.Frame5, "OK");
     CanvasBand(-1, 3, 1, 5);
     EXPECT_EQ(m.JointLoad[model::Dof(2, 1)][1], 1.5);
     Shot("editor-4-loads.png");
 
-    UserClick(f.Command33);
+    Click(f.Picture2, "OK");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_TRUE(f.Picture2->isHidden());
     EXPECT_FALSE(f.Frame2->isHidden());
@@ -178,14 +178,14 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
     EXPECT_TRUE(f.mVelmisket->isVisible());
     EXPECT_DOUBLE_EQ(f.View().ViewScale, 12.0 / (view::FitRight - view::FitLeft));
     Shot("editor-5-ok.png");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
         EXPECT_TRUE(fs::exists(dir_ / report)) << report;
     Shot("editor-6-run.png");
 
     // Back to Velmisket shows the drawing again in the compact layout.
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     EXPECT_FALSE(f.Picture2->isHidden());
     EXPECT_EQ(f.Command45->text(), "Maximize");
     EXPECT_EQ(f.Results().Reaction(1, 2, 1), 0);
@@ -198,8 +198,8 @@ TEST_F(Form1EditorTest, DrawTwoBaysByClicksThenOkAndRun) {
 // OK with nothing drawn: the message, and the editor stays open.
 TEST_F(Form1EditorTest, OkWithoutMembersShowsMessage) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command33);
+    Click("Start from Velmisket");
+    Click(f.Picture2, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Draw the frame or open a file.");
     EXPECT_FALSE(f.Picture2->isHidden());
@@ -210,23 +210,23 @@ TEST_F(Form1EditorTest, OkWithoutMembersShowsMessage) {
 // its boxes stay; good values redraw the grid at their extent.
 TEST_F(Form1EditorTest, GridDialogRefusesBadValues) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command31);
+    Click("Start from Velmisket");
+    Click("Change Grid");
     EXPECT_FALSE(f.Frame3->isHidden());
     for (const char* bad : {"0", "-3", "x", "1000"}) {
         f.XGmax->SetText(bad);
-        UserClick(f.Command32);
+        Click(f.Frame3, "OK");
         EXPECT_EQ(f.Grid().GridMaxX, 20) << bad;
         EXPECT_EQ(f.XGmax->Text(), "20") << bad;
         EXPECT_FALSE(f.Frame3->isHidden());
     }
     EXPECT_EQ(platform_.messages.size(), 4u);
     f.XGmax->SetText("30");
-    UserClick(f.Command32);
+    Click(f.Frame3, "OK");
     EXPECT_EQ(f.Grid().GridExtent, 30);
     EXPECT_TRUE(f.Frame3->isHidden());
     // Zoom and the scroll bars.
-    UserClick(f.Command43);
+    Click("Zoom In");
     EXPECT_EQ(f.Grid().GridExtent, 25);
     f.HScroll3->setValue(30);
     f.VScroll2->setValue(70);
@@ -239,10 +239,10 @@ TEST_F(Form1EditorTest, GridDialogRefusesBadValues) {
 // moves both members at the shared joint and refuses a member of no length.
 TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
     Form1& f = *form_;
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     f.Text26[0]->SetText("5");
     EXPECT_EQ(f.Text26[0]->Text(), "5");  // no member: left as typed
-    UserClick(f.Command48);
+    Click("DrawMember");
     CanvasClick(0, 0);
     CanvasClick(0, 4);
     CanvasClick(0, 4);
@@ -262,18 +262,18 @@ TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
 
     UserClick(f.Command45);  // the large layout shows "Change x, y"
     f.Text26[0]->SetText("1");
-    UserClick(f.Command55);
+    Click("Change x, y");
     EXPECT_FALSE(f.Frame11->isHidden());
     EXPECT_EQ(f.Text24[13]->Text(), "4");
     f.Text24[13]->SetText("0");
-    UserClick(f.Command57);
+    Click(f.Frame11, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("one point"), std::string::npos);
     f.Text24[13]->SetText("5");
-    UserClick(f.Command57);
+    Click(f.Frame11, "OK");
     EXPECT_TRUE(f.Frame11->isHidden());
     EXPECT_EQ(f.Editor().EdY1[2], 5);  // the beam's first end followed the joint
-    UserClick(f.Command33);
+    Click(f.Picture2, "OK");
     EXPECT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(f.Model().NJoints, 3);
     EXPECT_NEAR(f.Model().MemberLength[2], std::sqrt(36.0 + 1.0), 1e-12);
@@ -285,25 +285,25 @@ TEST_F(Form1EditorTest, MemberPanelBoxesAndChangeXY) {
 // unstable by the balance check), runs.
 TEST_F(Form1EditorTest, OkNamesTheSupportItDropsAndTheColumnLeftRuns) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
+    Click("Start from Velmisket");
+    Click("DrawMember");
     CanvasClick(0, 0);
     CanvasClick(0, 4);
     CanvasClick(0, 4);
     CanvasClick(4, 4);
-    UserClick(f.Command46);
+    Click("Supports");
     UserClick(f.Frame6[8]);  // fixed
     CanvasBand(-1, -1, 1, 1);
     UserClick(f.Frame6[9]);  // hinged
     CanvasBand(3, 3, 5, 5);
     auto& m = f.Model();
     ASSERT_EQ(m.NSupports, 2);
-    UserClick(f.Command47);
-    UserClick(f.Command25);  // Undo: the beam goes, its hinge stays at (4, 4)
+    Click(f.Frame7, "OK");
+    Click("Undo");  // Undo: the beam goes, its hinge stays at (4, 4)
     ASSERT_EQ(f.Editor().EdNMembers, 1);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
 
-    UserClick(f.Command33);
+    Click(f.Picture2, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text,
               "The hinged support at x = 4 m, y = 4 m stands at a joint that no member meets: it was left out of "
@@ -314,7 +314,7 @@ TEST_F(Form1EditorTest, OkNamesTheSupportItDropsAndTheColumnLeftRuns) {
 
     platform_.messages.clear();
     UserType(f.Text7[4], "-10");  // Fy at the column's head, joint 2
-    UserClick(f.Command15);
+    Click("Run");
     EXPECT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_NEAR(f.Results().Reaction(1, 2, 1), 10, 1e-9);
     EXPECT_NEAR(f.Results().Reaction(1, 3, 1), 0, 1e-5);
@@ -324,16 +324,16 @@ TEST_F(Form1EditorTest, OkNamesTheSupportItDropsAndTheColumnLeftRuns) {
 // Undo and Redo on the canvas, and the drag pan from the x read-out.
 TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
+    Click("Start from Velmisket");
+    Click("DrawMember");
     CanvasClick(0, 0);
     CanvasClick(4, 0);
     CanvasClick(4, 0);
     CanvasClick(4, 3);
-    UserClick(f.Command25);
+    Click("Undo");
     EXPECT_EQ(f.Editor().EdNMembers, 1);
     EXPECT_EQ(f.Model().NJoints, 2);
-    UserClick(f.Command26);
+    Click("Redo");
     EXPECT_EQ(f.Editor().EdNMembers, 2);
     UserClick(f.Label24);
     const QPoint a = Pixel(2, 2), b = Pixel(8, 2);
@@ -349,13 +349,13 @@ TEST_F(Form1EditorTest, UndoRedoAndDragPan) {
 // Choosing a symbol changes the tool's values, never the model (once the release of the
 // click on "Hinged" ran the support tool on the last band again and turned the fixed support
 // into a hinge, and "None" removed it).
-TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
+TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesNoSupport) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
+    Click("Start from Velmisket");
+    Click("DrawMember");
     CanvasClick(0, 0);
     CanvasClick(0, 4);
-    UserClick(f.Command46);
+    Click("Supports");
     UserClick(f.Frame6[8]);
     CanvasBand(-1, -1, 1, 1);
     auto& m = f.Model();
@@ -375,10 +375,10 @@ TEST_F(Form1EditorTest, ChoosingASupportSymbolChangesTheLastBand) {
 
 // A uniform load banded onto the beam; other symbols chosen afterwards load nothing (once
 // the release of each choice loaded every member of the old band with the new values).
-TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
+TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsNothing) {
     Form1& f = *form_;
     DrawColumnAndBeam();
-    UserClick(f.Command35);
+    Click("Load on Members");
     UserClick(f.Frame6[0]);
     CanvasBand(-1, 3, 7, 5);
     auto& m = f.Model();
@@ -398,14 +398,14 @@ TEST_F(Form1EditorTest, ChoosingALoadSymbolLoadsTheLastBand) {
 // With the drawing tool on, two clicks on a panel's background, a label in it, the "X Y"
 // heading or a read-out add no member (once the click passed on to the canvas and drew a
 // member from a point the user never chose).
-TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
+TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsNoMember) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
+    Click("Start from Velmisket");
+    Click("DrawMember");
     // A member drawn and undone: Redo stays open while nothing reaches the canvas.
     CanvasClick(0, 0);
     CanvasClick(0, 4);
-    UserClick(f.Command25);
+    Click("Undo");
     ASSERT_EQ(f.Editor().EdNMembersDrawn, 1);
     // Two clicks on each target; none may reach the canvas.
     auto noMember = [&](QWidget* w, QPoint p) {
@@ -423,7 +423,7 @@ TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
         if (button == f.Command55) UserClick(f.Command45);  // the large layout shows "Change x, y"
         UserClick(button);
         ASSERT_FALSE(panel->isHidden()) << panel->objectName().toStdString();
-        UserClick(f.Command48);
+        Click("DrawMember");
         ASSERT_EQ(f.Editor().EdModeDrawMember, 1);
         noMember(panel, Bare(panel));
         noMember(panel, QPoint(panel->width() / 2, 3));  // its caption
@@ -437,7 +437,7 @@ TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
     UserClick(f.Label25);
     EXPECT_FALSE(f.Editor().DragPan);
     EXPECT_EQ(f.Editor().EdNMembersDrawn, 1);
-    UserClick(f.Command26);
+    Click("Redo");
     EXPECT_EQ(f.Editor().EdNMembers, 1);
     // The canvas itself still draws.
     CanvasClick(2, 2);
@@ -447,34 +447,34 @@ TEST_F(Form1EditorTest, ClickOnAPanelOrHeadingDrawsAMember) {
 
 // Undo, then a symbol chosen: Redo still brings the member back (once the release of the
 // choice renumbered the drawing and closed Redo).
-TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoClosesRedo) {
+TEST_F(Form1EditorTest, ChoosingASymbolAfterUndoKeepsRedo) {
     Form1& f = *form_;
     DrawColumnAndBeam();
-    UserClick(f.Command25);
+    Click("Undo");
     ASSERT_EQ(f.Editor().EdNMembers, 1);
-    UserClick(f.Command46);
+    Click("Supports");
     UserClick(f.Frame6[8]);
-    UserClick(f.Command47);  // the panel's OK uncovers the hinge tool's button
-    UserClick(f.Command53);
+    Click(f.Frame7, "OK");  // the panel's OK uncovers the hinge tool's button
+    Click("Inter. Hinge");
     UserClick(f.Frame6[14]);
     EXPECT_EQ(f.Model().MemberEnds[2], 11);
-    UserClick(f.Command26);
+    Click("Redo");
     EXPECT_EQ(f.Editor().EdNMembers, 2);
     EXPECT_EQ(f.Model().NMembers, 2);
 }
 
 // A first end placed, then a tool changed or the picture dragged: the next click starts a
 // new member (once it ended one from the band's corner or the drag's last point).
-TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
+TEST_F(Form1EditorTest, ToolChangeOrDragStartsANewMember) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command48);
+    Click("Start from Velmisket");
+    Click("DrawMember");
     CanvasClick(2, 2);
-    UserClick(f.Command46);
+    Click("Supports");
     UserClick(f.Frame6[12]);
     CanvasBand(8, 8, 10, 10);
-    UserClick(f.Command47);
-    UserClick(f.Command48);
+    Click(f.Frame7, "OK");
+    Click("DrawMember");
     CanvasClick(5, 5);
     EXPECT_EQ(f.Editor().EdNMembers, 0);
     CanvasClick(5, 8);
@@ -497,15 +497,15 @@ TEST_F(Form1EditorTest, PendingFirstEndDrawsFromTheBandCorner) {
 // A grid of 6 m with spacing 1 m has its nodes on whole metres: clicks near the origin and
 // near (0, 4) draw a column from (0, 0) to (0, 4) (once the nodes lay at -0.2, 0.8, 1.8 ...
 // and a foot could not be put at y = 0).
-TEST_F(Form1EditorTest, FootCannotBePutAtYZero) {
+TEST_F(Form1EditorTest, FootCanBePutAtYZero) {
     Form1& f = *form_;
-    UserClick(f.Command24);
-    UserClick(f.Command31);
+    Click("Start from Velmisket");
+    Click("Change Grid");
     f.XGmax->SetText("6");
     f.YGmax->SetText("6");
-    UserClick(f.Command32);
+    Click(f.Frame3, "OK");
     ASSERT_EQ(f.Grid().GridExtent, 6);
-    UserClick(f.Command48);
+    Click("DrawMember");
     CanvasClick(0.1, -0.1);
     CanvasClick(-0.1, 3.9);
     ASSERT_EQ(f.Editor().EdNMembers, 1);
@@ -526,17 +526,17 @@ TEST_F(Form1EditorTest, MemberDrawnAfterUndoStartsWithoutLoads) {
         const char* shape;
         const char* py;
     } cases[] = {
-        {"Redo", [this](Form1& f) { UserClick(f.Command26); }, "-3", "10", "-5"},
+        {"Redo", [this](Form1& f) { Click("Redo"); }, "-3", "10", "-5"},
         {"drawn anew where the undone one was",
          [this](Form1& f) {
-             UserClick(f.Command48);
+             Click("DrawMember");
              CanvasClick(0, 4);
              CanvasClick(6, 4);
          },
          "0", "11", "0"},
         {"drawn anew elsewhere",
          [this](Form1& f) {
-             UserClick(f.Command48);
+             Click("DrawMember");
              CanvasClick(0, 4);
              CanvasClick(3, 8);
          },
@@ -547,19 +547,19 @@ TEST_F(Form1EditorTest, MemberDrawnAfterUndoStartsWithoutLoads) {
         Form1& f = NewWindowWithColumnAndBeam();
         // On the beam: a triangle of -3 t/m full at its left end, and -5 t at mid-span.
         for (auto [symbol, value] : {std::pair{1, "-3"}, std::pair{6, "-5"}}) {
-            UserClick(f.Command35);
+            Click("Load on Members");
             UserType(f.Text24[1], value);
             UserClick(f.Frame6[symbol]);
-            UserClick(f.Command36);
+            Click(f.Frame4, "OK");
             CanvasBand(-1, 3, 7, 5);
         }
         ASSERT_EQ(f.Model().Wy[2][1], -3);
         ASSERT_EQ(f.Model().Py[2][1], -5);
-        UserClick(f.Command25);
+        Click("Undo");
         ASSERT_EQ(f.Editor().EdNMembers, 1);
         c.afterUndo(f);
         ASSERT_EQ(f.Editor().EdNMembers, 2);
-        UserClick(f.Command33);
+        Click(f.Picture2, "OK");
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
         EXPECT_EQ(f.Text38[2]->Text(), "2");
         EXPECT_EQ(f.Text20[2]->Text(), "0");
@@ -582,25 +582,25 @@ TEST_F(Form1EditorTest, UndoAndRedoLeaveTheChosenTool) {
     } tools[] = {
         {"fixed supports",
          [this](Form1& f) {
-             UserClick(f.Command46);
+             Click("Supports");
              UserClick(f.Frame6[8]);
-             UserClick(f.Command47);
+             Click(f.Frame7, "OK");
          },
          [](const model::FrameModel& m) {
              return m.NSupports == 2 && m.SupportRestraint[1] == 111 && m.SupportRestraint[2] == 111;
          }},
         {"a uniform member load",
          [this](Form1& f) {
-             UserClick(f.Command35);
+             Click("Load on Members");
              UserClick(f.Frame6[0]);
-             UserClick(f.Command36);
+             Click(f.Frame4, "OK");
          },
          [](const model::FrameModel& m) { return m.Wy[1][1] == -2 && m.UorT[1][1] == 11; }},
         {"a hinge at both ends",
          [this](Form1& f) {
-             UserClick(f.Command53);
+             Click("Inter. Hinge");
              UserClick(f.Frame6[14]);
-             UserClick(f.Command50);
+             Click(f.Frame9, "OK");
          },
          [](const model::FrameModel& m) { return m.MemberEnds[1] == 0; }},
     };
@@ -608,7 +608,7 @@ TEST_F(Form1EditorTest, UndoAndRedoLeaveTheChosenTool) {
         for (const bool redo : {false, true}) {
             SCOPED_TRACE(std::string(tool.name) + (redo ? ", Redo" : ", Undo"));
             Form1& f = NewWindowWithColumnAndBeam();
-            if (redo) UserClick(f.Command25);
+            if (redo) Click("Undo");
             tool.choose(f);
             UserClick(redo ? f.Command26 : f.Command25);
             ASSERT_EQ(f.Editor().EdNMembers, redo ? 2 : 1);

@@ -133,13 +133,13 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         faults.insert(faults.end(), more.begin(), more.end());
     };
     screen("start");
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
-    f.mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     screen("editor");
-    UserClick(f.Command33);
+    Click(f.Picture2, "OK");
     screen("input-table");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("deformation");
     for (auto [button, name] : {std::pair{f.Command1, "moment-diagram"}, {f.Command2, "shear-diagram"},
@@ -147,15 +147,15 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
         UserClick(button);
         screen(name);
     }
-    UserClick(f.Command1);
+    Click("Moment");
     UserClick(f.Command20);
     screen("maximized-view");
     UserClick(f.Command20);
-    UserClick(f.Command9);
+    Click("Design");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     screen("design-table");
     ASSERT_TRUE(f.mVelmisket->isEnabled());
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     // The pointer over the canvas fills the X and Y read-outs.
     QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 40, 40)));
     QTest::mouseMove(f.windowHandle(), f.Picture2->mapTo(&f, QPoint(f.Picture2->width() - 50, 50)));
@@ -170,7 +170,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
     }
     UserClick(f.Command45);
     screen("editor-maximized");
-    UserClick(f.Command55);
+    Click("Change x, y");
     screen("editor-maximized-properties");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
 }
@@ -178,7 +178,7 @@ TEST_F(Form1LayoutTest, EveryScreenReadsCleanly) {
 // The start-up picture is drawn clear of the title labels: no line of the sample frame,
 // at any moment of its animation, crosses the text of "Design and Drawing" or of the
 // version (once the version label stood across the frame's columns).
-TEST_F(Form1LayoutTest, VersionLabelCrossedByStartPicture) {
+TEST_F(Form1LayoutTest, StartPictureKeepsClearOfTheTitleLabels) {
     Form1& f = *form_;
     f.show();
     f.Load(true);
@@ -218,15 +218,15 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
     f.VorelOut->setEnabled(true);
     std::ofstream("vorOutput.txt") << "report\r\n";
     platform_.desktopViewerStarts = false;
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     EXPECT_TRUE(platform_.messages.empty());
     EXPECT_EQ(platform_.ownWindowFiles, (std::vector<std::string>{"vorOutput.txt"}));
     platform_.ownWindowShows = false;
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text.find("cannot be found"), std::string::npos);
     fs::remove("vorOutput.txt");
-    f.VorelOut->trigger();
+    ChooseMenu("Open Output Files", "Output");
     ASSERT_EQ(platform_.messages.size(), 2u);
     EXPECT_EQ(platform_.messages[1].text, "The report \"VorOutput.txt\" cannot be found in the program's directory.");
 }
@@ -234,14 +234,14 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 // The input table, shown again over a picture drawn on the window, paints its own
 // background: nothing of the picture shows through it (the design sketch and the deformed
 // shape used to).
-TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
+TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
     Form1& f = *form_;
     f.show();
-    UserClick(f.Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(WriteBigFrame());
-    f.mOpen->trigger();
-    UserClick(f.Command33);
-    UserClick(f.Command15);
+    ChooseMenu("Input File", "Open");
+    Click(f.Picture2, "OK");
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty());
     {
         // The whole window's surface in red.
@@ -251,7 +251,7 @@ TEST_F(Form1LayoutTest, PictureShowsThroughInputTable) {
         c->SetFillColor(platform::Color{255, 0, 0});
         c->Box(0, 0, 20000, 20000, platform::Color{255, 0, 0}, platform::BoxStyle::Filled);
     }
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     ASSERT_TRUE(f.Frame2->isVisible());
     QApplication::processEvents();
     const QImage shot = f.grab().toImage();

@@ -144,7 +144,7 @@ TEST_F(Form1Test, StartUpAnimationDrawsTwentyFiveFrames) {
 
 // Exit ends the event loop.
 TEST_F(Form1Test, ExitEndsTheProgram) {
-    QTimer::singleShot(0, form_->Command4, [this] { UserClick(form_->Command4); });
+    QTimer::singleShot(0, form_->Command4, [this] { Click("Exit"); });
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -155,22 +155,22 @@ TEST_F(Form1Test, ExitEndsTheProgram) {
 // Start from Velmisket -> Open -> OK -> Run leaves the four reports and shows the results.
 TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     const std::string name = WriteFrame("frame.Vor", 3, 4);
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     EXPECT_TRUE(form_->mOpen->isEnabled());
     EXPECT_TRUE(Shown(form_->Picture2));
     platform_.dialogAnswers.push_back(name);
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: frame.Vor");
     EXPECT_EQ(form_->Model().NMembers, 3);
     EXPECT_EQ(form_->Model().ModelFromFile, 1);
     EXPECT_EQ(form_->Editor().EdNMembers, 3);
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     EXPECT_TRUE(Shown(form_->Frame2));
     EXPECT_TRUE(form_->mSave->isVisible());
     EXPECT_FALSE(form_->mOpen->isVisible());
     EXPECT_EQ(form_->Text16[2]->Text(), "2");
     EXPECT_FALSE(Shown(form_->Text15[4]));
-    UserClick(form_->Command15);
+    Click("Run");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     for (const char* report : {"vorOutput.txt", "VorMQN.txt", "VorDeform.txt", "VorMaxMQN.txt"})
         EXPECT_TRUE(fs::exists(dir_ / report)) << report;
@@ -185,17 +185,17 @@ TEST_F(Form1Test, OpenOkRunWritesReportsAndShowsResults) {
     EXPECT_FALSE(Shown(form_->Text14));
 
     // Every report entry opens its file through the viewer, found without regard to case.
-    form_->VorelOut->trigger();
-    form_->VorelMQN->trigger();
-    form_->VorMMQN->trigger();
-    form_->VorelDef->trigger();
+    ChooseMenu("Open Output Files", "Output");
+    ChooseMenu("Open Output Files", "M, Q, and N");
+    ChooseMenu("Open Output Files", "Max M, Q, N");
+    ChooseMenu("Open Output Files", "Deformation");
     ASSERT_EQ(platform_.viewerFiles.size(), 4u);
     EXPECT_EQ(platform_.viewerRequests[0], "VorOutput.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[0]).filename(), "vorOutput.txt");
     EXPECT_EQ(fs::path(platform_.viewerFiles[3]).filename(), "VorDeform.txt");
     // A report that is not there gives a message.
     form_->VorelDesign->setEnabled(true);
-    form_->VorelDesign->trigger();
+    ChooseMenu("Open Output Files", "Mem. Design");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("VorMDesign.txt"), std::string::npos);
 }
@@ -206,13 +206,13 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
     const std::string name = WriteFrame("frame.Vor", 4, 5);
     OpenThroughEditor(name);
     platform_.dialogAnswers.push_back("copy.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     EXPECT_EQ(form_->windowTitle(), "Ostravelin - File: copy.Vor");
     EXPECT_EQ(form_->ProjectFileName(), "copy.Vor");
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     OpenThroughEditor("copy.Vor");
     platform_.dialogAnswers.push_back("copy2.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     std::string first = Read(dir_ / "copy.Vor"), second = Read(dir_ / "copy2.Vor");
     const auto title = [](std::string s) { return s.substr(s.find("\r\n", 90)); };
     EXPECT_EQ(title(first), title(second));
@@ -224,11 +224,11 @@ TEST_F(Form1Test, SaveAsWritesTheFileAsRead) {
 TEST_F(Form1Test, CancelledOpenKeepsFileName) {
     const std::string name = WriteFrame("frame.Vor", 2, 3);
     OpenThroughEditor(name);
-    form_->mVelmisket->trigger();
-    form_->mOpen->trigger();  // the empty queue cancels
+    ChooseMenu("Input File", "Back to Velmisket");
+    ChooseMenu("Input File", "Open");  // the empty queue cancels
     EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
     platform_.dialogAnswers.push_back("*.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->ProjectFileName(), "frame.Vor");
     form_->SaveCommand();
     EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
@@ -239,7 +239,7 @@ TEST_F(Form1Test, SaveDefaultNameAndEmptyModel) {
     form_->SaveCommand();
     EXPECT_FALSE(fs::exists(dir_ / "Vorel1.Vor"));
     OpenThroughEditor(WriteFrame("a.Vor", 2, 3));
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     // Open, then a Save As that is cancelled: the name stays; reset to none for the default.
     form_->SaveCommand();
     EXPECT_TRUE(fs::exists(dir_ / "a.Vor"));
@@ -303,9 +303,9 @@ TEST_F(Form1Test, ValueTypedIntoACellIsSavedWithTheCursorStillInIt) {
         ASSERT_EQ(QApplication::focusWidget(), cell);
         if (c.answer) {
             platform_.dialogAnswers.push_back(c.answer);
-            form_->mSaveAs->trigger();
+            ChooseMenu("Input File", "Save As");
         } else {
-            form_->mSave->trigger();
+            ChooseMenu("Input File", "Save");
         }
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
         EXPECT_EQ(form_->windowTitle().toStdString(), std::string("Ostravelin - File: ") + c.file);
@@ -355,6 +355,8 @@ TEST_F(Form1Test, SaveRefusesACellThatCannotBeTakenAsTyped) {
             UserType(form_->Text23[1], "-7");
             UserType(c.cell(*form_), c.typed);
             platform_.dialogAnswers.push_back("other.Vor");
+            // Triggered, not chosen in the menu: the menu that opens takes the focus from the
+            // cell, and the cell's lost-focus refill puts its old value back before the Save.
             (saveAs ? form_->mSaveAs : form_->mSave)->trigger();
             ASSERT_EQ(platform_.messages.size(), 1u);
             EXPECT_EQ(platform_.messages[0].text, c.message);
@@ -377,17 +379,17 @@ TEST_F(Form1Test, SaveRefusesACellThatCannotBeTakenAsTyped) {
 TEST_F(Form1Test, SaveFromTheEditorWritesTheDrawing) {
     OpenThroughEditor(WriteFrame("frame.Vor", 2, 3));
     UserType(form_->Text23[2], "-4");
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     ASSERT_FALSE(form_->Picture2->isHidden());
     EXPECT_EQ(form_->Model().Py[2][1], -4);
     // A uniform load of -2 t/m banded onto member 1, from (0, 0) to (1, 0).
-    UserClick(form_->Command35);
+    Click("Load on Members");
     UserClick(form_->Frame6[0]);
-    UserClick(form_->Command36);
+    Click(form_->Frame4, "OK");
     UserBand(form_->Picture2, Pixel(-0.5, -0.5), Pixel(1.5, 0.5));
     ASSERT_EQ(form_->Model().Wy[1][1], -2);
     ASSERT_EQ(form_->Text21[1]->Text(), "-1");
-    form_->mSave->trigger();
+    ChooseMenu("Input File", "Save");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     model::ProjectFileContents read;
     std::string error;
@@ -405,7 +407,7 @@ TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
     fs::create_symlink("projects/real.Vor", dir_ / "link.Vor");
     UserType(form_->Text23[2], "-4");
     platform_.dialogAnswers.push_back("link.Vor");
-    form_->mSaveAs->trigger();
+    ChooseMenu("Input File", "Save As");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     ASSERT_TRUE(fs::is_symlink(dir_ / "link.Vor"));
     EXPECT_EQ(fs::read_symlink(dir_ / "link.Vor"), "projects/real.Vor");
@@ -421,10 +423,10 @@ TEST_F(Form1Test, SaveAsOntoALinkWritesTheFileItLeadsTo) {
 // A refused file leaves the model, the caption and the file name as they were.
 TEST_F(Form1Test, RefusedOpenKeepsEverything) {
     OpenThroughEditor(WriteFrame("good.Vor", 2, 3));
-    form_->mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     std::ofstream("bad.Vor", std::ios::binary) << "@@@\r\n@@@ title\r\n@@@\r\n Modulus, 200 \r\n No. of Members, 600 \r\n";
     platform_.dialogAnswers.push_back("bad.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("announces 600 members"), std::string::npos);
     EXPECT_EQ(form_->ProjectFileName(), "good.Vor");
@@ -443,9 +445,9 @@ TEST_F(Form1Test, OpenOnEditorPathSetsModulus) {
     model::ProjectBoxes boxes;
     boxes.Text1 = "250";
     ASSERT_EQ(model::WriteProjectFile("e.Vor", *m, boxes, {}), "");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("e.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     EXPECT_EQ(form_->Text1->Text(), "250");
 }
 
@@ -458,7 +460,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_TRUE(Shown(f.Text13[0]));
     EXPECT_EQ(f.Text38[20]->Text(), "20");
     EXPECT_EQ(f.Text39[20]->Text(), "20");
-    UserClick(f.Command27);
+    Click("Next");
     EXPECT_EQ(f.Text38[1]->Text(), "21");
     EXPECT_TRUE(Shown(f.Text15[1]));
     EXPECT_FALSE(Shown(f.Text15[2]));
@@ -467,7 +469,7 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
     EXPECT_FALSE(Shown(f.Text7[6]));
     EXPECT_FALSE(Shown(f.Command27));
     EXPECT_TRUE(Shown(f.Command28));
-    UserClick(f.Command28);
+    Click("Back");
     EXPECT_EQ(f.View().MemberPageFirst, 1);
     EXPECT_EQ(f.View().MemberPageLast, 20);
     EXPECT_TRUE(Shown(f.Text15[20]));
@@ -480,8 +482,8 @@ TEST_F(Form1Test, PagingOfTwentyOneMembers) {
 TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
     Form1& f = *form_;
-    UserClick(f.Command27);
-    UserClick(f.Command27);
+    Click("Next");
+    Click("Next");
     EXPECT_EQ(f.View().MemberPageFirst, 41);
     EXPECT_TRUE(Shown(f.Text15[5]));
     EXPECT_FALSE(Shown(f.Text15[6]));
@@ -489,7 +491,7 @@ TEST_F(Form1Test, PagingThirdPageAndLastPage) {
     EXPECT_FALSE(Shown(f.Command27));
 
     OpenThroughEditor(WriteFrame("big.Vor", 501, 200));
-    for (int page = 1; page < 26; ++page) UserClick(f.Command27);
+    for (int page = 1; page < 26; ++page) Click("Next");
     EXPECT_EQ(f.View().MemberPageFirst, 501);
     EXPECT_EQ(f.View().MemberPageLast, 520);
     EXPECT_EQ(f.Text38[1]->Text(), "501");
@@ -511,10 +513,10 @@ TEST_F(Form1Test, StoresRaiseOrKeepSections) {
     EXPECT_EQ(f.Model().MemberB[1], 20);
     f.Model().DesignDone = 0;
     f.Text18[1]->setText("20");
-    UserClick(f.Command27);
+    Click("Next");
     EXPECT_EQ(f.Model().MemberB[1], 25);
     EXPECT_DOUBLE_EQ(f.Model().MemberOwnWeight[1], f.Model().MemberT[1] * 25 * 0.25 / 1000);
-    UserClick(f.Command28);
+    Click("Back");
     EXPECT_EQ(f.Text18[1]->Text(), "25");
 }
 
@@ -693,7 +695,7 @@ TEST_F(Form1Test, EmptiedGoToBoxesShowTheWholeFrame) {
         EXPECT_DOUBLE_EQ(f.View().ViewScale, 29.0 / (view::FitRight - view::FitLeft));
         EXPECT_DOUBLE_EQ(f.View().ViewOriginX, view::FitLeft);
     }
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
     // Every joint of the frame lies left of the displacement table's first column.
     const double tableLeft = 6000 * view::ClampBoxFactor(f.View().BoxFactor) - 2050;
@@ -707,7 +709,7 @@ TEST_F(Form1Test, DeformedShapeOfOneMemberStaysInsideItsBox) {
     form_->show();
     OpenThroughEditor(WriteFrame("p.Vor", 45, 30));
     Form1& f = *form_;
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
     UserType(f.Text14, "5");
     ASSERT_EQ(f.View().ViewMode, "Deflection");
@@ -733,20 +735,20 @@ TEST_F(Form1Test, RunRefusesCellWithoutNumber) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text21[2]->setText("abc");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Member 2, column Wy: the cell holds no number. Nothing was analysed.");
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
     f.Text21[2]->setText("-1");
     f.Text7[3]->setText("");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 2u);
     EXPECT_EQ(platform_.messages[1].text, "Joint 2, column Fx: the cell holds no number. Nothing was analysed.");
     // A joint number outside the frame is refused by the model check before anything runs.
     f.Text7[3]->setText("0");
     f.Text17[1]->setText("9");
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_EQ(platform_.messages.size(), 3u);
     EXPECT_NE(platform_.messages[2].text.find("9"), std::string::npos);
     EXPECT_TRUE(Shown(f.Frame2));
@@ -774,7 +776,7 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
     f.Text22[1]->setText("5");  // a loaded member with an undefined load shape
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_FALSE(platform_.messages.empty());
     EXPECT_TRUE(Shown(f.Frame2));
     EXPECT_TRUE(f.VorelOut->isEnabled());
@@ -785,10 +787,10 @@ TEST_F(Form1Test, FailedRunShowsInputTableAgain) {
 TEST_F(Form1Test, ClearedResultsHideResultCommands) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    UserClick(f.Command15);
+    Click("Run");
     ASSERT_TRUE(Shown(f.Command1));
     EXPECT_NE(f.Results().MemberEndForce(1, 3, 1), 0);
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     for (QPushButton* b : {f.Command1, f.Command2, f.Command3, f.Command7, f.Command8, f.Command9, f.Command10,
                            f.Command14, f.Command16})
         EXPECT_FALSE(Shown(b)) << b->objectName().toStdString();
@@ -802,11 +804,11 @@ TEST_F(Form1Test, ClearedResultsHideResultCommands) {
 TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
     Form1& f = *form_;
-    UserClick(f.Command15);
-    UserClick(f.Command9);
+    Click("Run");
+    Click("Design");
     for (int k = 1; k <= 3; ++k) f.Text28[k]->setText("30"), f.Text29[k]->setText("60");
     SlideDesignFrame();
-    UserClick(f.Command16);
+    Click("Modify Input Data");
     EXPECT_EQ(f.Model().MemberB[2], 30);
     EXPECT_EQ(f.Model().MemberT[3], 60);
     EXPECT_EQ(f.Text18[2]->Text(), "30");
@@ -815,8 +817,8 @@ TEST_F(Form1Test, ModifyInputAfterDesignCopiesSections) {
 
 // The help file holds its 49 lines and is shown in the viewer.
 TEST_F(Form1Test, HelpWritesFortyNineLines) {
-    form_->Help->trigger();
-    form_->Help->trigger();
+    ChooseMenu("Help");
+    ChooseMenu("Help");
     const std::string text = Read(dir_ / "VorelHelp.txt");
     std::vector<std::string> lines;
     for (std::size_t pos = 0; pos < text.size();) {
@@ -841,7 +843,7 @@ TEST_F(Form1Test, HelpWritesFortyNineLines) {
 // the user to open AutoCAD 2000/2002 first and pointed to a README in the program's folder
 // that is not there.
 TEST_F(Form1Test, HelpTellsThisProgramAndWhereTheReadmeIs) {
-    form_->Help->trigger();
+    ChooseMenu("Help");
     const std::string text = Read(dir_ / "VorelHelp.txt");
     for (const char* told : {"DXF", "choose in a dialog", "drawing window", "''Start from AutoCad''",
                              "README.md, at the top of the program's source folder, beside scripts/run"})
@@ -906,13 +908,13 @@ TEST_F(Form1Test, WindowPicturesThroughOpenOkRun) {
         if (shots) picture.save(QString::fromStdString((fs::path(shots) / file).string()));
     };
     shot("start.png");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back(name);
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     shot("editor.png");
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     shot("input-table.png");
-    UserClick(form_->Command15);
+    Click("Run");
     shot("run.png");
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -957,9 +959,9 @@ namespace {
 // CAD menu entry with its file dialog cancelled says that there is no drawing.
 TEST_F(Form1Test, UnavailableCommandsSaySo) {
     OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
-    UserClick(form_->Command15);
+    Click("Run");
     platform_.messages.clear();
-    form_->mAutoCad->trigger();
+    ChooseMenu("Input File", "Start From AutoCad 2000 File");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text,
               "AutoCad 2000 or 2002 File is not ready.\rOpen the AutoCad file which contains the frame in a Layer "
@@ -973,7 +975,7 @@ TEST_F(Form1Test, UnavailableCommandsSaySo) {
 // A frame of at most 20 members but more than 20 joints (a tree of 20 members has 21):
 // Next, Back and the joint go-to box reach the joint rows above 20, after Open on either
 // path (once Next and the boxes were shown only for more than 20 members).
-TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
+TEST_F(Form1Test, JointRowsAboveTwentyReachableWithFewMembers) {
     for (const bool editorPath : {true, false}) {
         SCOPED_TRACE(editorPath ? "editor path" : "table path");
         Restart();
@@ -992,7 +994,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
         EXPECT_EQ(f.Text39[20]->Text(), "20");
 
         f.Text7[3]->setText("4.5");  // Fx of joint 2, stored by the page change
-        UserClick(f.Command27);
+        Click("Next");
         EXPECT_EQ(f.Model().JointLoad[model::Dof(2, 1)][1], 4.5);
         EXPECT_EQ(f.View().JointPageFirst, 21);
         EXPECT_EQ(f.Text39[1]->Text(), "21");
@@ -1002,7 +1004,7 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
         f.Text7[1]->setText("-3");          // Fy of joint 21
         EXPECT_FALSE(Shown(f.Command27));
         EXPECT_TRUE(Shown(f.Command28));
-        UserClick(f.Command28);
+        Click("Back");
         EXPECT_EQ(f.Model().JointLoad[model::Dof(21, 2)][1], -3);
         EXPECT_EQ(f.View().JointPageFirst, 1);
         EXPECT_TRUE(Shown(f.Text15[20]));
@@ -1028,21 +1030,21 @@ TEST_F(Form1Test, JointRowsAboveTwentyUnreachableWithFewMembers) {
 
 // Open -> OK -> Save gives back the file: the sections the file gave are kept (once the OK
 // replaced them by the defaults of the spans and the Save wrote those over the file).
-TEST_F(Form1Test, SavedSectionsLostOnReopening) {
+TEST_F(Form1Test, OpenOkSaveKeepsTheSectionsOfTheFile) {
     const std::string name = WriteFrame("designed.Vor", 6, 7);
     const std::string before = Read(dir_ / name);
     OpenThroughEditor(name);
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     EXPECT_EQ(form_->Text18[1]->Text(), "26");
     EXPECT_EQ(form_->Text19[1]->Text(), "41");
-    form_->mSave->trigger();
+    ChooseMenu("Input File", "Save");
     EXPECT_EQ(Read(dir_ / name), before);
 
     // Back in the editor, the last member undone and drawn again: it alone gets the default
     // of its 1 m span.
-    form_->mVelmisket->trigger();
-    UserClick(form_->Command25);
-    UserClick(form_->Command48);
+    ChooseMenu("Input File", "Back to Velmisket");
+    Click("Undo");
+    Click("DrawMember");
     const auto& ed = form_->Editor();
     auto click = [&](double x, double y) {
         UserClick(form_->Picture2, form_->EditorPixel(x + ed.EdPanX, y + ed.EdPanY).toPoint());
@@ -1050,7 +1052,7 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
     click(ed.EdX1[6], ed.EdY1[6]);
     click(ed.EdX2[6], ed.EdY2[6]);
     ASSERT_EQ(ed.EdNMembers, 6);
-    UserClick(form_->Command33);
+    Click(form_->Picture2, "OK");
     const auto& m = form_->Model();
     for (int i = 1; i <= 5; ++i) {
         EXPECT_EQ(m.MemberB[i], 25 + i % 3) << i;
@@ -1062,16 +1064,16 @@ TEST_F(Form1Test, SavedSectionsLostOnReopening) {
 
 // Open on the table path and on the editor path read the same model (once only the editor
 // path gave the drawing the file's members).
-TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
+TEST_F(Form1Test, TablePathAndEditorPathGiveTheSameModel) {
     fs::copy_file(fs::path(OSTRAVELIN_FIXTURES) / "editor_portal.Vor", dir_ / "portal.Vor");
     OpenOnTablePath("portal.Vor");
     ASSERT_TRUE(form_->Picture2->isHidden());
     auto table = std::make_unique<model::FrameModel>(form_->Model());
     auto tableEd = std::make_unique<editor::EditorState>(form_->Editor());
     Restart();
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("portal.Vor");
-    form_->mOpen->trigger();
+    ChooseMenu("Input File", "Open");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     const auto& m = form_->Model();
     const auto& t = *table;
@@ -1119,7 +1121,7 @@ TEST_F(Form1Test, TablePathAndEditorPathGiveDifferentModels) {
 
 // A joint at 1e300 m: the OK refuses the frame with a message and the editor stays open
 // (once the OK wrote "Infinity" into the b and t cells).
-TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
+TEST_F(Form1Test, FarJointIsRefusedAndTheEditorStaysOpen) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
     m->NJoints = 3;
@@ -1143,7 +1145,7 @@ TEST_F(Form1Test, InfinityWrittenIntoSectionCells) {
 // Open, Undo and OK without touching the canvas: the support and the joint force at the
 // joint that no member meets any more are dropped (once the support stayed), and a message
 // names the support (once it went without a word).
-TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
+TEST_F(Form1Test, SupportAtAJointWithoutMembersIsDroppedWithAMessage) {
     auto m = std::make_unique<model::FrameModel>();
     model::ResetModel(*m);
     m->NJoints = 4;
@@ -1160,11 +1162,11 @@ TEST_F(Form1Test, SupportStaysAtJointWithoutMembers) {
     m->SupportJoint[3] = 4, m->SupportRestraint[3] = 10;
     m->JointLoad[model::Dof(1, 1)][1] = 2;
     ASSERT_EQ(model::WriteProjectFile("tree.Vor", *m, {}, {}), "");
-    UserClick(form_->Command24);
+    Click("Start from Velmisket");
     platform_.dialogAnswers.push_back("tree.Vor");
-    form_->mOpen->trigger();
-    UserClick(form_->Command25);
-    UserClick(form_->Command33);
+    ChooseMenu("Input File", "Open");
+    Click("Undo");
+    Click(form_->Picture2, "OK");
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text,
               "The fixed support at x = 0 m, y = 0 m stands at a joint that no member meets: it was left out of the "

@@ -80,7 +80,7 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
     UserClick(f.Command20);
     EXPECT_EQ(f.Command20->text(), "Maximize");
     EXPECT_FALSE(f.Command16->isHidden());
-    UserClick(f.Command1);
+    Click("Moment");
     shot("view-frame.png");
     EXPECT_TRUE(platform_.messages.empty());
 }
@@ -89,9 +89,9 @@ TEST_F(Form1ViewTest, RunThenEveryDiagram) {
 TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
     OpenAndRun();
     Form1& f = *form_;
-    UserClick(f.Command2);
+    Click("Shear");
     const double scale = f.View().ViewScale;
-    UserClick(f.Command17);
+    Click("Zoom In");
     EXPECT_DOUBLE_EQ(f.View().ViewScale, scale * 0.8);
     EXPECT_EQ(f.View().ViewMode, "Shear");
     f.HScroll1[1]->setValue(400);
@@ -116,7 +116,7 @@ TEST_F(Form1ViewTest, NavigationRedrawsTheNamedDiagram) {
 TEST_F(Form1ViewTest, RubberBandReportsEnclosedMember) {
     OpenAndRun();
     Form1& f = *form_;
-    UserClick(f.Command1);
+    Click("Moment");
     const auto& v = f.View();
     auto px = [&](double twips) { return app::Twips(f.Surface, twips); };
     // Member 2 runs from (0, 4) to (6, 4) m.
@@ -136,10 +136,10 @@ TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
     Form1& f = *form_;
     int tries = 0;
     platform_.onYield = [&] {
-        if (tries++ == 0) UserClick(f.Command1);
+        if (tries++ == 0) Click("Moment");
     };
     const int before = f.DeformFramesDrawn();
-    UserClick(f.Command8);
+    Click("Deformation");
     platform_.onYield = nullptr;
     EXPECT_GT(tries, 0);
     EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
@@ -153,7 +153,7 @@ TEST_F(Form1ViewTest, AnimationTakesAboutSixTenthsOfASecond) {
     OpenAndRun();
     platform_.clockStep = 0.001;
     const double start = platform_.now;
-    UserClick(form_->Command8);
+    Click("Deformation");
     const double took = platform_.now - start;
     EXPECT_GE(took, view::DeformAnimationSeconds);
     EXPECT_LT(took, view::DeformAnimationSeconds + 0.01);
@@ -171,7 +171,7 @@ TEST_F(Form1ViewTest, ViewCommandsDuringAnimationShowInFinalPicture) {
         if (yield == 6) f.Text14->SetText("2");
         if (yield == 9) f.HScroll2->setValue(f.HScroll2->value() + 500);
     };
-    UserClick(f.Command8);
+    Click("Deformation");
     platform_.onYield = nullptr;
     ASSERT_GE(yield, 9);
     EXPECT_EQ(f.View().ViewMode, "Deflection");
@@ -205,8 +205,8 @@ TEST_F(Form1ViewTest, ViewCommandShowsFinishedDeformedShapeAtOnce) {
         const char* name;
         std::function<void()> act;
     } steps[] = {
-        {"Zoom In", [&] { UserClick(f.Command17); }},
-        {"Zoom Out", [&] { UserClick(f.Command18); }},
+        {"Zoom In", [&] { Click("Zoom In"); }},
+        {"Zoom Out", [&] { Click("Zoom Out"); }},
         {"pan", [&] { f.HScroll2->setValue(f.HScroll2->value() + 500); }},
         {"slider", [&] { f.HScroll1[3]->setValue(300); }},
     };
@@ -234,12 +234,12 @@ TEST_F(Form1ViewTest, ViewCommandShowsFinishedDeformedShapeAtOnce) {
         EXPECT_TRUE(found);
     }
     const int before = f.DeformFramesDrawn();
-    UserClick(f.Command8);
+    Click("Deformation");
     EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
 }
 
 // The Close button stays in front of the maximized picture (it was hidden under it).
-TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
+TEST_F(Form1ViewTest, CloseButtonStaysInFrontOfMaximizedPicture) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;
@@ -251,16 +251,16 @@ TEST_F(Form1ViewTest, CloseButtonHiddenUnderMaximizedPicture) {
     EXPECT_EQ(f.Surface->childAt(centre), f.Command34);
 }
 
-// Leaving the result view for the editor takes its controls with it: Close, the member zoom
-// box and the sliders no longer stand at the right of the editor.
-TEST_F(Form1ViewTest, ResultControlsLeftOverInEditor) {
+// Leaving the result view for the editor takes its controls with it (once Close, the member
+// zoom box and the sliders stayed standing at the right of the editor).
+TEST_F(Form1ViewTest, EditorShowsNoResultControls) {
     form_->show();
     OpenAndRun();
     Form1& f = *form_;
-    UserClick(f.Command1);
+    Click("Moment");
     ASSERT_TRUE(f.Command34->isVisible());
     ASSERT_TRUE(f.mVelmisket->isEnabled());
-    f.mVelmisket->trigger();
+    ChooseMenu("Input File", "Back to Velmisket");
     for (QWidget* w : {static_cast<QWidget*>(f.Command34), static_cast<QWidget*>(f.Label19),
                        static_cast<QWidget*>(f.Text14), static_cast<QWidget*>(f.Picture1)})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -12,26 +14,21 @@
 
 #include <filesystem>
 #include <memory>
+#include <source_location>
 #include <string>
-
-#include <unistd.h>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/widgets.h"
 #include "model/project_file.h"
 #include "platform/fake_platform.h"
+#include "support/scratch.h"
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
         old_ = fs::current_path();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // A folder of this process: the same test run elsewhere at the same time has its own.
-        dir_ = fs::temp_directory_path() / ("ostravelin_" + std::string(info->test_suite_name()) + "_" +
-                                            std::string(info->name()) + "_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         fs::current_path(dir_);
         platform_.viewerDirectory = dir_;
         NewWindow(false);
@@ -84,6 +81,72 @@ protected:
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
     }
+    // The user clicks the button captioned `caption` (mnemonic marks and runs of blanks aside):
+    // the one shown anywhere in the window, or, with `frame`, the one shown among the buttons
+    // of that frame itself, not of a panel inside it (the eight "OK"s are told apart by their
+    // frames). The test fails, and nothing is clicked, when no shown button or more than one
+    // carries the caption.
+    void Click(const std::string& caption, std::source_location at = std::source_location::current()) {
+        ClickCaptioned(form_.get(), caption, Qt::FindChildrenRecursively, at);
+    }
+    static void Click(QWidget* frame, const std::string& caption,
+                      std::source_location at = std::source_location::current()) {
+        ClickCaptioned(frame, caption, Qt::FindDirectChildrenOnly, at);
+    }
+    static void ClickCaptioned(QWidget* within, const std::string& caption, Qt::FindChildOptions depth,
+                               std::source_location at) {
+        WindowOf(within);  // the window on the screen, so that isVisible tells what the user sees
+        const auto plain = [](QString text) { return text.remove('&').simplified(); };
+        const QString wanted = plain(QString::fromStdString(caption));
+        std::vector<QPushButton*> found;
+        std::string shown;
+        for (QPushButton* b : within->findChildren<QPushButton*>(QString(), depth)) {
+            if (!b->isVisible()) continue;
+            shown += " \"" + b->text().toStdString() + "\"";
+            if (plain(b->text()) == wanted) found.push_back(b);
+        }
+        if (found.size() == 1) return UserClick(found.front());
+        std::string names;
+        for (QPushButton* b : found) names += " " + b->objectName().toStdString();
+        const std::string where = within->objectName().toStdString();
+        if (found.empty())
+            ADD_FAILURE_AT(at.file_name(), at.line())
+                << "no button shown in " << where << " is captioned \"" << caption << "\"; shown:" << shown;
+        else
+            ADD_FAILURE_AT(at.file_name(), at.line())
+                << found.size() << " buttons shown in " << where << " are captioned \"" << caption << "\":" << names
+                << "; name the frame of the one meant";
+    }
+    // The user chooses `item` of the menu `title` in the window's menu bar: a click on the
+    // title, then one on the item in the menu that opens (the title alone when it is an item of
+    // the bar itself, as "Help"). The test fails when the title or the item is not shown.
+    void ChooseMenu(const std::string& title, const std::string& item = "",
+                    std::source_location at = std::source_location::current()) {
+        QMenuBar* bar = form_->menuBar();
+        QWindow* window = WindowOf(bar);
+        const auto shown = [](const QList<QAction*>& actions, const std::string& caption) -> QAction* {
+            for (QAction* a : actions)
+                if (a->isVisible() && a->text().remove('&').simplified() == QString::fromStdString(caption).simplified())
+                    return a;
+            return nullptr;
+        };
+        QAction* entry = shown(bar->actions(), title);
+        if (!entry) {
+            ADD_FAILURE_AT(at.file_name(), at.line()) << "the menu bar shows no \"" << title << "\"";
+            return;
+        }
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                          bar->mapTo(bar->window(), bar->actionGeometry(entry).center()));
+        if (item.empty()) return;
+        QMenu* menu = entry->menu();
+        QAction* choice = menu && menu->isVisible() ? shown(menu->actions(), item) : nullptr;
+        if (!choice) {
+            ADD_FAILURE_AT(at.file_name(), at.line()) << "the menu \"" << title << "\" shows no \"" << item << "\"";
+            if (menu) menu->close();
+            return;
+        }
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(choice).center());
+    }
     // Keys as the user types them: the user clicks into `box`, selects its text and types
     // `text`; the keys go to the top-level window, which hands them to the control that has
     // the focus.
@@ -109,12 +172,12 @@ protected:
     // Open `name`, OK: the first input page is shown.
     void OpenThroughEditor(const std::string& name) {
         if (!form_->Command24->isHidden())
-            UserClick(form_->Command24);
+            Click("Start from Velmisket");
         else if (form_->Picture2->isHidden())
-            form_->mVelmisket->trigger();
+            ChooseMenu("Input File", "Back to Velmisket");
         platform_.dialogAnswers.push_back(name);
-        form_->mOpen->trigger();
-        UserClick(form_->Command33);
+        ChooseMenu("Input File", "Open");
+        Click(form_->Picture2, "OK");
     }
     // Two bays: columns at x = 0, 6, 12 (4 m), beams at y = 4; the right beam hinged at its
     // right end; a fixed, a hinged and a roller support; loads of every kind. Members 30 cm
@@ -143,17 +206,19 @@ protected:
         m->SupportJoint[3] = 6, m->SupportRestraint[3] = 110;
         ASSERT_EQ(model::WriteProjectFile("bays.Vor", *m, {}, {}), "");
         OpenThroughEditor("bays.Vor");
-        UserClick(form_->Command15);
+        Click("Run");
         ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     }
 
     void TearDown() override {
         form_.reset();
         std::filesystem::current_path(old_);
-        std::filesystem::remove_all(dir_);
     }
 
-    std::filesystem::path old_, dir_;
+    // The scratch folder of this test, removed after it.
+    const testsupport::ScratchDir scratch_{"ostravelin-window"};
+    const std::filesystem::path dir_ = scratch_.path();
+    std::filesystem::path old_;
     platform::FakePlatform platform_;
     std::unique_ptr<Form1> form_;
 };

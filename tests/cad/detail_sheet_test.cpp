@@ -11,6 +11,7 @@
 #include "cad/dxf_file.h"
 #include "core/capacity.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 using cad::CadPoint;
 using cad::Cell;
@@ -454,8 +455,7 @@ TEST(DetailSheet, ReadingAngles) {
 // them upside down, the notes under the beam.)
 TEST(DetailSheet, SheetReadsTheSameWayUpWhicheverWayTheMemberIsStored) {
     if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed";
-    cadtest::TempDir dir;
-    ASSERT_TRUE(dir.ok());
+    const testsupport::ScratchDir dir;
     const struct {
         const char* name;
         std::pair<double, double> from, to;  // stored from -> to, and then to -> from

@@ -1,7 +1,6 @@
 // The drawing and its DXF file: layers, entities, turning, the round trip through our writer
 // and reader, and the same file read by ezdxf.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "cad/cad_session.h"
 #include "cad/dxf_file.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 using cad::CadDrawing;
@@ -20,20 +20,11 @@ using cad::EntityKind;
 
 namespace {
 
-fs::path TestDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fs::temp_directory_path() / ("ostravelin_cad_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-}
-
-fs::path TempFile(const std::string& name) {
-    fs::create_directories(TestDir());
-    return TestDir() / name;
-}
-
-// The files of a test live in a folder of their own, removed when the test ends.
+// The files of a test live in a scratch folder of their own, removed when the test ends.
 class DxfFile : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(TestDir()); }
+    fs::path TempFile(const std::string& name) const { return dir_ / name; }
+    const testsupport::ScratchDir dir_;
 };
 
 // A drawing with every kind of entity on layers of the table.
@@ -188,7 +179,7 @@ TEST_F(DxfFile, WriteIntoMissingFolderNamesTheFile) {
 // its content and mode), and a private one stays private when it is saved (once the drawing
 // was renamed over the old file: a read-only drawing was replaced and a private one came
 // back readable by everyone).
-TEST_F(DxfFile, ReadOnlyDrawingIsReplaced) {
+TEST_F(DxfFile, ReadOnlyDrawingIsKeptAndAPrivateOneStaysPrivate) {
     const CadDrawing d = SampleDrawing();
     const fs::path file = TempFile("kept.dxf");
     std::ofstream(file) << "the user's drawing\n";

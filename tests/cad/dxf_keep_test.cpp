@@ -8,7 +8,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "cad/cad_session.h"
 #include "cad/dxf_file.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 using cad::CadDrawing;
@@ -190,8 +190,7 @@ TEST(DxfRead, PolylineKeepsTheVerticesTheFileHolds) {
 // coordinate beyond 1e9 m) is refused before anything is written: the file stays as it was.
 // (A moment ordinate of 1e237 once aborted the program inside the writer.)
 TEST(DxfWrite, ValueBeyondReachIsRefusedAndTheFileStays) {
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_keep_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const testsupport::ScratchDir dir;
     const fs::path file = dir / "user.dxf";
     const std::string original = EntitiesOnly(FrameLine);
     for (const double bad : {1e237, -2e9, std::nan("")}) {
@@ -217,7 +216,6 @@ TEST(DxfWrite, ValueBeyondReachIsRefusedAndTheFileStays) {
         back << in.rdbuf();
         EXPECT_EQ(back.str(), original) << bad;
     }
-    fs::remove_all(dir);
 }
 
 // The user's file comes back whole: every byte of it in its order, with the additions in
@@ -352,7 +350,7 @@ print("extents %s %.3f %.3f %.3f %.3f" % (inside, lo[0], lo[1], hi[0], hi[1]), b
         // A 40 cm side drawn 1.6 units long, and a footing's 2 m at true size far away.
         ASSERT_TRUE(d.AddAlignedDimension({10, 10, 0}, {11.6, 10, 0}, {10.8, 9.5, 0}, 0.1, 0.25));
         ASSERT_TRUE(d.AddAlignedDimension({-30, -8, 0}, {-28, -8, 0}, {-29, -8.5, 0}, 0.1, 1));
-        const cadtest::TempDir dir;
+        const testsupport::ScratchDir dir;
         const fs::path file = dir.path() / "x.dxf";
         ASSERT_EQ(cad::WriteDxf(d, file.string()), "");
         std::string out;

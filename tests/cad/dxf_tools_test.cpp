@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -130,7 +131,7 @@ class DxfTools : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!cadtest::EzdxfAvailable()) return;
-        dir_ = std::make_unique<cadtest::TempDir>("ostravelin_dxf_tools");
+        dir_ = std::make_unique<testsupport::ScratchDir>("ostravelin-dxf-tools");
         exitCode_ = cadtest::WriteSampleDrawings(dir_->path() / "samples", output_);
     }
     static void TearDownTestSuite() { dir_.reset(); }
@@ -138,7 +139,7 @@ protected:
     void SetUp() override {
         if (!cadtest::EzdxfAvailable())
             GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
-        ASSERT_TRUE(dir_ && dir_->ok()) << "mkdtemp failed";
+        ASSERT_TRUE(dir_);
         ASSERT_EQ(exitCode_, 0) << output_;
     }
 
@@ -149,12 +150,12 @@ protected:
         return dir_->path() / (std::string(info->name()) + "_" + name);
     }
 
-    static std::unique_ptr<cadtest::TempDir> dir_;
+    static std::unique_ptr<testsupport::ScratchDir> dir_;
     static std::string output_;
     static int exitCode_;
 };
 
-std::unique_ptr<cadtest::TempDir> DxfTools::dir_;
+std::unique_ptr<testsupport::ScratchDir> DxfTools::dir_;
 std::string DxfTools::output_;
 int DxfTools::exitCode_ = -1;
 

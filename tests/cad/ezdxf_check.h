@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch.h"
+
 extern char** environ;
 
 namespace cadtest {
@@ -36,32 +38,6 @@ inline std::filesystem::path ScriptsDir() {
     return {};
 #endif
 }
-
-// A folder of its own under the temporary directory (mkdtemp), removed with everything in
-// it when the object goes.
-class TempDir {
-public:
-    explicit TempDir(const std::string& prefix = "ostravelin_test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + ".XXXXXX")).string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (::mkdtemp(buffer.data()) != nullptr) path_ = buffer.data();
-    }
-    ~TempDir() {
-        if (path_.empty()) return;
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    bool ok() const { return !path_.empty(); }
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Runs argv[0] (an absolute path) with the arguments argv[1...]; puts what it printed on
 // standard output and error into `output` and returns its exit code, or -1 when it could
@@ -160,11 +136,7 @@ inline bool LibreCadAvailable() {
 // Runs `script` with the file name as its one argument; returns its exit code and puts what
 // it printed (stdout and stderr) into `output`.
 inline int RunPython(const std::string& script, const std::filesystem::path& file, std::string& output) {
-    TempDir dir("ostravelin_ezdxf");
-    if (!dir.ok()) {
-        output = "mkdtemp failed";
-        return -1;
-    }
+    const testsupport::ScratchDir dir("ostravelin-ezdxf");
     const auto scriptFile = dir / "check.py";
     {
         std::ofstream out(scriptFile);
@@ -214,7 +186,7 @@ inline bool RendersInLibreCad(const std::filesystem::path& file, std::string& ou
         output = "OSTRAVELIN_CAD_TEST_SCRIPTS is not defined for this test program";
         return false;
     }
-    TempDir dir("ostravelin_render");
+    const testsupport::ScratchDir dir("ostravelin-render");
     const std::filesystem::path target = pdf.empty() ? dir / "render.pdf" : pdf;
     const int code = RunProgram({"/bin/sh", (ScriptsDir() / "render_check.sh").string(), file.string(),
                                  target.string()},

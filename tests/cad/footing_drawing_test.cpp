@@ -2,7 +2,6 @@
 // row of one that does not, and the table's texts read back by ezdxf (headings over their
 // columns, no text over another).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "cad/dxf_file.h"
 #include "cad/footing_drawing.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -74,14 +74,8 @@ std::vector<Support> Portal() { return {{111, 25, 40, 5.3791, 5.2746}, {110, 25,
 // A column 50 x 50 under 245 t: a PC block of 5 m by 5 m.
 std::vector<Support> HeavyFooting() { return {{111, 50, 50, 245, 0}}; }
 
-fs::path TestDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return fs::temp_directory_path() / ("ostravelin_footing_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-}
-
 class FootingDrawing : public ::testing::Test {
 protected:
-    void TearDown() override { fs::remove_all(TestDir()); }
     // The footings of `supports` drawn into a new drawing and written; its path.
     fs::path Draw(const std::vector<Support>& supports, double soil, std::vector<std::string>& warnings) {
         const Frame frame = Supports(supports);
@@ -89,11 +83,11 @@ protected:
         std::string layer, message;
         EXPECT_TRUE(cad::DesignAndDrawFootings(d, layer, *frame.m, *frame.r, {soil, 300, 2000}, warnings, message))
             << message;
-        fs::create_directories(TestDir());
-        const fs::path file = TestDir() / "footings.dxf";
+        const fs::path file = dir_ / "footings.dxf";
         EXPECT_EQ(cad::WriteDxf(d, file.string()), "");
         return file;
     }
+    const testsupport::ScratchDir dir_;
 };
 
 // The box of a TEXT entity, read back by ezdxf: from its insertion (or alignment) point,

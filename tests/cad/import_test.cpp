@@ -1,6 +1,5 @@
 // The frame taken from the lines on the layer "Frame" of a drawing file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -8,6 +7,7 @@
 #include "cad/dxf_file.h"
 #include "editor/cad_import.h"
 #include "ezdxf_check.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 using cad::CadDrawing;
@@ -24,12 +24,11 @@ struct Imported {
 
 // Writes `d` to a DXF file, reads it back and imports it.
 std::unique_ptr<Imported> ImportThroughFile(const CadDrawing& d) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path file = fs::temp_directory_path() / ("ostravelin_import_" + std::string(info->name()) + "_" + std::to_string(::getpid()) + ".dxf");
+    const testsupport::ScratchDir dir;
+    const fs::path file = dir / "frame.dxf";
     EXPECT_EQ(cad::WriteDxf(d, file.string()), "");
     CadDrawing back;
     EXPECT_EQ(cad::ReadDxf(file.string(), back), "");
-    fs::remove(file);
     auto out = std::make_unique<Imported>();
     out->ok = editor::ImportFrameLines(back, *out->m, *out->ed, out->message);
     return out;
@@ -171,7 +170,8 @@ TEST(CadImport, RefusesMoreLinesOrJointsThanTheModelHolds) {
 // text on "Frame" passed over.
 TEST(CadImport, DrawingMadeByEzdxf) {
     if (!cadtest::EzdxfAvailable()) GTEST_SKIP() << "python3-ezdxf is not installed: /usr/bin/python3 cannot import ezdxf";
-    const fs::path file = fs::temp_directory_path() / ("ostravelin_import_ezdxf_" + std::to_string(::getpid()) + ".dxf");
+    const testsupport::ScratchDir dir;
+    const fs::path file = dir / "ezdxf.dxf";
     std::string out;
     ASSERT_EQ(cadtest::RunPython(R"PY(
 import sys, ezdxf
@@ -188,7 +188,6 @@ doc.saveas(sys.argv[1])
 )PY", file, out), 0) << out;
     CadDrawing d;
     ASSERT_EQ(cad::ReadDxf(file.string(), d), "");
-    fs::remove(file);
     auto imp = std::make_unique<Imported>();
     ASSERT_TRUE(editor::ImportFrameLines(d, *imp->m, *imp->ed, imp->message));
     EXPECT_EQ(imp->m->NMembers, 3);

@@ -15,6 +15,7 @@
 #include "design/design_run.h"
 #include "ezdxf_check.h"
 #include "model/frame_model.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST(SheetTexts, NoTextOverprintsAnother) {
         {"deep tension member", DeepTensionMember, 3},
         {"42 members", FortyTwoMembers, 42},
     };
-    cadtest::TempDir dir;
-    ASSERT_TRUE(dir.ok());
+    const testsupport::ScratchDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Frame f;

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "core/textfile.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -59,24 +61,7 @@ std::string Octal(fs::perms mode) {
     return buf;
 }
 
-// A fresh directory of this process, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (fs::temp_directory_path() / "ostravelin-write-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchDir() {
-        if (path_.empty()) return;
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testsupport::ScratchDir;
 
 // True when this process can write a file whose mode forbids it (root, or a process with
 // the capability to override file permissions).
@@ -121,9 +106,11 @@ bool RunAsOrdinaryUser(const Check& check) {
         {
             if (!BecomeNobody()) _exit(2);
             std::string problem;
-            {
-                ScratchDir dir;
-                problem = dir.path().empty() ? "no scratch directory for nobody" : check(dir.path());
+            try {
+                const ScratchDir dir;
+                problem = check(dir.path());
+            } catch (const std::exception& e) {
+                problem = std::string("no scratch folder for nobody: ") + e.what();
             }
             if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
             std::fflush(stderr);
@@ -228,7 +215,6 @@ TEST(WriteFileFaults, AnotherUsersFileIsNotReplacedThroughTheFolder) {
     if (geteuid() != 0 || !CanBecomeNobody())
         GTEST_SKIP() << "needs a file of a second user: the tests run as one ordinary user";
     ScratchDir shared;
-    ASSERT_FALSE(shared.path().empty());
     fs::permissions(shared.path(), fs::perms::all, fs::perm_options::replace);  // 0777, no sticky bit
     const fs::path p = shared.path() / "frame.Vor";
     WriteRaw(p, "root's\r\n");
@@ -317,7 +303,12 @@ ChildOutcome InChild(const std::function<std::string()>& check) {
     if (pid < 0) return {true, "no child process"};
     if (pid == 0) {
         close(channel[0]);
-        const std::string problem = check();
+        std::string problem;
+        try {
+            problem = check();
+        } catch (const std::exception& e) {  // the child never returns into the test program
+            problem = e.what();
+        }
         const char* p = problem.data();
         for (std::size_t left = problem.size(); left > 0;) {
             const ssize_t n = write(channel[1], p, left);
@@ -497,7 +488,6 @@ TEST(WriteFileFullDisk, FileWrittenInPlaceOnAFullDiskKeepsItsOldBytes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
-        ASSERT_FALSE(dir.path().empty());
         const std::string content = Lines(c.newSize, 'n');
         const ChildOutcome out = InChild([&]() -> std::string {
             if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
@@ -555,7 +545,6 @@ TEST(WriteFileFaults, WriteThatFailsLeavesTheOldFileWhole) {
             if (PermissionBitsAreBypassed() && !(geteuid() == 0 && BecomeNobody()))
                 return std::string(SkipMark) + NeedsOrdinaryUser;
             ScratchDir dir;
-            if (dir.path().empty()) return "no scratch folder";
             const fs::path p = dir.path() / "frame.Vor";
             WriteRaw(p, old);
             if (!c.folderTakesNewFiles)

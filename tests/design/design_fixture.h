@@ -38,7 +38,7 @@ struct DesignFixture {
     std::unique_ptr<analysis::AnalysisResults> r = std::make_unique<analysis::AnalysisResults>();
     std::unique_ptr<design::DesignResults> d = std::make_unique<design::DesignResults>();
     design::DesignParameters p;  // 300, 3600, covers 4, 4, 2.5, s_max 20
-    testing_frames::TempDir dir;
+    testsupport::ScratchDir dir;
     core::MessageRecorder sink;
 
     DesignFixture() {

@@ -3,7 +3,6 @@
 #include "editor/drawing.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "core/textfile.h"
 #include "editor/editor_view.h"
 #include "platform/recording_canvas.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -543,8 +543,7 @@ TEST(Conversion, RefusalsAndUndoneJoints) {
 // A portal drawn, loaded by bands and converted gives the results of the same frame read
 // from a project file with the same sections and loads.
 TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_editor_run_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const testsupport::ScratchDir dir;
     fs::create_directories(dir / "drawn");
     fs::create_directories(dir / "file");
 
@@ -603,13 +602,12 @@ TEST(Conversion, DrawnFrameRunsLikeTheFileFrame) {
     }
     // The horizontal reactions balance the joint force.
     EXPECT_NEAR(drawn->Reaction(jointOf(*d.m, 0, 0), 1, 1) + drawn->Reaction(jointOf(*d.m, 6, 0), 1, 1), -1.5, 1e-9);
-    fs::remove_all(dir);
 }
 
 // Grid nodes lie on whole multiples of the spacing over -0.2 max .. 1.2 max, so the origin
 // is a node and a foot can be put at y = 0 whatever the maximum (once the nodes started at
 // -0.2 max: with max 6 they lay at -1.2, -0.2, 0.8, ...).
-TEST(Grid, NodesMissTheOrigin) {
+TEST(Grid, OriginIsANodeWhateverTheMaximum) {
     struct Case {
         double max, spacing;
         int first, last;  // multiples k of the spacing: nodes k * spacing
@@ -661,7 +659,7 @@ struct OpenedPortal : Drawing {
 // The OK keeps the b and t the file gave for every member the editor has neither drawn anew
 // nor moved (once every section was replaced by the span's default, so a designed frame
 // came back as 25 x 40); a member drawn or moved gets the default of its span.
-TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
+TEST(Conversion, FileSectionsStayUnlessTheMemberIsDrawnOrMoved) {
     struct Case {
         const char* name;
         void (*edit)(OpenedPortal&);
@@ -720,7 +718,7 @@ TEST(Conversion, SectionsOfAFileFrameAreReplacedByDefaults) {
 // support stayed at a joint whose only member Undo had taken away). The OK names the
 // support it dropped (once it dropped it without a word, and the Run then reported a
 // mechanism).
-TEST(Conversion, SupportStaysAtAJointWithoutMembers) {
+TEST(Conversion, SupportAtAJointWithoutMembersIsDroppedAndNamed) {
     for (const bool renumber : {false, true}) {
         Drawing d;
         auto& f = *d.m;
@@ -803,7 +801,7 @@ TEST(Conversion, DroppedSupportsMessageNamesKindAndPoint) {
 
 // Joints so far apart that a span, or a section from it, is no finite number: the OK
 // refuses with a message and changes nothing (once the cells read "Infinity").
-TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
+TEST(Conversion, SpanThatIsNotFiniteIsRefusedAndChangesNothing) {
     const double far[][2] = {{1e300, 0}, {1e200, 1e200}, {1e154, 0}, {0, -1e300}};
     for (const auto& p : far) {
         for (const bool fromFile : {true, false}) {
@@ -831,8 +829,8 @@ TEST(Conversion, InfiniteSpanWritesInfinityIntoTheSections) {
 
 // A first end waiting for its second is dropped when the tool changes or a band starts, so
 // a later click never draws a member from a band's corner; it stays while the drawing tool
-// stays in force.
-TEST(DrawingClick, PendingFirstEndSurvivesAToolChange) {
+// stays in force (once it survived the change, and the next click ended a member there).
+TEST(DrawingClick, PendingFirstEndGoesWithAToolChange) {
     using Step = std::function<void(editor::EditorState&, model::FrameModel&)>;
     auto tool = [](editor::Tool t) -> Step {
         return [t](editor::EditorState& ed, model::FrameModel&) { editor::SelectTool(ed, t); };

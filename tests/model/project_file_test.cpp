@@ -1,7 +1,6 @@
 #include "model/project_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "core/textfile.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -370,9 +370,7 @@ TEST(ProjectFile, SaveRefusesBoxWithoutNumber) {
 // A write that fails leaves the existing file whole.
 TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_readonly_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::ScratchDir dir;
     const std::string path = (dir / "frame.Vor").string();
     auto m = Portal();
     ASSERT_EQ(model::WriteProjectFile(path, *m, {}, {}), "");
@@ -389,7 +387,6 @@ TEST(ProjectFile, FailedWriteKeepsExistingFile) {
     std::string after;
     ASSERT_TRUE(core::ReadTextFile(path, after, error));
     EXPECT_EQ(after, original);
-    fs::remove_all(dir);
 }
 
 TEST(ProjectFile, NamesAndCaption) {

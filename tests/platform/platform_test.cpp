@@ -13,7 +13,7 @@
 #include <fstream>
 #include <functional>
 
-#include <unistd.h>
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 using platform::FakePlatform;
@@ -23,14 +23,10 @@ namespace {
 
 void Touch(const fs::path& p) { std::ofstream(p) << "x\r\n"; }
 
-// A fresh directory with the files the tests look for, removed afterwards.
-class TempDir : public ::testing::Test {
+// A scratch folder with the files the tests look for, removed afterwards.
+class WithFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("ostravelin-platform-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
         fs::create_directories(root / "here" / "sub");
         dir = root / "here";
         Touch(dir / "vorOutput.txt");
@@ -40,8 +36,9 @@ protected:
         Touch(dir / "sub" / "inner.txt");
         Touch(root / "outside.txt");
     }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root, dir;
+    const testsupport::ScratchDir scratch_{"ostravelin-platform"};
+    const fs::path root = scratch_.path();
+    fs::path dir;
 };
 
 // Runs `body` in `dir` as the current directory.
@@ -54,7 +51,7 @@ void InDirectory(const fs::path& dir, const std::function<void()>& body) {
 
 }  // namespace
 
-using FindFile = TempDir;
+using FindFile = WithFiles;
 
 TEST_F(FindFile, MatchesWithoutRegardToCaseAndNeverLeavesTheDirectory) {
     struct Case {
@@ -125,7 +122,7 @@ TEST(FakePlatformTest, DialogsAnswerFromTheQueueInOrderThenCancel) {
     EXPECT_EQ(p.dialogs[3].kind, FakePlatform::DialogKind::Save);
 }
 
-using FakeViewer = TempDir;
+using FakeViewer = WithFiles;
 
 TEST_F(FakeViewer, RecordsTheFileFoundAndRefusesAnAbsentOne) {
     FakePlatform p;
@@ -217,7 +214,7 @@ TEST(QtPlatformTest, MessageBoxIsModalWithOkAndTheApplicationTitle) {
     EXPECT_EQ(buttons, 1);
 }
 
-using QtDialogs = TempDir;
+using QtDialogs = WithFiles;
 
 TEST_F(QtDialogs, OpenReturnsTheChosenFileAndCancelReturnsEmpty) {
     platform::QtPlatform p;
@@ -235,7 +232,7 @@ TEST_F(QtDialogs, OpenReturnsTheChosenFileAndCancelReturnsEmpty) {
     });
 }
 
-using QtViewer = TempDir;
+using QtViewer = WithFiles;
 
 TEST_F(QtViewer, StartsTheViewerOnlyOnAFileOfTheCurrentDirectory) {
     const QString viewer = QStandardPaths::findExecutable("true");

@@ -10,22 +10,16 @@
 
 #include "platform/fake_platform.h"
 #include "platform/report_window.h"
+#include "support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path TempDir(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / ("ostravelin_report_" + std::to_string(::getpid()) + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
 // The window shows the file read-only in a fixed-width font, one line per CRLF, LF or CR
 // line end, captioned with the file's name.
 TEST(ReportWindow, ReadOnlyFixedWidthLinesAndCaption) {
-    const fs::path dir = TempDir("window");
+    const testsupport::ScratchDir dir("ostravelin-report");
     const fs::path file = dir / "VorOutput.txt";
     std::ofstream(file, std::ios::binary) << "Joint   X\r\n  1   0.5\r\n  2\n  3\r" << char(0xB2) << "\r\n";
     std::unique_ptr<platform::ReportWindow> w(platform::ReportWindow::Open(file));
@@ -45,16 +39,15 @@ TEST(ReportWindow, ReadOnlyFixedWidthLinesAndCaption) {
         w->show();
         w->grab().save(QString::fromStdString((fs::path(shots) / "report-window.png").string()));
     }
-    fs::remove_all(dir);
 }
 
 // A file the desktop viewer cannot take goes to the own window; a missing file and a file
 // that neither can show give different answers.
 TEST(ReportWindow, DesktopThenOwnWindowAndDistinctFailures) {
-    const fs::path dir = TempDir("fallback");
+    const testsupport::ScratchDir dir("ostravelin-report");
     std::ofstream(dir / "VorMQN.txt") << "x\n";
     platform::FakePlatform p;
-    p.viewerDirectory = dir;
+    p.viewerDirectory = dir.path();
     using R = platform::Platform::ViewerResult;
     EXPECT_EQ(p.ShowTextFile("vormqn.txt"), R::Shown);
     EXPECT_EQ(p.viewerFiles, (std::vector<std::string>{"VorMQN.txt"}));
@@ -65,7 +58,6 @@ TEST(ReportWindow, DesktopThenOwnWindowAndDistinctFailures) {
     p.ownWindowShows = false;
     EXPECT_EQ(p.ShowTextFile("VorMQN.txt"), R::CannotShow);
     EXPECT_EQ(p.ShowTextFile("VorDeform.txt"), R::NotFound);
-    fs::remove_all(dir);
 }
 
 }  // namespace

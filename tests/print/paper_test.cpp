@@ -40,30 +40,9 @@ namespace fs = std::filesystem;
 using platform::PrintOutcome;
 using printtest::Analysed;
 
-// A folder of this process, removed with what it holds; made in $OSTRAVELIN_PRINT_DIR, and
-// kept, when that is set (to look at the files).
-class Scratch {
-public:
-    Scratch() {
-        const char* keep = std::getenv("OSTRAVELIN_PRINT_DIR");
-        keep_ = keep != nullptr;
-        if (keep_) fs::create_directories(keep);
-        std::string pattern = ((keep_ ? fs::path(keep) : fs::temp_directory_path()) / "ostravelin-paper-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-        // Another user (the tests' "nobody") works in it too.
-        if (!path_.empty()) fs::permissions(path_, fs::perms::all, fs::perm_options::replace);
-    }
-    ~Scratch() {
-        if (path_.empty() || keep_) return;
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-    bool keep_ = false;
+// A print folder that another user (the tests' "nobody") works in too.
+struct Scratch : printtest::PrintFolder {
+    Scratch() : PrintFolder("ostravelin-paper") { fs::permissions(path(), fs::perms::all, fs::perm_options::replace); }
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -239,7 +218,6 @@ std::string InChild(bool asNobody, bool ownMounts, const std::function<std::stri
 // A new file in a folder that takes none: reported by name, nothing is made.
 TEST(PdfFile, FileInAReadOnlyFolderIsReportedByName) {
     Scratch dir;
-    ASSERT_FALSE(dir.path().empty());
     const fs::path folder = dir.path() / "read-only";
     fs::create_directory(folder);
     ::chown(folder.c_str(), ::geteuid() == 0 ? Nobody : ::geteuid(), ::getegid());
@@ -268,7 +246,6 @@ TEST(PdfFile, FileInAReadOnlyFolderIsReportedByName) {
 TEST(PdfFile, FullDiskKeepsTheOldFileWhole) {
     if (::geteuid() != 0) GTEST_SKIP() << "a full disk is made by mounting a file system, which needs root";
     Scratch dir;
-    ASSERT_FALSE(dir.path().empty());
     Analysed portal = printtest::TwoBayPortal();
     const std::string problem = InChild(false, true, [&]() -> std::string {
         if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0)

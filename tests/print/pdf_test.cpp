@@ -24,28 +24,10 @@ namespace {
 namespace fs = std::filesystem;
 using printtest::Analysed;
 
-// Where the files go: $OSTRAVELIN_PRINT_DIR when set (to look at them), else a folder of
-// this process that goes with it.
+// Where the files go: a print folder for all tests of this program.
 const fs::path& Folder() {
-    struct Dir {
-        fs::path path;
-        bool keep = false;
-        Dir() {
-            if (const char* d = std::getenv("OSTRAVELIN_PRINT_DIR")) {
-                path = d;
-                keep = true;
-            } else {
-                path = fs::temp_directory_path() / ("ostravelin_pdf_tests_" + std::to_string(::getpid()));
-            }
-            fs::create_directories(path);
-        }
-        ~Dir() {
-            std::error_code ec;
-            if (!keep) fs::remove_all(path, ec);
-        }
-    };
-    static const Dir dir;
-    return dir.path;
+    static const printtest::PrintFolder dir("ostravelin-pdf");
+    return dir.path();
 }
 
 struct Printed {

@@ -1,12 +1,22 @@
 #include "print_fixtures.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "view_fixtures.h"
 
 namespace printtest {
 
 namespace {
+
+// $OSTRAVELIN_PRINT_DIR, made when it is set; else empty.
+std::filesystem::path KeptFolder() {
+    const char* kept = std::getenv("OSTRAVELIN_PRINT_DIR");
+    if (kept == nullptr) return {};
+    std::filesystem::create_directories(kept);
+    return kept;
+}
 
 int Joint(model::FrameModel& m, double x, double y) {
     const int j = ++m.NJoints;
@@ -131,6 +141,10 @@ std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, d
 bool HasText(const platform::RecordingCanvas& c, const std::string& text) {
     const auto texts = c.Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+PrintFolder::PrintFolder(std::string_view prefix) : ScratchDir(prefix, KeptFolder()) {
+    if (std::getenv("OSTRAVELIN_PRINT_DIR") != nullptr) Keep();
 }
 
 }  // namespace printtest

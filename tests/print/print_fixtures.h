@@ -3,12 +3,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/results.h"
 #include "model/frame_model.h"
 #include "model/project_file.h"
 #include "platform/recording_canvas.h"
+#include "support/scratch.h"
 #include "view/view_state.h"
 
 namespace printtest {
@@ -44,5 +46,12 @@ std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int
 // The texts printed with their top left at (x, y).
 std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, double y);
 bool HasText(const platform::RecordingCanvas& c, const std::string& text);
+
+// A scratch folder for the printed files, removed with what it holds; made in
+// $OSTRAVELIN_PRINT_DIR, and kept there, when that is set (to look at the files).
+class PrintFolder : public testsupport::ScratchDir {
+public:
+    explicit PrintFolder(std::string_view prefix);
+};
 
 }  // namespace printtest

@@ -192,7 +192,7 @@ TEST_F(PrintWindowTest, FramePageStoresTheShownRows) {
     const double j1 = form_->Model().MemberJ1[2];
     const fs::path file = dir_ / "frame.pdf";
     platform_.printAnswers.push_back(file.string());
-    UserClick(form_->Command19);
+    Click("Print");
     EXPECT_EQ(form_->Model().Wy[1][1], -7);
     EXPECT_EQ(form_->Model().WyTotal[1][1], -7);
     EXPECT_EQ(form_->Model().MemberJ1[2], j1);
@@ -207,7 +207,7 @@ TEST_F(PrintWindowTest, CombinedPageKeepsThePannedView) {
     OpenAndRun();
     form_->View().ViewOriginY = 3000;
     platform_.printAnswers.push_back((dir_ / "mqn.pdf").string());
-    UserClick(form_->Command14);
+    Click("Print N, Q, M");
     EXPECT_EQ(form_->View().ViewOriginY, 3000);
     EXPECT_TRUE(fs::exists(dir_ / "mqn.pdf"));
 }
@@ -226,7 +226,7 @@ TEST_F(PrintWindowTest, CombinedPanelsKeepTheirOwnAfterAPan) {
         ASSERT_EQ(origin, 24000 - value);
         const fs::path file = dir_ / ("mqn" + std::to_string(value) + ".pdf");
         platform_.printAnswers.push_back(file.string());
-        UserClick(form_->Command14);
+        Click("Print N, Q, M");
         EXPECT_EQ(form_->View().ViewOriginY, origin);
         const auto words = printtest::PdfWords(file);
         const printtest::Word *title = nullptr, *project = nullptr;
@@ -261,10 +261,10 @@ TEST_F(PrintWindowTest, PrintDuringTheAnimationRunsWhenItEnds) {
     int yields = 0;
     bool printedWhilePlaying = false;
     platform_.onYield = [&] {
-        if (yields++ == 0) UserClick(f.Command11);
+        if (yields++ == 0) Click("Print Moment");
         if (f.AnimationPlaying() && !platform_.printRequests.empty()) printedWhilePlaying = true;
     };
-    UserClick(f.Command8);
+    Click("Deformation");
     platform_.onYield = nullptr;
     EXPECT_GT(yields, 0);
     EXPECT_FALSE(printedWhilePlaying);
@@ -285,9 +285,9 @@ TEST_F(PrintWindowTest, PageDiagramsMatchTheScreen) {
         return lengths;
     };
     f.HScroll1[0]->setValue(350);
-    UserClick(f.Command1);
+    Click("Moment");
     const auto screenMoment = hatch(f.Surface->Drawn());
-    UserClick(f.Command3);
+    Click("Normal");
     const auto screenNormal = hatch(f.Surface->Drawn());
     print::Sliders s;
     s.Moment = f.HScroll1[0]->value(), s.Shear = f.HScroll1[1]->value(), s.Normal = f.HScroll1[2]->value();
@@ -315,7 +315,7 @@ TEST_F(PrintWindowTest, MomentTablesReadTheSignsOfTheDiagram) {
     ASSERT_GT(atJ1, 0.5);
     ASSERT_LT(atJ2, -0.5);
 
-    UserClick(f.Command1);
+    Click("Moment");
     // The band report of member 2, from (0, 4) to (6, 4) m.
     const auto& v = f.View();
     auto px = [&](double twips) { return app::Twips(f.Surface, twips); };
@@ -366,14 +366,14 @@ TEST_F(PrintWindowTest, ShearPageDoesNotDependOnTheShearDisplay) {
     auto printShear = [&](const std::string& name) {
         const fs::path file = dir_ / (name + ".pdf");
         platform_.printAnswers.push_back(file.string());
-        UserClick(form_->Command10);
+        Click("Print Shear");
         const std::string png = (dir_ / name).string();
         printtest::CommandOutput("pdftoppm -png -r 40 -singlefile '" + file.string() + "' '" + png + "'");
         std::ifstream in(png + ".png", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     const std::string before = printShear("before");
-    UserClick(form_->Command2);
+    Click("Shear");
     const std::string after = printShear("after");
     ASSERT_FALSE(before.empty());
     EXPECT_TRUE(before == after);

@@ -6,10 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "analysis/analysis.h"
 #include "core/messages.h"
+#include "support/scratch.h"
 
 namespace viewtest {
 
@@ -25,20 +24,10 @@ void Member(model::FrameModel& m, int j1, int j2) {
 void Run(Analysed& a) { Run(*a.m, *a.r); }
 
 void Run(model::FrameModel& m, analysis::AnalysisResults& r) {
-    // ctest runs the tests in parallel processes: each writes its reports in its own folder.
-    struct Folder {
-        std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("ostravelin_view_tests_" + std::to_string(::getpid()));
-        ~Folder() {
-            std::error_code ec;
-            std::filesystem::remove_all(path, ec);
-        }
-    };
-    static const Folder folder;
-    const auto& dir = folder.path;
-    std::filesystem::create_directories(dir);
+    // A scratch folder for the reports of all runs of this test program.
+    static const testsupport::ScratchDir dir("ostravelin-view");
     core::MessageRecorder sink;
-    const auto outcome = analysis::RunAnalysis(m, r, 200, core::Date{2024, 1, 1}, sink, dir.string());
+    const auto outcome = analysis::RunAnalysis(m, r, 200, core::Date{2024, 1, 1}, sink, dir.path().string());
     ASSERT_EQ(outcome, analysis::RunOutcome::Completed);
     ASSERT_TRUE(sink.messages.empty()) << sink.messages.front();
 }
