@@ -473,16 +473,23 @@ void Form1::RunOrQueue(std::function<void()> command) {
         afterAnimation_.push_back(std::move(command));
         return;
     }
+    ++commandsRunning_;
     command();
+    --commandsRunning_;
+    RunQueuedCommands();
 }
 
 void Form1::RunQueuedCommands() {
-    // A queued command may play an animation itself; the commands after it then run at
-    // that animation's end.
-    while (!animationPlaying_ && !exiting_ && !afterAnimation_.empty()) {
+    // The commands given during an animation that a command played (the Run's deformed
+    // shape, say) wait for the end of that command, whose work goes on after the last
+    // frame. A queued command may play an animation itself; the commands after it then run
+    // once it has ended.
+    while (commandsRunning_ == 0 && !animationPlaying_ && !exiting_ && !afterAnimation_.empty()) {
         auto next = std::move(afterAnimation_.front());
         afterAnimation_.pop_front();
+        ++commandsRunning_;
         next();
+        --commandsRunning_;
     }
 }
 

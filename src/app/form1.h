@@ -121,8 +121,10 @@ public:
     int DeformFramesDrawn() const { return deformFramesDrawn_; }
 
     // Runs `command` now, or, while an animation plays, when it has ended (in the order the
-    // commands came). Commands that change the model or the results go through here, so
-    // none is lost to an animation.
+    // commands came). This is the one gate of the commands during an animation: those that
+    // change the model or the results, print or draw a new picture are wired through here,
+    // so none is lost to an animation; view commands (zoom, pan, Maximize, the sliders, the
+    // member zoom box) act at once and the next frame reads them. Exit always acts at once.
     void RunOrQueue(std::function<void()> command);
     // A handler that runs `f` through RunOrQueue.
     std::function<void()> Later(void (Form1::*f)()) {
@@ -225,6 +227,9 @@ private:
     view::Band band_;
     int deformFramesDrawn_ = 0;
     std::deque<std::function<void()>> afterAnimation_;
+    // How many commands of RunOrQueue are running (one inside another); the queue waits
+    // until none is.
+    int commandsRunning_ = 0;
     bool viewChangedDuringAnimation_ = false;
     bool exiting_ = false;
     int acadConnected_ = 0;

@@ -149,13 +149,11 @@ void Form1::ShowDrawingWindow(bool zoom) {
 }
 
 void Form1::StartFromAutoCadMenu() {
-    if (animationPlaying_) return;
     // The results, the pages and the go-to boxes go only once a frame is taken.
     TakeFrameFromDrawing();
 }
 
 void Form1::StartFromAutoCad() {
-    if (animationPlaying_) return;
     TakeFrameFromDrawing();
 }
 
@@ -245,7 +243,6 @@ bool Form1::DrawOutput(std::string_view kind, const std::function<std::string(ca
 }
 
 void Form1::DrawMomentCommand() {
-    if (animationPlaying_) return;
     if (!cad_->drawing) {
         platform_.MessageBox("There is no CAD drawing to draw the moment diagram into.");
         return;
@@ -291,7 +288,6 @@ void Form1::ConnectDrawing() {
 }
 
 void Form1::DrawDetailsCommand() {
-    if (animationPlaying_) return;
     if (!DesignForDrawing()) return;
     BusyCursor busy;
     if (acadConnected_ == 0) ConnectDrawing();
@@ -319,7 +315,6 @@ void Form1::DrawDetailsCommand() {
 }
 
 void Form1::DrawFoundationsCommand() {
-    if (animationPlaying_) return;
     if (!DesignForDrawing()) return;
     if (!cad_->drawing) {
         platform_.MessageBox("There is no CAD drawing to draw the footings into: draw the details first.");

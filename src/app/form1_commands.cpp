@@ -59,7 +59,6 @@ void Form1::ShowInputTable() {
 // --- Open, Save, Save As ------------------------------------------------------------------------
 
 void Form1::OpenCommand() {
-    if (animationPlaying_) return;
     const std::string name = platform_.OpenFileDialog(model::ProjectFilePattern);
     // A cancelled dialog keeps the current file name, so a later Save writes where it did.
     if (model::IsNoFileName(name)) return;
@@ -182,7 +181,7 @@ bool Form1::StorePageForSave() {
 }
 
 void Form1::SaveCommand() {
-    if (animationPlaying_ || model_->NMembers == 0) return;
+    if (model_->NMembers == 0) return;
     if (!StorePageForSave()) return;
     const std::string name = model::SaveFileName(projectFileName_);
     if (!WriteProject(name)) return;
@@ -191,7 +190,6 @@ void Form1::SaveCommand() {
 }
 
 void Form1::SaveAsCommand() {
-    if (animationPlaying_) return;
     if (!StorePageForSave()) return;
     const std::string chosen = platform_.SaveFileDialog();
     if (model::IsNoFileName(chosen)) return;
@@ -253,7 +251,6 @@ bool Form1::StoreRunInput(std::string& message) {
 }
 
 void Form1::RunCommand() {
-    if (animationPlaying_) return;
     std::string message;
     if (!StoreRunInput(message)) {
         platform_.MessageBox(message);
@@ -291,7 +288,6 @@ void Form1::RunCommand() {
 }
 
 void Form1::ModifyInputCommand() {
-    if (animationPlaying_) return;
     auto& m = *model_;
     const bool designed = m.DesignDone == 1;
     ClearResults();

@@ -152,14 +152,12 @@ design::TableBoxTexts Form1::DesignTableBoxes() const {
 // --- The table's commands -------------------------------------------------------------------
 
 void Form1::DesignOkCommand() {
-    if (animationPlaying_) return;
     TakeDesignCells();
     design::AcceptDesignTable(designTable_, DesignTableBoxes(), design_, *model_, *designResults_);
     ShowDesignTableState();
 }
 
 void Form1::RedesignCommand() {
-    if (animationPlaying_) return;
     TakeDesignCells();
     design::PrepareRedesign(designTable_, DesignTableBoxes(), design_, *model_, *designResults_);
     ShowDesignTableState();
@@ -167,21 +165,18 @@ void Form1::RedesignCommand() {
 }
 
 void Form1::DesignNextCommand() {
-    if (animationPlaying_) return;
     TakeDesignCells();
     design::NextDesignPage(designTable_, *model_, *designResults_);
     ShowDesignTableState();
 }
 
 void Form1::DesignBackCommand() {
-    if (animationPlaying_) return;
     TakeDesignCells();
     design::BackDesignPage(designTable_, *model_, *designResults_);
     ShowDesignTableState();
 }
 
 void Form1::RestoreMinCommand() {
-    if (animationPlaying_) return;
     // Only the b and t cells are rewritten; the other cells keep what the user typed.
     TakeDesignCells();
     design::RestoreMinSections(designTable_, *model_);
@@ -198,7 +193,6 @@ void Form1::SlideDesignFrameCommand() {
 // --- The Design command ---------------------------------------------------------------------
 
 void Form1::DesignCommand() {
-    if (animationPlaying_) return;
     Label41->show();
     List9->show();
 

@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
+#include <variant>
 #include <vector>
 
 #include "app/form1.h"
@@ -160,34 +163,48 @@ void Form1::BuildEditorControls(QWidget* w) {
     EditorOverlay = new Overlay(*this, p);
     EditorOverlay->setObjectName("EditorOverlay");
 
-    Command25 = Button(p, "Command25", "Undo");
-    Command26 = Button(p, "Command26", "Redo");
-    Command31 = Button(p, "Command31", "Change Grid");
-    Command33 = Button(p, "Command33", "OK");
-    Command43 = Button(p, "Command43", "Zoom In");
-    Command44 = Button(p, "Command44", "Zoom Out");
-    Command45 = Button(p, "Command45", "Maximize");
-    Command48 = Button(p, "Command48", "DrawMember");
-    Command35 = Button(p, "Command35", "Load on Members");
-    Command38 = Button(p, "Command38", "Load at Joints");
-    Command46 = Button(p, "Command46", "Supports");
-    Command53 = Button(p, "Command53", "Inter. Hinge");
-    Command55 = Button(p, "Command55", "Change x, y");
-    Command55->hide();
-    for (QPushButton* b : {Command25, Command26, Command31, Command33}) b->hide();
+    // A tool that opens its panel at the height of `anchor`; one with palette symbols shows
+    // which of them is chosen.
+    auto opens = [this](editor::Tool tool, QGroupBox** panel, QPushButton** anchor, bool palette) {
+        return [this, tool, panel, anchor, palette] {
+            editor::SelectTool(editor_, tool);
+            if (palette) ShowPaletteColours();
+            OpenPanel(*panel, *anchor);
+        };
+    };
+    // The tool buttons on the canvas; EditorLayout places them.
+    struct ToolButton {
+        QPushButton** button;
+        const char* name;
+        const char* caption;
+        std::function<void()> handler;
+    } tools[] = {
+        {&Command25, "Command25", "Undo", [this] { EditorUndo(); }},
+        {&Command26, "Command26", "Redo", [this] { EditorRedo(); }},
+        {&Command31, "Command31", "Change Grid", [this] { ChangeGridCommand(); }},
+        {&Command33, "Command33", "OK", nullptr},  // wired with the commands of the input table
+        {&Command43, "Command43", "Zoom In", [this] { EditorZoom(true); }},
+        {&Command44, "Command44", "Zoom Out", [this] { EditorZoom(false); }},
+        {&Command45, "Command45", "Maximize", [this] { EditorMaximizeMinimize(); }},
+        {&Command48, "Command48", "DrawMember", [this] { editor::SelectTool(editor_, editor::Tool::DrawMember); }},
+        {&Command35, "Command35", "Load on Members", opens(editor::Tool::MemberLoads, &Frame4, &Command35, true)},
+        {&Command38, "Command38", "Load at Joints", opens(editor::Tool::JointLoads, &Frame5, &Command38, false)},
+        {&Command46, "Command46", "Supports", opens(editor::Tool::Supports, &Frame7, &Command46, true)},
+        {&Command53, "Command53", "Inter. Hinge", opens(editor::Tool::Hinges, &Frame9, &Command35, false)},
+        {&Command55, "Command55", "Change x, y", [this] { ChangeXYCommand(); }},
+    };
+    for (const auto& t : tools) *t.button = Button(p, t.name, t.caption);
+    for (QPushButton* b : {Command25, Command26, Command31, Command33, Command55}) b->hide();
 
-    HScroll3 = new QScrollBar(Qt::Horizontal, p);
-    HScroll3->setObjectName("HScroll3");
-    HScroll3->setRange(0, 100);
-    HScroll3->setSingleStep(1);
-    HScroll3->setPageStep(10);
-    HScroll3->setValue(0);
-    VScroll2 = new QScrollBar(Qt::Vertical, p);
-    VScroll2->setObjectName("VScroll2");
-    VScroll2->setRange(0, 100);
-    VScroll2->setSingleStep(1);
-    VScroll2->setPageStep(10);
-    VScroll2->setValue(100);
+    for (auto [bar, name, orientation, value] : {std::tuple{&HScroll3, "HScroll3", Qt::Horizontal, 0},
+                                                 std::tuple{&VScroll2, "VScroll2", Qt::Vertical, 100}}) {
+        *bar = new QScrollBar(orientation, p);
+        (*bar)->setObjectName(name);
+        (*bar)->setRange(0, 100);
+        (*bar)->setSingleStep(1);
+        (*bar)->setPageStep(10);
+        (*bar)->setValue(value);
+    }
 
     auto* heading27 = new app::HeadingRow("  X         Y", p);
     heading27->setObjectName("Label27");
@@ -207,98 +224,127 @@ void Form1::BuildEditorControls(QWidget* w) {
         l->setAutoFillBackground(true);
     heading27->SetHeadings({{"X", Label24, Label24}, {"Y", Label25, Label25}});
 
-    // The grid dialog.
-    Frame3 = new QGroupBox("   Grid Data   ", p);
-    Frame3->setObjectName("Frame3");
-    PlaceTwips(Frame3, 600, 1500, 3300, 1400);
-    Label23 = Label(Frame3, "Label23", "Input  x , y spacing (m)", 100, 250, 2000, 285);
-    Xspas = Box(Frame3, "Xspas", "1", 2150, 250, 450, 285);
-    Yspas = Box(Frame3, "Yspas", "1", 2650, 250, 450, 285);
-    Label22 = Label(Frame3, "Label22", "Input Max.   X ,   Y (m)", 100, 600, 2000, 285);
-    XGmax = Box(Frame3, "XGmax", "20", 2150, 600, 450, 285);
-    YGmax = Box(Frame3, "YGmax", "20", 2650, 600, 450, 285);
-    Command32 = Button(Frame3, "Command32", "OK");
-    PlaceTwips(Command32, 2150, 980, 950, 320);
-    Frame3->hide();
-
-    // The panels and the palette.
-    auto symbol = [this](QWidget* panel, int i, const char* caption, double l, double t) {
-        auto* s = new PaletteSymbol(i, caption, panel);
-        s->setObjectName(QString("Frame6_%1").arg(i));
-        PlaceTwips(s, l, t, 640, 600);
-        s->OnClick = [this](int k) { PaletteClick(k); };
-        Frame6[i] = s;
+    // The grid dialog, the panels of the tools and the member's properties. A panel shows its
+    // palette symbols first, in rows, then its controls in the order given: a label (kept in
+    // a field of the window or not), a box or a command button with its handler.
+    struct Control {
+        std::variant<std::monostate, QLabel**, app::TextBox**, QPushButton**> field;
+        const char* name;
+        const char* caption;  // a label's or a button's caption, a box's start text
+        double left, top, width, height;
+        std::function<void()> handler = nullptr;
     };
-    Frame4 = new QGroupBox("  Load on Members (units: ton && meter)", p);
-    Frame4->setObjectName("Frame4");
-    PlaceTwips(Frame4, 60, 0, 3000, 1950);
-    const char* loadCaptions[] = {"Uniform", "Triangle", "Triangle", "Uniform", "Triangle", "Triangle", "Concentrated", "None"};
-    for (int i = 0; i < 8; ++i) symbol(Frame4, i, loadCaptions[i], 80 + 700 * (i % 4), 250 + 650 * (i / 4));
-    Label(Frame4, "Label33_0", "Load value", 100, 1580, 900, 285);
-    Text24[1] = Box(Frame4, "Text24_1", "-2", 1000, 1560, 600, 285);
-    Command36 = Button(Frame4, "Command36", "OK");
-    PlaceTwips(Command36, 2000, 1540, 780, 320);
-    Frame4->hide();
-
-    Frame5 = new QGroupBox("  Load at Joints (units: ton)", p);
-    Frame5->setObjectName("Frame5");
-    PlaceTwips(Frame5, 60, 0, 2900, 1300);
-    Label(Frame5, "Label34", "Dead Load ", 100, 300, 900, 285);
-    Label(Frame5, "LabelFx", "Fx", 1000, 230, 500, 200);
-    Label(Frame5, "LabelFy", "Fy", 1550, 230, 500, 200);
-    Label(Frame5, "LabelM", "M", 2100, 230, 500, 200);
-    for (int k = 3; k <= 5; ++k)
-        Text24[k] = Box(Frame5, QString("Text24_%1").arg(k), "0", 1000 + 550 * (k - 3), 450, 500, 285);
-    Label(Frame5, "LabelSketch", "Fx\u2192 Fy\u2191 M\u21ba", 100, 620, 900, 285);
-    Command39 = Button(Frame5, "Command39", "Clear");
-    PlaceTwips(Command39, 1000, 850, 780, 320);
-    Command37 = Button(Frame5, "Command37", "OK");
-    PlaceTwips(Command37, 1900, 850, 780, 320);
-    Frame5->hide();
-
-    Frame7 = new QGroupBox("Supports", p);
-    Frame7->setObjectName("Frame7");
-    PlaceTwips(Frame7, 60, 0, 3650, 1300);
-    const char* supportCaptions[] = {"Fixed", "Hinged", "Roller", "Roller", "None"};
-    for (int i = 8; i <= 12; ++i) symbol(Frame7, i, supportCaptions[i - 8], 80 + 700 * (i - 8), 250);
-    Command47 = Button(Frame7, "Command47", "OK");
-    PlaceTwips(Command47, 2800, 900, 780, 320);
-    Frame7->hide();
-
-    Frame9 = new QGroupBox("Intermediate Hinge", p);
-    Frame9->setObjectName("Frame9");
-    PlaceTwips(Frame9, 60, 0, 2950, 1300);
-    const char* hingeCaptions[] = {"None", "Both", "End", "Start"};
-    for (int i = 13; i <= 16; ++i) symbol(Frame9, i, hingeCaptions[i - 13], 80 + 700 * (i - 13), 250);
-    Command50 = Button(Frame9, "Command50", "OK");
-    PlaceTwips(Command50, 2100, 900, 780, 320);
-    Frame9->hide();
-
-    Frame11 = new QGroupBox("  Properties of Member No.              ", p);
-    Frame11->setObjectName("Frame11");
-    PlaceTwips(Frame11, 60, 0, 3400, 1750);
-    Text26[0] = Box(Frame11, "Text26_0", "1", 2500, 0, 450, 250);
-    Label(Frame11, "LabelXY", " X              Y", 1150, 280, 1500, 230);
-    Label(Frame11, "LabelStart", "Start Joint", 100, 520, 1000, 285);
-    Text24[10] = Box(Frame11, "Text24_10", "0", 1100, 500, 650, 285);
-    Text24[11] = Box(Frame11, "Text24_11", "0", 1850, 500, 650, 285);
-    Label(Frame11, "LabelEnd", "End Joint", 100, 870, 1000, 285);
-    Text24[12] = Box(Frame11, "Text24_12", "0", 1100, 850, 650, 285);
-    Text24[13] = Box(Frame11, "Text24_13", "0", 1850, 850, 650, 285);
-    Label(Frame11, "LabelLength", "Length, m", 100, 1220, 1000, 285);
-    Text24[0] = Box(Frame11, "Text24_0", "0", 1100, 1200, 900, 285);
-    Command57 = Button(Frame11, "Command57", "OK");
-    PlaceTwips(Command57, 2150, 1180, 560, 320);
-    Command56 = Button(Frame11, "Command56", "Cancel");
-    PlaceTwips(Command56, 2750, 1180, 600, 320);
-    Frame11->hide();
-
-    // The panels cover the canvas they lie on.
-    for (QGroupBox* panel : {Frame3, Frame4, Frame5, Frame7, Frame9, Frame11}) {
-        panel->setAutoFillBackground(true);
-        QPalette pal = panel->palette();
+    struct Panel {
+        QGroupBox** frame;
+        const char* name;
+        const char* title;
+        double left, top, width, height;
+        int firstSymbol, symbolsPerRow;
+        std::vector<const char*> symbols;
+        std::vector<Control> controls;
+    } panels[] = {
+        {&Frame3, "Frame3", "   Grid Data   ", 600, 1500, 3300, 1400, 0, 0, {},
+         {
+             {&Label23, "Label23", "Input  x , y spacing (m)", 100, 250, 2000, 285},
+             {&Xspas, "Xspas", "1", 2150, 250, 450, 285},
+             {&Yspas, "Yspas", "1", 2650, 250, 450, 285},
+             {&Label22, "Label22", "Input Max.   X ,   Y (m)", 100, 600, 2000, 285},
+             {&XGmax, "XGmax", "20", 2150, 600, 450, 285},
+             {&YGmax, "YGmax", "20", 2650, 600, 450, 285},
+             {&Command32, "Command32", "OK", 2150, 980, 950, 320, [this] { GridOkCommand(); }},
+         }},
+        {&Frame4, "Frame4", "  Load on Members (units: ton && meter)", 60, 0, 3000, 1950, 0, 4,
+         {"Uniform", "Triangle", "Triangle", "Uniform", "Triangle", "Triangle", "Concentrated", "None"},
+         {
+             {{}, "Label33_0", "Load value", 100, 1580, 900, 285},
+             {&Text24[1], "Text24_1", "-2", 1000, 1560, 600, 285},
+             {&Command36, "Command36", "OK", 2000, 1540, 780, 320,
+              [this] {
+                  editor::SelectTool(editor_, editor::Tool::MemberLoadsOk);
+                  Frame4->hide();
+              }},
+         }},
+        {&Frame5, "Frame5", "  Load at Joints (units: ton)", 60, 0, 2900, 1300, 0, 0, {},
+         {
+             {{}, "Label34", "Dead Load ", 100, 300, 900, 285},
+             {{}, "LabelFx", "Fx", 1000, 230, 500, 200},
+             {{}, "LabelFy", "Fy", 1550, 230, 500, 200},
+             {{}, "LabelM", "M", 2100, 230, 500, 200},
+             {&Text24[3], "Text24_3", "0", 1000, 450, 500, 285},
+             {&Text24[4], "Text24_4", "0", 1550, 450, 500, 285},
+             {&Text24[5], "Text24_5", "0", 2100, 450, 500, 285},
+             {{}, "LabelSketch", "Fx\u2192 Fy\u2191 M\u21ba", 100, 620, 900, 285},
+             {&Command39, "Command39", "Clear", 1000, 850, 780, 320,
+              [this] {
+                  for (int k = 3; k <= 5; ++k) Text24[k]->SetText("0");
+              }},
+             {&Command37, "Command37", "OK", 1900, 850, 780, 320,
+              [this] {
+                  double v[3];
+                  for (int k = 0; k < 3; ++k) {
+                      const auto n = ToNumber(Text24[3 + k]->Text());
+                      if (!n) {
+                          platform_.MessageBox("The joint loads Fx, Fy and M must be numbers.");
+                          return;
+                      }
+                      v[k] = *n;
+                  }
+                  editor::SelectTool(editor_, editor::Tool::JointLoadsOk, v[0], v[1], v[2]);
+                  Frame5->hide();
+              }},
+         }},
+        {&Frame7, "Frame7", "Supports", 60, 0, 3650, 1300, 8, 5, {"Fixed", "Hinged", "Roller", "Roller", "None"},
+         {
+             {&Command47, "Command47", "OK", 2800, 900, 780, 320, [this] { Frame7->hide(); }},
+         }},
+        {&Frame9, "Frame9", "Intermediate Hinge", 60, 0, 2950, 1300, 13, 4, {"None", "Both", "End", "Start"},
+         {
+             {&Command50, "Command50", "OK", 2100, 900, 780, 320, [this] { Frame9->hide(); }},
+         }},
+        {&Frame11, "Frame11", "  Properties of Member No.              ", 60, 0, 3400, 1750, 0, 0, {},
+         {
+             {&Text26[0], "Text26_0", "1", 2500, 0, 450, 250},
+             {{}, "LabelXY", " X              Y", 1150, 280, 1500, 230},
+             {{}, "LabelStart", "Start Joint", 100, 520, 1000, 285},
+             {&Text24[10], "Text24_10", "0", 1100, 500, 650, 285},
+             {&Text24[11], "Text24_11", "0", 1850, 500, 650, 285},
+             {{}, "LabelEnd", "End Joint", 100, 870, 1000, 285},
+             {&Text24[12], "Text24_12", "0", 1100, 850, 650, 285},
+             {&Text24[13], "Text24_13", "0", 1850, 850, 650, 285},
+             {{}, "LabelLength", "Length, m", 100, 1220, 1000, 285},
+             {&Text24[0], "Text24_0", "0", 1100, 1200, 900, 285},
+             {&Command57, "Command57", "OK", 2150, 1180, 560, 320, [this] { ChangeXYOk(); }},
+             {&Command56, "Command56", "Cancel", 2750, 1180, 600, 320, [this] { Frame11->hide(); }},
+         }},
+    };
+    for (const Panel& panel : panels) {
+        QGroupBox* f = *panel.frame = new QGroupBox(panel.title, p);
+        f->setObjectName(panel.name);
+        PlaceTwips(f, panel.left, panel.top, panel.width, panel.height);
+        for (int k = 0; k < int(panel.symbols.size()); ++k) {
+            const int i = panel.firstSymbol + k;
+            auto* s = new PaletteSymbol(i, panel.symbols[std::size_t(k)], f);
+            s->setObjectName(QString("Frame6_%1").arg(i));
+            PlaceTwips(s, 80 + 700 * (k % panel.symbolsPerRow), 250 + 650 * (k / panel.symbolsPerRow), 640, 600);
+            s->OnClick = [this](int index) { PaletteClick(index); };
+            Frame6[i] = s;
+        }
+        for (const Control& c : panel.controls) {
+            if (auto* label = std::get_if<QLabel**>(&c.field))
+                **label = Label(f, c.name, c.caption, c.left, c.top, c.width, c.height);
+            else if (auto* box = std::get_if<app::TextBox**>(&c.field))
+                **box = Box(f, c.name, c.caption, c.left, c.top, c.width, c.height);
+            else if (auto* button = std::get_if<QPushButton**>(&c.field))
+                **button = Button(f, c.name, c.caption, c.left, c.top, c.width, c.height);
+            else
+                Label(f, c.name, c.caption, c.left, c.top, c.width, c.height);
+        }
+        f->hide();
+        // The panels cover the canvas they lie on.
+        f->setAutoFillBackground(true);
+        QPalette pal = f->palette();
         pal.setColor(QPalette::Window, QColor(236, 236, 236));
-        panel->setPalette(pal);
+        f->setPalette(pal);
     }
 
     // Only the canvas itself takes presses for the drawing: every control on it (buttons,
@@ -310,25 +356,23 @@ void Form1::BuildEditorControls(QWidget* w) {
     for (QPushButton* b : Picture2->findChildren<QPushButton*>())
         connect(b, &QPushButton::clicked, EditorOverlay, qOverload<>(&QWidget::update));
 
-    // Handlers.
+    // Handlers. A press and a release draw into the model: during an animation they wait.
     Picture2->OnMousePress = [this](QMouseEvent* e) {
         // A press that a control passed on is not a press on the canvas.
         if (Picture2->childAt(e->position().toPoint()) != nullptr) return;
         const QPointF c = EditorCanvasPoint(e->position());
-        EditorMouseDown(c.x(), c.y());
+        RunOrQueue([this, c] { EditorMouseDown(c.x(), c.y()); });
     };
     Picture2->OnMouseMove = [this](QMouseEvent* e) {
         const QPointF c = EditorCanvasPoint(e->position());
         EditorMouseMove(c.x(), c.y());
     };
-    Picture2->OnMouseRelease = [this](QMouseEvent*) { EditorMouseUp(); };
-    connect(Command25, &QPushButton::clicked, this, &Form1::EditorUndo);
-    connect(Command26, &QPushButton::clicked, this, &Form1::EditorRedo);
-    connect(Command31, &QPushButton::clicked, this, &Form1::ChangeGridCommand);
-    connect(Command32, &QPushButton::clicked, this, &Form1::GridOkCommand);
-    connect(Command43, &QPushButton::clicked, this, [this] { EditorZoom(true); });
-    connect(Command44, &QPushButton::clicked, this, [this] { EditorZoom(false); });
-    connect(Command45, &QPushButton::clicked, this, &Form1::EditorMaximizeMinimize);
+    Picture2->OnMouseRelease = [this](QMouseEvent*) { RunOrQueue([this] { EditorMouseUp(); }); };
+    for (const auto& t : tools)
+        if (t.handler) connect(*t.button, &QPushButton::clicked, this, t.handler);
+    for (const Panel& panel : panels)
+        for (const Control& c : panel.controls)
+            if (c.handler) connect(*std::get<QPushButton**>(c.field), &QPushButton::clicked, this, c.handler);
     connect(HScroll3, &QScrollBar::valueChanged, this, [this](int v) {
         editor_.EdPanX = -v;
         RedrawEditorCanvas();
@@ -337,50 +381,6 @@ void Form1::BuildEditorControls(QWidget* w) {
         editor_.EdPanY = v - 100;
         RedrawEditorCanvas();
     });
-    connect(Command48, &QPushButton::clicked, this, [this] { editor::SelectTool(editor_, editor::Tool::DrawMember); });
-    connect(Command35, &QPushButton::clicked, this, [this] {
-        editor::SelectTool(editor_, editor::Tool::MemberLoads);
-        ShowPaletteColours();
-        OpenPanel(Frame4, Command35);
-    });
-    connect(Command36, &QPushButton::clicked, this, [this] {
-        editor::SelectTool(editor_, editor::Tool::MemberLoadsOk);
-        Frame4->hide();
-    });
-    connect(Command38, &QPushButton::clicked, this, [this] {
-        editor::SelectTool(editor_, editor::Tool::JointLoads);
-        OpenPanel(Frame5, Command38);
-    });
-    connect(Command37, &QPushButton::clicked, this, [this] {
-        double v[3];
-        for (int k = 0; k < 3; ++k) {
-            const auto n = ToNumber(Text24[3 + k]->Text());
-            if (!n) {
-                platform_.MessageBox("The joint loads Fx, Fy and M must be numbers.");
-                return;
-            }
-            v[k] = *n;
-        }
-        editor::SelectTool(editor_, editor::Tool::JointLoadsOk, v[0], v[1], v[2]);
-        Frame5->hide();
-    });
-    connect(Command39, &QPushButton::clicked, this, [this] {
-        for (int k = 3; k <= 5; ++k) Text24[k]->SetText("0");
-    });
-    connect(Command46, &QPushButton::clicked, this, [this] {
-        editor::SelectTool(editor_, editor::Tool::Supports);
-        ShowPaletteColours();
-        OpenPanel(Frame7, Command46);
-    });
-    connect(Command47, &QPushButton::clicked, this, [this] { Frame7->hide(); });
-    connect(Command53, &QPushButton::clicked, this, [this] {
-        editor::SelectTool(editor_, editor::Tool::Hinges);
-        OpenPanel(Frame9, Command35);
-    });
-    connect(Command50, &QPushButton::clicked, this, [this] { Frame9->hide(); });
-    connect(Command55, &QPushButton::clicked, this, &Form1::ChangeXYCommand);
-    connect(Command57, &QPushButton::clicked, this, &Form1::ChangeXYOk);
-    connect(Command56, &QPushButton::clicked, this, [this] { Frame11->hide(); });
     for (int k : {0, 1, 3, 4, 5, 10, 11, 12, 13}) Text24[k]->OnChange = [this] { Text24Change(); };
     Text26[0]->OnChange = [this] { Text26Change(); };
 
@@ -473,7 +473,6 @@ void Form1::ShowPaletteColours() {
 // --- Entering and leaving ------------------------------------------------------------------------
 
 void Form1::StartFromVelmisket() {
-    if (animationPlaying_) return;
     {
         auto c = Surface->Draw();
         c->Clear();
@@ -506,7 +505,6 @@ void Form1::StartFromVelmisket() {
 }
 
 void Form1::BackToVelmisket() {
-    if (animationPlaying_) return;
     mVelmisket->setEnabled(false);
     mVelmisket->setVisible(false);
     mOpen->setEnabled(true);
@@ -546,7 +544,6 @@ void Form1::OpenEditorPath() {
 }
 
 void Form1::EditorOk() {
-    if (animationPlaying_) return;
     auto& m0 = *model_;
     editor::ConversionBoxes boxes;
     boxes.BMin = ToNumber(Text10->Text()).value_or(25);
@@ -599,7 +596,6 @@ void Form1::EditorOk() {
 // --- Mouse ---------------------------------------------------------------------------------------
 
 void Form1::EditorMouseDown(double x, double y) {
-    if (animationPlaying_) return;
     auto& ed = editor_;
     ed.CanvasPressed = true;
     if (ed.DragPan) {
@@ -646,7 +642,6 @@ void Form1::EditorMouseMove(double x, double y) {
 }
 
 void Form1::EditorMouseUp() {
-    if (animationPlaying_) return;
     auto& ed = editor_;
     auto& m = *model_;
     // Only the release of a press on the canvas acts on the drawing.

@@ -240,7 +240,6 @@ void Form1::HideRows(int memberRows, int jointRows) {
 }
 
 void Form1::NextCommand() {
-    if (animationPlaying_) return;
     HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, view_.JointPageLast - view_.JointPageFirst + 1);
     StoreInputPage();
     view_.MemberPageLast += 20;
@@ -252,7 +251,6 @@ void Form1::NextCommand() {
 }
 
 void Form1::BackCommand() {
-    if (animationPlaying_) return;
     HideRows(view_.MemberPageLast - view_.MemberPageFirst + 1, 0);
     StoreInputPage();
     view_.MemberPageLast = std::max(view_.MemberPageLast - 20, 20);

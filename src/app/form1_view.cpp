@@ -82,28 +82,24 @@ void Form1::ShowSlider(int shown) {
 }
 
 void Form1::MomentCommand() {
-    if (animationPlaying_) return;
     ShowSlider(0);
     auto c = Surface->Draw();
     view::DrawMomentDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), scales_);
 }
 
 void Form1::ShearCommand() {
-    if (animationPlaying_) return;
     ShowSlider(1);
     auto c = Surface->Draw();
     view::DrawShearDiagram(*c, *model_, *results_, view_, HScroll1[1]->value(), scales_);
 }
 
 void Form1::NormalCommand() {
-    if (animationPlaying_) return;
     ShowSlider(2);
     auto c = Surface->Draw();
     view::DrawNormalDiagram(*c, *model_, *results_, view_, HScroll1[2]->value(), scales_);
 }
 
 void Form1::CombinedCommand() {
-    if (animationPlaying_) return;
     ShowSlider(-1);
     auto c = Surface->Draw();
     view::DrawCombinedDiagram(*c, *model_, *results_, view_, HScroll1[0]->value(), HScroll1[1]->value(),
@@ -111,7 +107,6 @@ void Form1::CombinedCommand() {
 }
 
 void Form1::DeformationCommand() {
-    if (animationPlaying_) return;
     DeformationView(*model_, *results_);
 }
 
@@ -151,7 +146,6 @@ void Form1::DeformedFrame(const model::FrameModel& m, analysis::AnalysisResults&
 }
 
 void Form1::FinishedDeformedShape() {
-    if (animationPlaying_) return;
     auto& m = *model_;
     ShowSlider(3);
     const auto factors = view::DeformFrameFactors();
@@ -209,9 +203,6 @@ void Form1::PictureDrag(QMouseEvent* e, bool press) {
         return;
     }
     if (!(e->buttons() & Qt::LeftButton)) return;
-    const double lastX = view_.LastMouseX, lastY = view_.LastMouseY;
-    view_.LastMouseX = lastX;
-    view_.LastMouseY = lastY;
     view::DragOver(view_, x, y);
     FrameConfigurationView();
 }

@@ -64,6 +64,21 @@ protected:
     }
 };
 
+// A command given while the Run's deformed shape plays waits for the whole Run, not only
+// for its animation: "Back to Velmisket" chosen then leaves the editor on the screen with
+// no result view over it. Guards the command that ran at the last frame, before the Run
+// had put its results in place and shown its result view over the editor.
+TEST_F(Form1RunTest, CommandDuringTheRunsAnimationWaitsForTheWholeRun) {
+    OpenBeam();
+    const auto seen = ClickDuringAnimation([this] { Run(); }, [this] { UserChoose(form_->mFile, form_->mVelmisket); },
+                                           [this] { return Shown(form_->Picture2); });
+    EXPECT_FALSE(seen.whilePlaying);
+    EXPECT_TRUE(seen.afterwards);
+    EXPECT_FALSE(Shown(form_->Picture1));
+    EXPECT_FALSE(Shown(form_->Command1));
+    EXPECT_TRUE(platform_.messages.empty());
+}
+
 // A mechanism was once analysed to the end with displacements of 1e10 m. The Run stops
 // with one message that starts with the warning for the degree of freedom; the previous
 // results stay, the input table stays, and of the reports only this Run's "vorOutput.txt"

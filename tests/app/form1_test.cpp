@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -852,23 +853,31 @@ TEST_F(Form1Test, HelpTellsThisProgramAndWhereTheReadmeIs) {
     EXPECT_TRUE(fs::exists(source / "scripts" / "run"));
 }
 
-// While an animation plays, commands that change the model or the results are ignored.
-TEST_F(Form1Test, CommandsWaitForAnimation) {
-    OpenThroughEditor(WriteFrame("p.Vor", 3, 4));
-    platform::FakePlatform p;
-    Form1 f(p);
-    bool ran = false;
-    p.onYield = [&] {
-        if (ran) return;
-        ran = true;
-        EXPECT_TRUE(f.AnimationPlaying());
-        f.RunCommand();
-        f.StartFromVelmisket();
+// A click on a command of the title screen while the start-up animation plays is not lost:
+// the command waits and runs when the animation has ended. Guards the commands that were
+// thrown away while the animation played.
+TEST_F(Form1Test, TitleScreenCommandsDuringStartUpAnimationRunWhenItEnds) {
+    struct Case {
+        const char* command;
+        std::function<void()> click;
+        std::function<std::function<bool()>()> watch;
+    } cases[] = {
+        {"Start from Velmisket", [this] { UserClick(form_->Command24); },
+         Changes([this] { return Shown(form_->Picture2); })},
+        {"Start from AutoCad", [this] { UserClick(form_->Command5); },
+         Changes([this] { return platform_.dialogs.size(); })},
+        {"Help", [this] { UserClick(form_->menuBar(), form_->menuBar()->actionGeometry(form_->Help).center()); },
+         Changes([this] { return platform_.viewerRequests.size(); })},
     };
-    f.Load(true);
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(Shown(f.Picture2));
-    EXPECT_FALSE(fs::exists(dir_ / "vorOutput.txt"));
+    platform_.clockStep = 0.002;  // a few pauses in each frame
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        form_ = std::make_unique<Form1>(platform_);  // a new start: the animation plays once per start
+        const auto seen = ClickDuringAnimation([this] { form_->Load(true); }, c.click, c.watch());
+        EXPECT_FALSE(seen.whilePlaying);
+        EXPECT_TRUE(seen.afterwards);
+        EXPECT_EQ(form_->AnimationFrames(), 25);
+    }
 }
 
 }  // namespace

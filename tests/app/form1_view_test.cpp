@@ -1,6 +1,7 @@
 // The result view on the real window: the diagram commands after a Run, navigation, the
-// member zoom box, the pick and the guard of the animation.
+// member zoom box, the pick and the commands given while the animation plays.
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -145,6 +146,88 @@ TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
     EXPECT_EQ(f.DeformFramesDrawn(), before + 13);
     EXPECT_EQ(f.View().ViewMode, "Moment");
     EXPECT_TRUE(SurfaceHasText(view::MomentTitle));
+}
+
+// A click during the deformed shape's animation: a view command (zoom, Maximize, Close, a
+// scroll bar, the slider) acts at once and the next frame reads it; a command that computes,
+// prints or draws a new picture waits and runs when the animation has ended. Guards the
+// commands that were thrown away while the animation played.
+TEST_F(Form1ViewTest, ClickDuringAnimationActsAtOnceOrRunsWhenItEnds) {
+    enum class When { AtOnce, AtTheEnd };
+    // A click at a point of `w`, given as fractions of its width and height.
+    auto clickAt = [](QWidget* w, double x, double y) { UserClick(w, QPoint(int(w->width() * x), int(w->height() * y))); };
+    const auto viewMode = Changes([this] { return form_->View().ViewMode; });
+    const auto printed = Changes([this] { return platform_.printRequests.size(); });
+    struct Case {
+        const char* command;
+        When when;
+        std::function<void()> click;
+        std::function<std::function<bool()>()> watch;
+    } cases[] = {
+        {"Zoom In", When::AtOnce, [this] { UserClick(form_->Command17); },
+         Changes([this] { return form_->View().ViewScale; })},
+        {"Zoom Out", When::AtOnce, [this] { UserClick(form_->Command18); },
+         Changes([this] { return form_->View().ViewScale; })},
+        {"Maximize", When::AtOnce, [this] { UserClick(form_->Command20); },
+         Changes([this] { return form_->Command20->text(); })},
+        {"Close", When::AtOnce, [this] { UserClick(form_->Command34); },
+         Changes([this] { return form_->Picture1->isHidden(); })},
+        {"horizontal scroll bar", When::AtOnce, [&] { clickAt(form_->HScroll2, 0.9, 0.5); },
+         Changes([this] { return form_->View().ViewOriginX; })},
+        {"vertical scroll bar", When::AtOnce, [&] { clickAt(form_->VScroll1, 0.5, 0.1); },
+         Changes([this] { return form_->View().ViewOriginY; })},
+        {"slider", When::AtOnce, [&] { clickAt(form_->HScroll1[3], 0.9, 0.5); },
+         Changes([this] { return form_->Scales().DeformScale; })},
+        {"Shear", When::AtTheEnd, [this] { UserClick(form_->Command2); }, viewMode},
+        {"Normal", When::AtTheEnd, [this] { UserClick(form_->Command3); }, viewMode},
+        {"M, Q and N", When::AtTheEnd, [this] { UserClick(form_->Command7); }, viewMode},
+        {"Deformation", When::AtTheEnd, [this] { UserClick(form_->Command8); },
+         [this] {
+             // More frames than the rest of the animation playing can draw.
+             const int before = form_->DeformFramesDrawn();
+             return std::function<bool()>([this, before] { return form_->DeformFramesDrawn() > before + 13; });
+         }},
+        {"Design", When::AtTheEnd, [this] { UserClick(form_->Command9); },
+         Changes([this] { return form_->Frame1->isHidden(); })},
+        {"Print Shear", When::AtTheEnd, [this] { UserClick(form_->Command10); }, printed},
+        {"Print Moment", When::AtTheEnd, [this] { UserClick(form_->Command11); }, printed},
+        {"Print Normal", When::AtTheEnd, [this] { UserClick(form_->Command12); }, printed},
+        {"Print Deform.", When::AtTheEnd, [this] { UserClick(form_->Command13); }, printed},
+        {"Print N, Q, M", When::AtTheEnd, [this] { UserClick(form_->Command14); }, printed},
+        {"Print", When::AtTheEnd, [this] { UserClick(form_->Command19); }, printed},
+        {"Modify Input Data", When::AtTheEnd, [this] { UserClick(form_->Command16); },
+         Changes([this] { return form_->Frame2->isHidden(); })},
+        {"Help", When::AtTheEnd,
+         [this] { UserClick(form_->menuBar(), form_->menuBar()->actionGeometry(form_->Help).center()); },
+         Changes([this] { return platform_.viewerRequests.size(); })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        NewWindow(true);
+        platform_.messages.clear();
+        OpenAndRun();
+        const auto seen = ClickDuringAnimation([this] { UserClick(form_->Command8); }, c.click, c.watch());
+        EXPECT_EQ(seen.whilePlaying, c.when == When::AtOnce);
+        EXPECT_TRUE(seen.afterwards);
+    }
+}
+
+// Commands given one after the other while the animation plays all run when it has ended,
+// in the order they were given.
+TEST_F(Form1ViewTest, CommandsDuringAnimationRunInTheirOrder) {
+    OpenAndRun();
+    Form1& f = *form_;
+    const auto seen = ClickDuringAnimation(
+        [&] { UserClick(f.Command8); },
+        [&] {
+            for (QPushButton* b : {f.Command11, f.Command10, f.Command3}) UserClick(b);
+        },
+        [this] { return !platform_.printRequests.empty(); });
+    EXPECT_FALSE(seen.whilePlaying);
+    EXPECT_EQ(platform_.printRequests,
+              (std::vector<std::string>{"Ostravelin - Bending Moment Diagram", "Ostravelin - Shearing Force Diagram"}));
+    EXPECT_EQ(f.View().ViewMode, "Normal");
+    EXPECT_TRUE(SurfaceHasText(view::NormalTitle));
 }
 
 // The 13 frames are paced on the clock to take about 0.6 s together (the fake clock counts

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <source_location>
 #include <string>
@@ -77,6 +78,17 @@ protected:
         UserRelease(w, p);
     }
     static void UserClick(QWidget* w) { UserClick(w, w->rect().center()); }
+    // An entry of a menu of the menu bar chosen as the user does: a click on the menu's title
+    // opens it, a click on the entry in the menu chooses it.
+    static void UserChoose(QMenu* menu, QAction* entry) {
+        auto* bar = qobject_cast<QMenuBar*>(menu->menuAction()->associatedObjects().value(0));
+        ASSERT_NE(bar, nullptr);
+        UserClick(bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(menu->isVisible()) << menu->title().toStdString() << " did not open";
+        const QPoint at = menu->actionGeometry(entry).center();
+        QTest::mouseMove(menu->windowHandle(), at);
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
     static void UserDoubleClick(QWidget* w, QPoint p) {
         UserClick(w, p);
         QTest::mouseDClick(WindowOf(w), Qt::LeftButton, Qt::NoModifier, At(w, p));
@@ -166,6 +178,40 @@ protected:
         UserMove(w, (p1 + p2) / 2);
         UserMove(w, p2);
         UserRelease(w, p2);
+    }
+
+    // A click of the user while an animation plays: `start` plays it, `click` is made at its
+    // first pause, and `acted` is asked a few pauses later, while it still plays, and again
+    // once it has ended.
+    struct Seen {
+        bool whilePlaying, afterwards;
+    };
+    Seen ClickDuringAnimation(const std::function<void()>& start, const std::function<void()>& click,
+                              const std::function<bool()>& acted) {
+        Seen seen{false, false};
+        int pauses = 0;
+        bool playing = false;
+        platform_.onYield = [&] {
+            if (++pauses == 1) click();
+            if (pauses == 8) {
+                playing = form_->AnimationPlaying();
+                seen.whilePlaying = acted();
+            }
+        };
+        start();
+        platform_.onYield = nullptr;
+        EXPECT_TRUE(playing) << "the animation ended before the command could be seen";
+        seen.afterwards = acted();
+        return seen;
+    }
+    // Waits for a change: called before the click, it keeps what `get` reads then and
+    // returns whether `get` reads something else when asked.
+    template <class Get>
+    static std::function<std::function<bool()>()> Changes(Get get) {
+        return [get] {
+            auto before = get();
+            return std::function<bool()>([get, before] { return get() != before; });
+        };
     }
 
     // Into the editor (Start from Velmisket at the title screen, else Back to Velmisket),
