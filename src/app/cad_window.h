@@ -8,27 +8,10 @@
 #include <QWidget>
 
 #include <cstddef>
-#include <functional>
 
 #include "cad/cad_drawing.h"
 
-namespace platform {
-class Canvas;
-}
-
 namespace app {
-
-// The screen colour of a CAD colour number (1 red, 2 yellow, 3 green, 4 cyan, 5 blue,
-// 6 magenta, 7 white, 8 and 9 greys; others white).
-struct CadColour {
-    int r, g, b;
-};
-CadColour ScreenColourOfCadColour(int colour);
-
-// Draws `drawing` onto `canvas`, whose user scale is already set in drawing units (y up).
-// Texts that are turned go to `turnedText` when it is given, else they are printed level.
-void DrawCadDrawing(platform::Canvas& canvas, const cad::CadDrawing& drawing,
-                    const std::function<void(const cad::Entity&, double pixelsPerUnit)>& turnedText = {});
 
 class CadWindow : public QWidget {
     Q_OBJECT

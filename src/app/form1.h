@@ -375,7 +375,6 @@ private:
     void ShowDesignTableState();
     design::TableBoxTexts DesignTableBoxes() const;
     void DrawDesignSketch();
-    int SketchDepthWidth(double depth) const;
 
     std::unique_ptr<design::DesignResults> designResults_;
     design::DesignTableState designTable_;

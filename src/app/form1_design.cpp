@@ -15,11 +15,10 @@
 
 #include "app/form1.h"
 #include "app/widgets.h"
-#include "core/rounding.h"
 #include "core/textfile.h"
 #include "design/parameter_boxes.h"
 #include "platform/platform.h"
-#include "view/draw_common.h"
+#include "view/design_sketch.h"
 
 namespace {
 
@@ -40,9 +39,6 @@ protected:
 private:
     std::function<void()> action_;
 };
-
-// A Number as a text item on a canvas: sign position, shortest form, one blank.
-std::string NumberItem(double v) { return core::TextLine().Number(v).str(); }
 
 }  // namespace
 
@@ -220,96 +216,4 @@ void Form1::DesignCommand() {
     VorelDesin2->setEnabled(run.SectionReportWritten);
 }
 
-void Form1::DrawDesignSketch() {
-    const auto& m = *model_;
-    const auto& d = *designResults_;
-    const auto& r = *results_;
-    auto c = Surface->Draw();
-    c->SetTwipsScale();
-    c->Clear();
-
-    // The sketch's rectangle and the head of its result table.
-    c->SetDrawWidth(3);
-    view_.BoxFactor = std::clamp(view_.BoxFactor, 0.8, 1.8);
-    const double bf = view_.BoxFactor;
-    c->Line(100, 100, 100, 5000 * bf);
-    c->Line(100, 5000 * bf, 6000 * bf, 5000 * bf);
-    c->Line(6000 * bf, 5000 * bf, 6000 * bf, 100);
-    c->Line(6000 * bf, 100, 100, 100);
-    // The head stays inside the box.
-    for (auto [y, text] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}}) {
-        c->SetCurrentPosition(view::InsideRight(*c, 6000 * bf - 2100, 6000 * bf, text), y);
-        c->Print(text);
-    }
-
-    const bool scaled = view::HasScale(view_);
-    auto joint = [&](double j, bool drawn) {
-        const int k = static_cast<int>(j);
-        const double x = drawn ? m.EdJointX[k] : m.JointX[k], y = drawn ? m.EdJointY[k] : m.JointY[k];
-        return platform::Point{view::ScreenX(view_, x), view::ScreenY(view_, y)};
-    };
-    auto ends = [&](int i) {
-        const double j1 = m.MemberJ1[i], j2 = m.MemberJ2[i];
-        return j1 >= 1 && j1 <= core::MaxJoints && j2 >= 1 && j2 <= core::MaxJoints;
-    };
-    auto print = [&](double x, double y, const std::string& text) {
-        c->SetCurrentPosition(x, y);
-        c->Print(text);
-    };
-
-    // The members in light red with their joint and member numbers.
-    if (scaled)
-        for (int i = 1; i <= m.NMembers; ++i) {
-            if (!ends(i)) continue;
-            const auto p1 = joint(m.MemberJ1[i], false), p2 = joint(m.MemberJ2[i], false);
-            c->SetDrawWidth(3);
-            c->Line(p1.x, p1.y, p2.x, p2.y, platform::QBColor(12));
-            print(p1.x - 100, p1.y - 100, NumberItem(m.MemberJ1[i]));
-            print(p2.x - 100, p2.y - 100, NumberItem(m.MemberJ2[i]));
-            print((p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, NumberItem(i));
-        }
-
-    // The result table: depth and the steel of the two critical stations, inside the box.
-    std::vector<std::vector<std::string>> rows;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
-        rows.push_back({NumberItem(i), core::FormatNumber(m.MemberT[i], "##.##"),
-                        core::FormatNumber(d.AsMaxT[i], "##.##"), core::FormatNumber(d.AsMinT[i], "##.##")});
-    view::PrintRightTable(*c, 6000 * bf, 5000 * bf - 50, {1950, 1650, 1150, 450}, rows, "members");
-    if (!scaled) return;
-
-    // The members again in dark yellow, as wide as they are deep to the scale of the view.
-    for (int i = 1; i <= m.NMembers; ++i) {
-        if (!ends(i)) continue;
-        const auto p1 = joint(m.MemberJ1[i], false), p2 = joint(m.MemberJ2[i], false);
-        c->SetDrawWidth(SketchDepthWidth(m.MemberT[i]));
-        c->Line(p1.x, p1.y, p2.x, p2.y, platform::QBColor(6));
-        print((p1.x + p2.x) / 2 - 100, (p1.y + p2.y) / 2 - 100, NumberItem(i));
-    }
-
-    // Ticks across the members at the two critical stations.
-    c->SetDrawWidth(2);
-    for (int i = 1; i <= m.NMembers; ++i) {
-        if (!ends(i)) continue;
-        const double L = m.MemberLength[i], a = m.MemberAngle[i];
-        const auto s1 = joint(m.MemberJ1[i], true);
-        const double h = 0.005 * m.MemberT[i] / view_.ViewScale;
-        const struct {
-            double stored;
-            int colour;
-        } ticks[] = {{r.CritMaxMoment(i, analysis::CritRow::Distance, 1), 12},
-                     {r.CritMinMoment(i, analysis::CritRow::Distance, 1), 1}};
-        for (const auto& t : ticks) {
-            const double x = design::SectionTickDistance(t.stored, L);
-            const double cx = s1.x + std::cos(a) * x / view_.ViewScale, cy = s1.y - std::sin(a) * x / view_.ViewScale;
-            c->Line(cx - h * std::sin(a), cy - h * std::cos(a), cx + h * std::sin(a), cy + h * std::cos(a),
-                    platform::QBColor(t.colour));
-        }
-    }
-}
-
-int Form1::SketchDepthWidth(double depth) const {
-    // The nearest whole width (halves to even), kept within what a pen can draw.
-    const double w = core::RoundHalfEven(0.0007 * depth / view_.ViewScale);
-    if (!(w >= 1)) return 1;
-    return static_cast<int>(std::min(w, 200.0));
-}
+void Form1::DrawDesignSketch() { view::DrawDesignSketch(*Surface->Draw(), *model_, *results_, *designResults_, view_); }

@@ -25,6 +25,8 @@
 #include "core/textfile.h"
 #include "editor/drawing.h"
 #include "editor/editor_view.h"
+#include "editor/palette_sketch.h"
+#include "platform/painter_canvas.h"
 #include "platform/platform.h"
 #include "view/frame_view.h"
 #include "view/navigation.h"
@@ -89,86 +91,11 @@ protected:
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double w = width(), h = height();
-        p.setFont(font());
-        p.setPen(Qt::black);
-        p.drawText(QRectF(0, 1, w, h * 0.3), Qt::AlignHCenter | Qt::AlignTop, caption_);
-        const QPen member(Palette(1), 2), load(Palette(12), 1), support(Palette(12), 2);
-        // Sketch area.
-        const double l = w * 0.2, r = w * 0.8, top = h * 0.38, bottom = h * 0.9;
-        const double my = (top + bottom) / 2 + h * 0.1;
-        auto ordinates = [&](double a, double b) {  // heights at the left and the right end
-            p.setPen(load);
-            for (int k = 0; k <= 4; ++k) {
-                const double t = k / 4.0, x = l + t * (r - l), hh = a + t * (b - a);
-                if (hh > 0) p.drawLine(QPointF(x, my), QPointF(x, my - hh));
-            }
-            p.drawLine(QPointF(l, my - a), QPointF(r, my - b));
-        };
-        auto side = [&](double a, double b) {  // widths at the lower and the upper end
-            const double x = w * 0.6;
-            p.setPen(load);
-            for (int k = 0; k <= 4; ++k) {
-                const double t = k / 4.0, y = bottom - t * (bottom - top), ww = a + t * (b - a);
-                if (ww > 0) p.drawLine(QPointF(x, y), QPointF(x - ww, y));
-            }
-            p.drawLine(QPointF(x - a, bottom), QPointF(x - b, top));
-            p.setPen(member);
-            p.drawLine(QPointF(x, bottom), QPointF(x, top));
-        };
-        const double hl = (bottom - top) * 0.45;
-        // The support sketches reach 11 pixels below their joint: room for the roller's
-        // second line inside the symbol.
-        const QPointF lo(w * 0.3, std::min(bottom - 3, h - 13)), hi(w * 0.7, top + 2);
-        switch (index_) {
-            case 0: ordinates(hl, hl); break;
-            case 1: ordinates(hl, 0); break;
-            case 2: ordinates(0, hl); break;
-            case 3: side(w * 0.3, w * 0.3); break;
-            case 4: side(w * 0.3, 0); break;
-            case 5: side(0, w * 0.3); break;
-            case 6:
-                p.setPen(load);
-                p.drawLine(QPointF(w / 2, top), QPointF(w / 2, my - 2));
-                p.drawLine(QPointF(w / 2, my - 2), QPointF(w / 2 - 3, my - 6));
-                p.drawLine(QPointF(w / 2, my - 2), QPointF(w / 2 + 3, my - 6));
-                break;
-            default: break;
-        }
-        if (index_ <= 2 || index_ == 6 || index_ == 7) {
-            p.setPen(member);
-            p.drawLine(QPointF(l, my), QPointF(r, my));
-        }
-        if (index_ >= 8) {
-            p.setPen(member);
-            p.drawLine(lo, hi);
-            p.setPen(support);
-            const double s = 5;
-            switch (index_) {
-                case 8: p.drawLine(QPointF(lo.x() - 2 * s, lo.y()), QPointF(lo.x() + 2 * s, lo.y())); break;
-                case 9:
-                case 10:
-                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() + s));
-                    p.drawLine(lo, QPointF(lo.x() + s, lo.y() + s));
-                    p.drawLine(QPointF(lo.x() - 1.5 * s, lo.y() + s), QPointF(lo.x() + 1.5 * s, lo.y() + s));
-                    if (index_ == 10)
-                        p.drawLine(QPointF(lo.x() - 1.5 * s, lo.y() + s + 3), QPointF(lo.x() + 1.5 * s, lo.y() + s + 3));
-                    break;
-                case 11:
-                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() - s));
-                    p.drawLine(lo, QPointF(lo.x() - s, lo.y() + s));
-                    p.drawLine(QPointF(lo.x() - s, lo.y() - s), QPointF(lo.x() - s, lo.y() + s));
-                    p.drawLine(QPointF(lo.x() - s - 3, lo.y() - 1.5 * s), QPointF(lo.x() - s - 3, lo.y() + 1.5 * s));
-                    break;
-                default: break;
-            }
-            p.setBrush(Qt::NoBrush);
-            const double rr = 3;
-            const QPointF d = (hi - lo) * 0.18;
-            if (index_ == 14 || index_ == 16) p.drawEllipse(lo + d, rr, rr);
-            if (index_ == 14 || index_ == 15) p.drawEllipse(hi - d, rr, rr);
-        }
+        platform::PainterCanvas c(p);
+        c.SetSmoothLines();
+        c.SetFontName(font().family().toStdString());
+        c.SetFontSize(font().pointSizeF());
+        editor::DrawPaletteSymbol(c, index_, caption_.toLatin1().toStdString(), width(), height());
     }
 
 private:

@@ -389,22 +389,7 @@ void Form1::ShowPaging() {
         w->setVisible(paged);
 }
 
-void Form1::MemberZoom(int i) {
-    auto& m = *model_;
-    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-    if (j1 < 1 || j1 > core::MaxJoints || j2 < 1 || j2 > core::MaxJoints) return;
-    const double x1 = m.EdJointX[j1], y1 = m.EdJointY[j1];
-    double d = std::fabs(m.EdJointX[j2] - x1);
-    if (std::fabs(m.EdJointY[j2] - y1) > d) d = std::fabs(m.EdJointY[j2] - y1);
-    // A member whose ends coincide gives no extent: the whole frame's scale stands instead.
-    if (d > 0) {
-        view_.ViewScale = d / 3000;
-    } else {
-        view_.ViewScale = view::FrameScale(m.EdJointX, m.EdJointY, m.NJoints);
-    }
-    view_.ViewOriginX = 1000 - x1 / view_.ViewScale;
-    view_.ViewOriginY = 4200 + y1 / view_.ViewScale;
-}
+void Form1::MemberZoom(int i) { view::GoToMemberZoom(*model_, view_, i); }
 
 void Form1::WholeFrameView() {
     view::ZoomWholeFrame(*model_, view_);

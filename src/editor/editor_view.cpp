@@ -7,6 +7,7 @@
 
 #include "core/textfile.h"
 #include "editor/drawing.h"
+#include "view/figures.h"
 
 namespace editor {
 
@@ -30,6 +31,9 @@ void MemberNumber(platform::Canvas& c, double x, double y, int i) {
 }
 
 double Sign(double v) { return v < 0 ? -1 : 1; }
+
+// The arc of a joint's moment, in metres with y up: 1 m across, its head 0.4 m above.
+constexpr view::MomentArcSize JointArc{1, 0.2, 0.15, 0.4};
 
 }  // namespace
 
@@ -163,27 +167,21 @@ void DrawEditorJointLoads(platform::Canvas& c, EditorState& ed, const model::Fra
         const double x = m.JointX[j] + ed.EdPanX, y = m.JointY[j] + ed.EdPanY;
         const double fx = m.JointLoad[model::Dof(j, 1)][lc], fy = m.JointLoad[model::Dof(j, 2)][lc],
                      mo = m.JointLoad[model::Dof(j, 3)][lc];
+        // The arrows are 1 m long, y up the canvas.
         if (std::fabs(fx) > 0) {
             const double s = Sign(fx);
-            c.Line(x, y, x + s, y, blue);
-            c.Line(x + s, y, x + s - s / 3, y - s / 4, blue);
-            c.Line(x + s, y, x + s - s / 3, y + s / 4, blue);
+            view::ForceArrow(c, {x, y}, s, view::Along::X, 4, blue);
             LoadLabel(c, fx > 0 ? x + s : x + s - 0.5, y - 0.1, ForceLabel(fx));
             ed.KeepGridExtent = true;
         }
         if (std::fabs(fy) > 0) {
             const double s = Sign(fy);
-            c.Line(x, y, x, y + s, blue);
-            c.Line(x, y + s, x - s / 4, y + s - s / 3, blue);
-            c.Line(x, y + s, x + s / 4, y + s - s / 3, blue);
+            view::ForceArrow(c, {x, y}, -s, view::Along::Y, 4, blue);
             LoadLabel(c, x + 0.1, fy < 0 ? y + s : y + s + 1, ForceLabel(fy));
             ed.KeepGridExtent = true;
         }
         if (std::fabs(mo) > 0) {
-            const double s = Sign(mo);
-            c.Arc(x, y, 1, 0, 3.14, blue);
-            c.Line(x - s, y, x - s - 0.2 + 0.15 * s, y + 0.4, blue);
-            c.Line(x - s, y, x - s + 0.2 + 0.15 * s, y + 0.4, blue);
+            view::MomentArc(c, {x, y}, Sign(mo), JointArc, blue, blue);
             LoadLabel(c, x + 0.2, y + 0.25, MomentLabel(mo));
             ed.KeepGridExtent = true;
         }
@@ -205,18 +203,8 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, const model::Fr
         const bool distributed = shape == 11 || shape == 10 || shape == 1;
         // The diagram with offset (ox, oy); returns the middle of its load line.
         auto diagram = [&](double ox, double oy) {
-            const Point a2 = shape == 1 ? a : Point{a.x + ox, a.y + oy};
-            const Point b2 = shape == 10 ? b : Point{b.x + ox, b.y + oy};
             c.SetDrawWidth(1);
-            c.Line(a2.x, a2.y, b2.x, b2.y, magenta);
-            if (shape == 1)
-                c.Line(b.x, b.y, b2.x, b2.y, magenta);
-            else
-                c.Line(a.x, a.y, a2.x, a2.y, magenta);
-            for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6})
-                c.Line(a.x + f * (b.x - a.x), a.y + f * (b.y - a.y), a2.x + f * (b2.x - a2.x),
-                       a2.y + f * (b2.y - a2.y), magenta);
-            if (shape == 11) c.Line(b.x, b.y, b2.x, b2.y, magenta);
+            const auto [a2, b2] = *view::LoadFigure(c, {a.x, a.y}, {b.x, b.y}, shape, {ox, oy}, magenta);
             c.SetForeColor(magenta);
             return Point{(a2.x + b2.x) / 2, (a2.y + b2.y) / 2};
         };
@@ -232,12 +220,8 @@ void DrawEditorMemberLoads(platform::Canvas& c, EditorState& ed, const model::Fr
             if (shape != 1) ed.KeepGridExtent = true;
         }
         if (std::fabs(py) > 0) {
-            const double r = -1.5 * Sign(py);
-            const Point t{mid.x, mid.y - r};
             c.SetDrawWidth(2);
-            c.Line(mid.x, mid.y, t.x, t.y, QBColor(9));
-            c.Line(t.x, t.y, t.x + r / 4, t.y + r / 3, QBColor(9));
-            c.Line(t.x, t.y, t.x - r / 4, t.y + r / 3, QBColor(9));
+            const view::Pt t = *view::ForceArrow(c, {mid.x, mid.y}, -1.5 * Sign(py), view::Along::Y, 4, QBColor(9));
             c.SetForeColor(QBColor(9));
             LoadLabel(c, mid.x, py < 0 ? t.y : t.y + 0.7, core::GeneralForm(py) + " t");
             ed.KeepGridExtent = true;

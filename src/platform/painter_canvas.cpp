@@ -88,6 +88,8 @@ void PainterCanvas::SetNoLigatures() {
     fontKnown_ = false;
 }
 
+void PainterCanvas::SetSmoothLines() { smooth_ = true; }
+
 void PainterCanvas::SetPageSize(double width, double height) {
     pageSize_ = std::pair{width, height};
     deviceOf_ = nullptr;
@@ -296,7 +298,7 @@ void PainterCanvas::DrawLines(const Primitive& pen, std::span<const LineSegment>
     Canvas::DrawLines(pen, lines);
     batching_ = false;
     if (!batchActive_ || batch_.empty()) return;
-    if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (painter_->testRenderHint(QPainter::Antialiasing) != smooth_) painter_->setRenderHint(QPainter::Antialiasing, smooth_);
     SetPen(pen);
     painter_->drawLines(batch_.data(), int(batch_.size()));
 }
@@ -317,7 +319,7 @@ void PainterCanvas::Draw(const Primitive& p) {
     const DeviceRect surface{-margin, -margin, d.width + margin, d.height + margin};
     DeviceRect area = surface;
     if (p.kind != Primitive::Kind::Clear && !ApplyClip(p, DeviceMapping(d), area)) return;
-    if (painter_->testRenderHint(QPainter::Antialiasing)) painter_->setRenderHint(QPainter::Antialiasing, false);
+    if (painter_->testRenderHint(QPainter::Antialiasing) != smooth_) painter_->setRenderHint(QPainter::Antialiasing, smooth_);
 
     switch (p.kind) {
     case Primitive::Kind::Clear:

@@ -53,6 +53,11 @@ public:
     // which Latin text needs none of to be legible.
     void SetNoLigatures();
 
+    // Draws every later line, box, circle, arc and dot smoothed (antialiased), for a small
+    // sketch whose slanted lines and circles of a few pixels would look ragged. Texts are
+    // written as always.
+    void SetSmoothLines();
+
 protected:
     DeviceInfo Device() const override;
     double DeviceTextWidth(std::string_view text) const override;
@@ -105,6 +110,7 @@ private:
     mutable double fontSize_ = 0;
     mutable bool fontBold_ = false;
     bool ligatures_ = true;
+    bool smooth_ = false;
     mutable const QPaintDevice* deviceOf_ = nullptr;
     mutable DeviceInfo device_;
     std::optional<std::pair<double, double>> pageSize_;

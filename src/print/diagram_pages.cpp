@@ -1,7 +1,6 @@
 #include "print/diagram_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "analysis/stations.h"
@@ -10,6 +9,8 @@
 #include "view/diagram_scales.h"
 #include "view/diagrams.h"
 #include "view/draw_common.h"
+#include "view/figures.h"
+#include "view/ordinates.h"
 
 namespace print {
 
@@ -30,9 +31,6 @@ bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
 void SetLabelsInside(platform::Canvas& c, double left, double top, double right, double bottom) {
     c.SetLabelArea(left + 20, top + 20, right - 20, bottom - 20);
 }
-
-// Stations are walked only on a member of some length.
-bool HasLength(const view::MemberGeometry& g) { return g.L > 0 && std::isfinite(g.L); }
 
 int Members(const model::FrameModel& m) { return std::clamp(m.NMembers, 0, core::MaxMembers); }
 
@@ -57,10 +55,8 @@ DrawnPoints DiagramPoints(view::DiagramKind kind, const model::FrameModel& m, co
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, Lc, values);
         for (int k = 1; k <= core::Stations; ++k) {
-            const analysis::StationValue& value = values[static_cast<std::size_t>(k - 1)];
-            const double f = kind == view::DiagramKind::Moment ? value.Moment
-                             : kind == view::DiagramKind::Shear ? -value.Shear
-                                                                : -value.Normal;
+            const double f =
+                view::OrdinateSide(kind) * view::StationValueOf(kind, values[static_cast<std::size_t>(k - 1)]);
             const double x = analysis::StationDistance(L, k);
             d.Add(m.JointX[j1] + ca * x, m.JointY[j1] + sa * x, sa * f * K, ca * f * K);
         }
@@ -123,23 +119,18 @@ EndTable SingleTable(platform::Canvas& c, const model::FrameModel& m, const char
 // what lies below the page's limit.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    view::MemberGeometry g;
-    if (!view::MemberGeometryOf(m, v, i, g)) return;
-    const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
+    view::MemberOrdinates o;
+    if (!view::OrdinatesOf(m, r, v, i, view::DiagramKind::Shear, K, Lc, o)) return;
     c.SetDrawWidth(2);
-    if (!clip || OnPage(g.a, S)) {
-        Line(c, g.a, S);
-        Line(c, g.b, E);
+    if (!clip || OnPage(o.g.a, o.S)) {
+        Line(c, o.g.a, o.S);
+        Line(c, o.g.b, o.E);
     }
-    table.Row(c, i, V1, V2);
-    if (!HasLength(g)) return;
-    analysis::MemberStationValues values;
-    analysis::MemberStations(m, r, i, Lc, values);
-    Pt previous = S;
-    for (int k = 2; k <= core::Stations; ++k) {
-        const Pt Q = g.Axis(v, k);
-        const Pt R = g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Shear, K, -1);
+    table.Row(c, i, o.atJ1, o.atJ2);
+    if (!o.stations) return;
+    Pt previous = o.S;
+    for (std::size_t n = 1; n < core::Stations; ++n) {
+        const Pt Q = o.axis[n], R = o.tip[n];
         if (!clip || OnPage(Q, R)) {
             c.SetDrawWidth(1);
             Line(c, Q, R);
@@ -150,77 +141,16 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     }
 }
 
-// The moment ordinates of member i: end ordinates, the table row, then the 21 stations; a
-// loaded member gets an outline segment per station, an unloaded one the straight line S-E.
-// Stores SecMoment.
-void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const view::ViewState& v, int i, double K, EndTable& table, bool clip) {
-    view::MemberGeometry g;
-    if (!view::MemberGeometryOf(m, v, i, g)) return;
-    const analysis::EndMoments moments = analysis::MemberEndMoments(r, i, Lc);
-    const Pt S = g.Ordinate(g.a, moments.AtJ1, K, 1), E = g.Ordinate(g.b, moments.AtJ2, K, 1);
-    const bool ends = !clip || OnPage(S, E);
-    if (ends) {
-        Line(c, g.a, S, QBColor(0));
-        Line(c, g.b, E, QBColor(0));
-    }
-    table.Row(c, i, moments.AtJ1, moments.AtJ2);
-    c.SetDrawWidth(1);
-    if (!HasLength(g)) return;
-    const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
-    analysis::MemberStationValues values;
-    analysis::MemberStations(m, r, i, Lc, values);
-    Pt previous = S;
-    for (int k = 1; k <= core::Stations; ++k) {
-        const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
-        const Pt Q = g.Axis(v, k), R = g.Ordinate(Q, moment, K, 1);
-        if (loaded) c.SetDrawWidth(1);
-        if (!clip || OnPage(Q, R)) {
-            Line(c, Q, R, QBColor(7));
-            if (loaded) {
-                c.SetDrawWidth(2);
-                Line(c, previous, R, QBColor(0));
-            }
-        }
-        previous = R;
-        r.SecMoment(i, k, Lc) = moment;
-    }
-    if (!loaded) {
-        c.SetDrawWidth(2);
-        if (ends) Line(c, S, E, QBColor(0));
-    }
-}
-
-// The normal-force ordinates of member i: hatch lines at stations 2..21 (never clipped),
-// then the end ordinates and the outline from S through the station ordinates (straight
-// where no load acts along the member).
-void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const view::ViewState& v, int i, double K, bool clip, EndTable& table) {
-    view::MemberGeometry g;
-    if (!view::MemberGeometryOf(m, v, i, g)) return;
-    const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
-    c.SetDrawWidth(1);
-    std::array<Pt, core::Stations> outline{};
-    std::size_t points = 0;
-    outline[points++] = S;
-    if (HasLength(g)) {
-        analysis::MemberStationValues values;
-        analysis::MemberStations(m, r, i, Lc, values);
-        for (int k = 2; k <= core::Stations; ++k) {
-            const Pt Q = g.Axis(v, k);
-            const Pt R = g.Ordinate(Q, values[static_cast<std::size_t>(k - 1)].Normal, K, -1);
-            Line(c, Q, R, QBColor(7));
-            outline[points++] = R;
-        }
-    }
-    c.SetDrawWidth(2);
-    if (!clip || OnPage(g.a, S)) {
-        Line(c, g.a, S, QBColor(0));
-        Line(c, g.b, E, QBColor(0));
-        for (std::size_t k = 1; k < points; ++k) Line(c, outline[k - 1], outline[k], QBColor(0));
-    }
-    table.Row(c, i, N1, N2);
+// How the moment and normal-force ordinates are walked on a page: the table row taken with
+// each member, every line drawn on its own, and what lies below the page's limit left out
+// when `clip`.
+view::OrdinateWalk PageWalk(platform::Canvas& c, EndTable& table, bool clip) {
+    view::OrdinateWalk how;
+    how.loadCase = Lc;
+    if (clip) how.lowestY = PageLimitY;
+    how.row = [&c, &table](int i, double v1, double v2) { table.Row(c, i, v1, v2); };
+    how.atOnce = false;
+    return how;
 }
 
 }  // namespace
@@ -260,7 +190,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
-    for (int i = 1; i <= Members(m); ++i) MomentOfMember(c, m, r, v, i, K, table, true);
+    for (int i = 1; i <= Members(m); ++i) view::MomentOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), false);
     table.rows.End();
 }
 
@@ -279,7 +209,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
         view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
-    for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, v, i, K, true, table);
+    for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), nullptr);
     table.rows.End();
 }
 
@@ -290,7 +220,8 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
     const double K = view::DeformTwipsPerMetre(m, r, screen, sliders.Deform);
     view::StoreStationDeflections(m, r);
-    auto clamp = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
+    // Displacement component k of joint j as the shape draws it.
+    auto displacement = [&](int j, int k) { return view::DrawnDisplacement(r.Disp(model::Dof(j, k), Lc)); };
     // The frame stays inside the page with its shape: each joint shifted by its displacement,
     // each station off its chord by its deflection.
     DrawnPoints drawn;
@@ -299,8 +230,8 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     for (int i = 1; i <= Members(m); ++i) {
         if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double ax = clamp(r.Disp(model::Dof(j1, 1), Lc)), ay = clamp(r.Disp(model::Dof(j1, 2), Lc));
-        const double bx = clamp(r.Disp(model::Dof(j2, 1), Lc)), by = clamp(r.Disp(model::Dof(j2, 2), Lc));
+        const double ax = displacement(j1, 1), ay = displacement(j1, 2);
+        const double bx = displacement(j2, 1), by = displacement(j2, 2);
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
             drawn.Add(m.JointX[j1] + t * (m.JointX[j2] - m.JointX[j1]), m.JointY[j1] + t * (m.JointY[j2] - m.JointY[j1]),
@@ -346,8 +277,8 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
         if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt B1{a.x + clamp(r.Disp(model::Dof(j1, 1), Lc)) * K, a.y - clamp(r.Disp(model::Dof(j1, 2), Lc)) * K};
-        const Pt B2{b.x + clamp(r.Disp(model::Dof(j2, 1), Lc)) * K, b.y - clamp(r.Disp(model::Dof(j2, 2), Lc)) * K};
+        const Pt B1{a.x + displacement(j1, 1) * K, a.y - displacement(j1, 2) * K};
+        const Pt B2{b.x + displacement(j2, 1) * K, b.y - displacement(j2, 2) * K};
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
         for (int k = 1; k <= core::Stations; ++k) {
@@ -406,7 +337,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
         }
         for (int i = 1; i <= Members(m); ++i) {
             c.SetDrawWidth(2);
-            MomentOfMember(c, m, r, panel, i, KM, table, false);
+            view::MomentOrdinates(c, m, r, panel, i, KM, PageWalk(c, table, false), false);
         }
         table.rows.End();
     }
@@ -449,7 +380,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
             Line(c, a, b, QBColor(12));
             view::PrintMemberNumber(c, m, panel, i);
         }
-        for (int i = 1; i <= Members(m); ++i) NormalOfMember(c, m, r, panel, i, KN, false, table);
+        for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(c, table, false), nullptr);
         table.rows.End();
     }
 }

@@ -6,6 +6,7 @@
 #include "core/textfile.h"
 #include "print/page.h"
 #include "view/draw_common.h"
+#include "view/figures.h"
 #include "view/frame_view.h"
 #include "view/symbols.h"
 
@@ -26,26 +27,6 @@ void Label(platform::Canvas& c, double x, double y, double value, const char* un
 }
 
 void Line(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
-
-// The arrow of a force from P to its tip T, d twips long with the sign of the force: along x
-// (T = P + (d, 0)) when `horizontal`, else along y (T = P - (0, d)). The head's strokes run
-// back d / 3 and out d / `spread` to either side.
-void ForceArrow(platform::Canvas& c, Pt P, Pt T, double d, double spread, bool horizontal) {
-    Line(c, P, T, QBColor(1));
-    if (horizontal) {
-        Line(c, T, {T.x - d / 3, T.y - d / spread}, QBColor(1));
-        Line(c, T, {T.x - d / 3, T.y + d / spread}, QBColor(1));
-    } else {
-        Line(c, T, {T.x + d / spread, T.y + d / 3}, QBColor(1));
-        Line(c, T, {T.x - d / spread, T.y + d / 3}, QBColor(1));
-    }
-}
-
-// The head of a moment's arc about P at H, turned by the moment's sign s.
-void MomentArrowHead(platform::Canvas& c, Pt P, Pt H, double s) {
-    Line(c, H, {H.x - 40 + 30 * s, P.y - 90}, QBColor(1));
-    Line(c, H, {H.x + 40 + 30 * s, P.y - 90}, QBColor(1));
-}
 
 // What the page draws: the supports and hinges, the arrows and arcs of loads and reactions at
 // their joints (up to 500 twips), the distributed-load figures, 50 twips per t/m
@@ -138,11 +119,9 @@ void PrintMemberLoads(platform::Canvas& c, const model::FrameModel& m, const vie
         Pt a, b;
         if (!(std::fabs(P) > 0) || !view::MemberEnds(m, v, i, a, b)) continue;
         const Pt M{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        const double d = 250 * P / std::fabs(P);
-        const Pt F{M.x, M.y - d};
-        if (M.y > PageLimitY || F.y > PageLimitY) continue;
-        ForceArrow(c, M, F, d, 4, false);
-        Label(c, F.x, P > 0 ? F.y - 200 : F.y, std::fabs(P), "t");
+        const auto F = view::ForceArrow(c, M, 250 * P / std::fabs(P), view::Along::Y, 4, QBColor(1), PageLimitY);
+        if (!F) continue;
+        Label(c, F->x, P > 0 ? F->y - 200 : F->y, std::fabs(P), "t");
     }
     // Distributed loads: a figure 50 twips high per t/m beside the member, vertical loads
     // first, then horizontal ones.
@@ -150,21 +129,14 @@ void PrintMemberLoads(platform::Canvas& c, const model::FrameModel& m, const vie
         const bool vertical = pass == 0;
         for (int i = 1; i <= n; ++i) {
             Pt p1, p2;
-            if (!view::MemberEnds(m, v, i, p1, p2) || p1.y > PageLimitY || p2.y > PageLimitY) continue;
+            if (!view::MemberEnds(m, v, i, p1, p2)) continue;
             const double w = vertical ? m.WyTotal[i][Lc] : m.Wx[i][Lc];
             const double u = m.UorT[i][Lc];
             if (!(std::fabs(w) > 0) || !(u == 11 || u == 10 || u == 1)) continue;
             const double h = 100 * w / 2;
-            auto moved = [&](Pt p) { return vertical ? Pt{p.x, p.y + h} : Pt{p.x - h, p.y}; };
-            const Pt q1 = u == 1 ? p1 : moved(p1);
-            const Pt q2 = u == 10 ? p2 : moved(p2);
-            Line(c, q1, q2, QBColor(0));
-            if (u == 1) Line(c, p2, q2, QBColor(0));
-            else Line(c, p1, q1, QBColor(0));
-            for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6})
-                Line(c, {p1.x + f * (p2.x - p1.x), p1.y + f * (p2.y - p1.y)},
-                     {q1.x + f * (q2.x - q1.x), q1.y + f * (q2.y - q1.y)}, QBColor(0));
-            if (u == 11) Line(c, p2, q2, QBColor(0));
+            const auto figure = view::LoadFigure(c, p1, p2, u, vertical ? Pt{0, h} : Pt{-h, 0}, QBColor(0), PageLimitY);
+            if (!figure) continue;
+            const auto [q1, q2] = *figure;
             double lx = (q1.x + q2.x) / 2;
             if (u == 11) c.SetForeColor(QBColor(1));
             if (u == 10) lx = q1.x;
@@ -192,26 +164,19 @@ void PrintJointLoads(platform::Canvas& c, const model::FrameModel& m, const view
         const double Mj = m.JointLoad[model::Dof(j, 3)][Lc];
         c.SetDrawWidth(2);
         const Pt P = view::JointPoint(m, v, j);
+        // A symbol that leaves the page ends the joint's symbols.
         if (std::fabs(Fx) > 0) {
-            const double d = 250 * Fx / std::fabs(Fx);
-            const Pt T{P.x + d, P.y};
-            if (P.y > PageLimitY || T.y > PageLimitY) continue;
-            ForceArrow(c, P, T, d, 4, true);
-            Label(c, T.x, T.y - 50, std::fabs(Fx), "t");
+            const auto T = view::ForceArrow(c, P, 250 * Fx / std::fabs(Fx), view::Along::X, 4, QBColor(1), PageLimitY);
+            if (!T) continue;
+            Label(c, T->x, T->y - 50, std::fabs(Fx), "t");
         }
         if (std::fabs(Fy) > 0) {
-            const double d = 250 * Fy / std::fabs(Fy);
-            const Pt T{P.x, P.y - d};
-            if (P.y > PageLimitY || T.y > PageLimitY) continue;
-            ForceArrow(c, P, T, d, 4, false);
-            Label(c, T.x, T.y, std::fabs(Fy), "t");
+            const auto T = view::ForceArrow(c, P, 250 * Fy / std::fabs(Fy), view::Along::Y, 4, QBColor(1), PageLimitY);
+            if (!T) continue;
+            Label(c, T->x, T->y, std::fabs(Fy), "t");
         }
         if (std::fabs(Mj) > 0) {
-            const double s = Mj / std::fabs(Mj);
-            const Pt H{P.x - 150 * s, P.y};
-            if (P.y > PageLimitY || P.y - 90 > PageLimitY) continue;
-            c.Arc(P.x, P.y, 150, 0, 3.14, ArcColor);
-            MomentArrowHead(c, P, H, s);
+            if (!view::MomentArc(c, P, Mj / std::fabs(Mj), view::PageJointArc, ArcColor, QBColor(1), PageLimitY)) continue;
             Label(c, P.x + 150, P.y - 140, std::fabs(Mj), "m.t");
         }
     }
@@ -233,25 +198,20 @@ void PrintReactions(platform::Canvas& c, const model::FrameModel& m, const analy
         // The symbols; one that leaves the page ends the support's symbols.
         [&] {
             if (std::fabs(R[0]) > 0.00001) {
-                const double d = 500 * R[0] / std::fabs(R[0]);
-                const Pt T{P.x + d, P.y};
-                if (P.y > PageLimitY || T.y > PageLimitY) return;
-                ForceArrow(c, P, T, d, 10, true);
-                Label(c, T.x, T.y - 200, view::ReactionLabelValue(R[0]), "t");
+                const auto T = view::ForceArrow(c, P, 500 * R[0] / std::fabs(R[0]), view::Along::X, 10, QBColor(1),
+                                                PageLimitY);
+                if (!T) return;
+                Label(c, T->x, T->y - 200, view::ReactionLabelValue(R[0]), "t");
             }
             if (std::fabs(R[1]) > 0.00001) {
-                const double d = 500 * R[1] / std::fabs(R[1]);
-                const Pt T{P.x, P.y - d};
-                if (P.y > PageLimitY || T.y > PageLimitY) return;
-                ForceArrow(c, P, T, d, 10, false);
-                Label(c, T.x, T.y, view::ReactionLabelValue(R[1]), "t");
+                const auto T = view::ForceArrow(c, P, 500 * R[1] / std::fabs(R[1]), view::Along::Y, 10, QBColor(1),
+                                                PageLimitY);
+                if (!T) return;
+                Label(c, T->x, T->y, view::ReactionLabelValue(R[1]), "t");
             }
             if (std::fabs(R[2]) > 0.00001) {
-                const double s = R[2] / std::fabs(R[2]);
-                const Pt H{P.x - 300 * s, P.y};
-                if (P.y > PageLimitY || P.y - 90 > PageLimitY) return;
-                c.Arc(P.x, P.y, 300, 0, 3.14, ArcColor);
-                MomentArrowHead(c, P, H, s);
+                if (!view::MomentArc(c, P, R[2] / std::fabs(R[2]), view::ReactionArc, ArcColor, QBColor(1), PageLimitY))
+                    return;
                 Label(c, P.x + 300, P.y - 190, view::ReactionLabelValue(R[2]), "m.t");
             }
         }();

@@ -5,6 +5,7 @@
 
 #include "analysis/stations.h"
 #include "core/capacity.h"
+#include "view/figures.h"
 
 namespace view {
 
@@ -21,10 +22,16 @@ void Raise(double& largest, double value) {
     if (std::isfinite(value)) largest = std::max(largest, std::fabs(value));
 }
 
-// A joint displacement as the deformed shape draws it.
-double DrawnDisplacement(double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; }
-
 }  // namespace
+
+std::pair<double, double> EndValuesOf(DiagramKind kind, const analysis::AnalysisResults& r, int i, int loadCase) {
+    if (kind == DiagramKind::Moment) {
+        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, loadCase);
+        return {ends.AtJ1, ends.AtJ2};
+    }
+    if (kind == DiagramKind::Shear) return {r.ShearStart(i, loadCase), r.ShearEnd(i, loadCase)};
+    return {r.NormalStart(i, loadCase), r.NormalEnd(i, loadCase)};
+}
 
 int SliderStart(DiagramKind kind) { return kind == DiagramKind::Deformation ? 100 : 200; }
 
@@ -55,23 +62,11 @@ double LargestDiagramValue(const model::FrameModel& m, const analysis::AnalysisR
         }
         analysis::MemberStationValues values;
         analysis::MemberStations(m, r, i, loadCase, values);
-        for (const auto& s : values) {
-            Raise(largest, kind == DiagramKind::Moment  ? s.Moment
-                           : kind == DiagramKind::Shear ? s.Shear
-                                                        : s.Normal);
-        }
+        for (const auto& s : values) Raise(largest, StationValueOf(kind, s));
         // The end values are drawn too (a member of length 0 has only those).
-        if (kind == DiagramKind::Moment) {
-            const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, loadCase);
-            Raise(largest, ends.AtJ1);
-            Raise(largest, ends.AtJ2);
-        } else if (kind == DiagramKind::Shear) {
-            Raise(largest, r.ShearStart(i, loadCase));
-            Raise(largest, r.ShearEnd(i, loadCase));
-        } else {
-            Raise(largest, r.NormalStart(i, loadCase));
-            Raise(largest, r.NormalEnd(i, loadCase));
-        }
+        const auto [atJ1, atJ2] = EndValuesOf(kind, r, i, loadCase);
+        Raise(largest, atJ1);
+        Raise(largest, atJ2);
     }
     return largest;
 }

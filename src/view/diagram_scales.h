@@ -7,7 +7,10 @@
 // all zero has a scale of 0, so nothing is ever divided by a zero largest value.
 #pragma once
 
+#include <utility>
+
 #include "analysis/results.h"
+#include "analysis/stations.h"
 #include "model/frame_model.h"
 
 namespace view {
@@ -17,6 +20,13 @@ enum class DiagramKind { Moment, Shear, Normal, Deformation };
 // The part of the picture's smaller side that the largest value is drawn at the slider's
 // start value.
 inline constexpr double DiagramFraction = 1.0 / 8;
+
+// The value of a station that a diagram of `kind` (moment, shear or normal force) draws.
+inline double StationValueOf(DiagramKind kind, const analysis::StationValue& v) {
+    return kind == DiagramKind::Moment ? v.Moment : kind == DiagramKind::Shear ? v.Shear : v.Normal;
+}
+// The values that it draws at the ends of member i, at J1 and at J2.
+std::pair<double, double> EndValuesOf(DiagramKind kind, const analysis::AnalysisResults& r, int i, int loadCase);
 
 // Slider bounds and start values (moment, shear and normal force start at 200, the deformed
 // shape at 100).

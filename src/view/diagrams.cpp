@@ -8,6 +8,8 @@
 #include "analysis/stations.h"
 #include "core/textfile.h"
 #include "view/draw_common.h"
+#include "view/figures.h"
+#include "view/ordinates.h"
 #include "view/symbols.h"
 
 namespace view {
@@ -21,37 +23,6 @@ constexpr int Lc = model::FrameModel::LoadCase;  // the load case that the views
 void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
     c.Line(a.x, a.y, b.x, b.y, color);
 }
-
-// The lines of a whole diagram gathered in two layers, drawn afterwards: all hatch lines
-// (light grey, line width 1) first, then the end lines and outlines (black, width 2) over
-// them, so that no hatch line covers an outline.
-struct Layers {
-    std::vector<platform::LineSegment> hatch, outline;
-    void Hatch(Pt a, Pt b) { hatch.push_back({a.x, a.y, b.x, b.y}); }
-    // A segment that goes on straight from the last one's end lengthens it (the outline of a
-    // constant or linear value is one straight line, drawn as one).
-    void Outline(Pt a, Pt b) {
-        if (!outline.empty()) {
-            platform::LineSegment& last = outline.back();
-            const double ux = last.x2 - last.x1, uy = last.y2 - last.y1, wx = b.x - a.x, wy = b.y - a.y;
-            const double cross = ux * wy - uy * wx, dot = ux * wx + uy * wy;
-            // Straight on: b lies less than a thousandth of a twip off the last one's line.
-            if (last.x2 == a.x && last.y2 == a.y && dot > 0 && std::fabs(cross) <= 1e-3 * std::hypot(ux, uy)) {
-                last.x2 = b.x, last.y2 = b.y;
-                return;
-            }
-        }
-        outline.push_back({a.x, a.y, b.x, b.y});
-    }
-    void Draw(platform::Canvas& c) {
-        c.SetDrawWidth(1);
-        c.Lines(hatch, QBColor(7));
-        c.SetDrawWidth(2);
-        c.Lines(outline, QBColor(0));
-        hatch.clear();
-        outline.clear();
-    }
-};
 
 // The result box of the diagrams (line width 3, foreground colour).
 void ResultBox(platform::Canvas& c, double right, double bottom) {
@@ -99,138 +70,45 @@ double Frame(platform::Canvas& c, ViewState& v, const char* title, const char* l
     return F;
 }
 
-// The moment ordinates of member i (end lines, hatch and outline) at K twips per m.t, drawn
-// at once or gathered into `layers`; stores SecMoment (and the envelope of an unloaded member
-// when `envelope`).
-void MomentOfMember(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, bool envelope, Layers* layers = nullptr) {
-    MemberGeometry g;
-    if (!MemberGeometryOf(m, v, i, g)) return;
-    const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
-    const Pt S = g.Ordinate(g.a, ends.AtJ1, K, 1), E = g.Ordinate(g.b, ends.AtJ2, K, 1);
-    if (layers) {
-        layers->Outline(g.a, S);
-        layers->Outline(g.b, E);
-    } else {
-        Segment(c, g.a, S, QBColor(0));
-        Segment(c, g.b, E, QBColor(0));
-    }
-    if (!(g.L > 0)) return;
-    const bool loaded = analysis::MemberIsLoaded(m, i, Lc);
-    analysis::MemberStationValues values;
-    analysis::MemberStations(m, r, i, Lc, values);
-    if (!layers) c.SetDrawWidth(1);
-    Pt previous = S;
-    LineBatch hatch;
-    for (int k = 1; k <= core::Stations; ++k) {
-        const double moment = values[static_cast<std::size_t>(k - 1)].Moment;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, moment, K, 1);
-        if (layers) {
-            layers->Hatch(p, q);
-            if (loaded) layers->Outline(previous, q);
-            previous = q;
-        } else if (loaded) {
-            // Hatch and outline take turns, each drawn over the one before.
-            c.SetDrawWidth(1);
-            Segment(c, p, q, QBColor(7));
-            c.SetDrawWidth(2);
-            Segment(c, previous, q, QBColor(0));
-            previous = q;
-        } else {
-            hatch.Add(p, q);
-        }
-        r.SecMoment(i, k, Lc) = moment;
-        if (envelope && !loaded) analysis::UpdateMomentEnvelope(r, i, k, moment);
-    }
-    if (!loaded && layers) {
-        layers->Outline(S, E);
-    } else if (!loaded) {
-        hatch.Draw(c, QBColor(7));
-        c.SetDrawWidth(2);
-        Segment(c, S, E, QBColor(0));
-    }
+// The screen's walk of the ordinates: every line drawn (the canvas clips them to the result
+// box), the end-value table written apart.
+OrdinateWalk ScreenWalk() {
+    OrdinateWalk how;
+    how.loadCase = Lc;
+    return how;
 }
 
 // The shear ordinates of member i from station `first` on: end lines, hatch, outline.
 void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
                    const ViewState& v, int i, double K, int first, analysis::AnalysisResults* store,
-                   Layers* layers = nullptr) {
-    MemberGeometry g;
-    if (!MemberGeometryOf(m, v, i, g)) return;
-    const double V1 = r.ShearStart(i, Lc), V2 = r.ShearEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, V1, K, -1), E = g.Ordinate(g.b, V2, K, -1);
+                   OrdinateLayers* layers = nullptr) {
+    MemberOrdinates o;
+    if (!OrdinatesOf(m, r, v, i, DiagramKind::Shear, K, Lc, o)) return;
     if (layers) {
-        layers->Outline(g.a, S);
-        layers->Outline(g.b, E);
+        layers->Outline(o.g.a, o.S);
+        layers->Outline(o.g.b, o.E);
     } else {
         c.SetDrawWidth(2);
-        Segment(c, g.a, S, QBColor(0));
-        Segment(c, g.b, E, QBColor(0));
+        Segment(c, o.g.a, o.S, QBColor(0));
+        Segment(c, o.g.b, o.E, QBColor(0));
     }
-    if (!(g.L > 0)) return;
-    analysis::MemberStationValues values;
-    analysis::MemberStations(m, r, i, Lc, values);
-    Pt previous = S;
+    if (!o.stations) return;
+    Pt previous = o.S;
     for (int k = first; k <= core::Stations; ++k) {
-        const double shear = values[static_cast<std::size_t>(k - 1)].Shear;
-        const Pt p = g.Axis(v, k), q = g.Ordinate(p, shear, K, -1);
+        const std::size_t n = static_cast<std::size_t>(k - 1);
+        const Pt p = o.axis[n], q = o.tip[n];
         if (layers) {
             layers->Hatch(p, q);
             layers->Outline(previous, q);
-            previous = q;
-            if (store) store->SecShear(i, k, Lc) = shear;
-            continue;
+        } else {
+            c.SetDrawWidth(1);
+            Segment(c, p, q, QBColor(7));
+            c.SetDrawWidth(2);
+            Segment(c, previous, q, QBColor(0));
         }
-        c.SetDrawWidth(1);
-        Segment(c, p, q, QBColor(7));
-        c.SetDrawWidth(2);
-        Segment(c, previous, q, QBColor(0));
         previous = q;
-        if (store) store->SecShear(i, k, Lc) = shear;
+        if (store) store->SecShear(i, k, Lc) = o.value[n];
     }
-}
-
-// The normal-force ordinates of member i: 20 hatch lines (none at J1), the end lines and the
-// outline through the station ordinates (straight where no load acts along the member).
-void NormalOfMember(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r,
-                    const ViewState& v, int i, double K, analysis::AnalysisResults* store,
-                    Layers* layers = nullptr) {
-    MemberGeometry g;
-    if (!MemberGeometryOf(m, v, i, g)) return;
-    const double N1 = r.NormalStart(i, Lc), N2 = r.NormalEnd(i, Lc);
-    const Pt S = g.Ordinate(g.a, N1, K, -1), E = g.Ordinate(g.b, N2, K, -1);
-    LineBatch outline;
-    outline.Add(g.a, S);
-    outline.Add(g.b, E);
-    if (g.L > 0) {
-        analysis::MemberStationValues values;
-        analysis::MemberStations(m, r, i, Lc, values);
-        c.SetDrawWidth(1);
-        LineBatch hatch;
-        Pt previous = S;
-        for (int k = 1; k <= core::Stations; ++k) {
-            const double normal = values[static_cast<std::size_t>(k - 1)].Normal;
-            if (store) store->SecNormal(i, k, Lc) = normal;
-            if (k == 1) continue;
-            const Pt p = g.Axis(v, k), q = g.Ordinate(p, normal, K, -1);
-            if (layers) {
-                layers->Hatch(p, q);
-                layers->Outline(previous, q);
-            } else {
-                hatch.Add(p, q);
-                outline.Add(previous, q);
-            }
-            previous = q;
-        }
-        if (!layers) hatch.Draw(c, QBColor(7));
-    }
-    if (layers) {
-        layers->Outline(g.a, S);
-        layers->Outline(g.b, E);
-        return;
-    }
-    c.SetDrawWidth(2);
-    outline.Draw(c, QBColor(0));
 }
 
 }  // namespace
@@ -317,7 +195,8 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
         c.SetDrawWidth(3);
-        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, v, i, K, true);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+            MomentOrdinates(c, m, r, v, i, K, ScreenWalk(), true);
     });
     EndValueTable(c, m, F, momentEnds);
 }
@@ -353,7 +232,8 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     EndValueTable(c, m, F, normalEnds, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
-        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, v, i, K, &r);
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+            NormalOrdinates(c, m, r, v, i, K, ScreenWalk(), &r);
     });
     EndValueTable(c, m, F, normalEnds);
 }
@@ -380,8 +260,9 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
     // In each band all hatch lines are drawn first and the outlines over them.
-    Layers layers;
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) MomentOfMember(c, m, r, band, i, KM, false, &layers);
+    OrdinateLayers layers;
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        MomentOrdinates(c, m, r, band, i, KM, ScreenWalk(), false, &layers);
     layers.Draw(c);
 
     band = BandView(m, v, 1);
@@ -402,7 +283,8 @@ void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analys
         m, r, DiagramKind::Normal, BandPitch, SliderRatio(DiagramKind::Normal, normalSlider), Lc);
     c.SetDrawWidth(2);
     MembersWithNumbers(c, m, band, 0);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) NormalOfMember(c, m, r, band, i, KN, nullptr, &layers);
+    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
+        NormalOrdinates(c, m, r, band, i, KN, ScreenWalk(), nullptr, &layers);
     layers.Draw(c);
     c.NoClip();
     c.SetDrawWidth(2);
@@ -479,7 +361,6 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
 
     StoreStationDeflections(m, r);
     if (!(K > 0) || !std::isfinite(K)) return;
-    auto clip = [](double d) { return std::isfinite(d) ? std::clamp(d, -10.0, 10.0) : 0.0; };
     c.SetDrawWidth(2);
     const ClipRect box = DiagramBox(v);
     c.SetClip(box.left, box.top, box.right, box.bottom);
@@ -487,8 +368,10 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt q1{p1.x + f * clip(r.Disp(model::Dof(j1, 1), Lc)) * K, p1.y - f * clip(r.Disp(model::Dof(j1, 2), Lc)) * K};
-        const Pt q2{p2.x + f * clip(r.Disp(model::Dof(j2, 1), Lc)) * K, p2.y - f * clip(r.Disp(model::Dof(j2, 2), Lc)) * K};
+        const Pt q1{p1.x + f * DrawnDisplacement(r.Disp(model::Dof(j1, 1), Lc)) * K,
+                    p1.y - f * DrawnDisplacement(r.Disp(model::Dof(j1, 2), Lc)) * K};
+        const Pt q2{p2.x + f * DrawnDisplacement(r.Disp(model::Dof(j2, 1), Lc)) * K,
+                    p2.y - f * DrawnDisplacement(r.Disp(model::Dof(j2, 2), Lc)) * K};
         Pt previous = q1;
         LineBatch shape;
         for (int k = 1; k <= core::Stations; ++k) {

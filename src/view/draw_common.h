@@ -31,6 +31,11 @@ public:
         c.Lines(std::span<const platform::LineSegment>(lines_.data(), count_), color);
         count_ = 0;
     }
+    // The same lines, each put on the surface with a Line() of its own.
+    void DrawEach(platform::Canvas& c, platform::Color color) {
+        for (std::size_t k = 0; k < count_; ++k) c.Line(lines_[k].x1, lines_[k].y1, lines_[k].x2, lines_[k].y2, color);
+        count_ = 0;
+    }
 
     // Enough for the lines of one member: one for each of its stations.
     static constexpr std::size_t Capacity = 32;

@@ -7,6 +7,7 @@
 #include "core/rounding.h"
 #include "core/textfile.h"
 #include "view/draw_common.h"
+#include "view/figures.h"
 #include "view/symbols.h"
 
 namespace view {
@@ -95,11 +96,7 @@ void DrawMidSpanForces(platform::Canvas& c, const model::FrameModel& m, const Vi
         Pt a, b;
         if (!(std::fabs(P) > 0) || !MemberEnds(m, v, i, a, b)) continue;
         const Pt M{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        const double r = 400 * P / std::fabs(P);
-        const Pt T{M.x, M.y - r};
-        c.Line(M.x, M.y, T.x, T.y, QBColor(1));
-        c.Line(T.x, T.y, T.x + r / 4, T.y + r / 3, QBColor(1));
-        c.Line(T.x, T.y, T.x - r / 4, T.y + r / 3, QBColor(1));
+        const Pt T = *ForceArrow(c, M, 400 * P / std::fabs(P), Along::Y, 4, QBColor(1));
         Label(c, T.x, P > 0 ? T.y - 150 : T.y, std::fabs(P), "t");
     }
 }
@@ -114,16 +111,7 @@ void DrawMemberLoadBlocks(platform::Canvas& c, const model::FrameModel& m, const
             Pt p1, p2;
             if (!(std::fabs(W) > 0) || !(u == 11 || u == 10 || u == 1) || !MemberEnds(m, v, i, p1, p2)) continue;
             const double d = 100 * W / 2;
-            auto shifted = [&](Pt p) { return vertical ? Pt{p.x, p.y + d} : Pt{p.x - d, p.y}; };
-            const Pt A = u == 1 ? p1 : shifted(p1);
-            const Pt B = u == 10 ? p2 : shifted(p2);
-            auto line = [&](Pt a, Pt b) { c.Line(a.x, a.y, b.x, b.y, QBColor(0)); };
-            line(A, B);
-            if (u != 1) line(p1, A);
-            if (u == 1) line(p2, B);
-            for (double f : {1.0 / 6, 1.0 / 3, 2.0 / 3, 5.0 / 6})
-                line({p1.x + f * (p2.x - p1.x), p1.y + f * (p2.y - p1.y)}, {A.x + f * (B.x - A.x), A.y + f * (B.y - A.y)});
-            if (u == 11) line(p2, B);
+            const auto [A, B] = *LoadFigure(c, p1, p2, u, vertical ? Pt{0, d} : Pt{-d, 0}, QBColor(0));
             const double up = vertical ? 200 : 100;
             double lx = (A.x + B.x) / 2;
             if (u == 11) c.SetForeColor(QBColor(1));
@@ -142,27 +130,15 @@ void DrawJointForces(platform::Canvas& c, const model::FrameModel& m, const View
         const Pt J = JointPoint(m, v, j);
         c.SetDrawWidth(2);
         if (std::fabs(Fx) > 0) {
-            const double r = 400 * Fx / std::fabs(Fx);
-            const Pt T{J.x + r, J.y};
-            c.Line(J.x, J.y, T.x, T.y, QBColor(1));
-            c.Line(T.x, T.y, T.x - r / 3, T.y - r / 4, QBColor(1));
-            c.Line(T.x, T.y, T.x - r / 3, T.y + r / 4, QBColor(1));
+            const Pt T = *ForceArrow(c, J, 400 * Fx / std::fabs(Fx), Along::X, 4, QBColor(1));
             Label(c, Fx < 0 ? T.x - 300 : T.x, T.y, std::fabs(Fx), "t");
         }
         if (std::fabs(Fy) > 0) {
-            const double r = 400 * Fy / std::fabs(Fy);
-            const Pt T{J.x, J.y - r};
-            c.Line(J.x, J.y, T.x, T.y, QBColor(1));
-            c.Line(T.x, T.y, T.x + r / 4, T.y + r / 3, QBColor(1));
-            c.Line(T.x, T.y, T.x - r / 4, T.y + r / 3, QBColor(1));
+            const Pt T = *ForceArrow(c, J, 400 * Fy / std::fabs(Fy), Along::Y, 4, QBColor(1));
             Label(c, T.x + 50, Fy > 0 ? T.y - 100 : T.y - 50, std::fabs(Fy), "t");
         }
         if (std::fabs(Mj) > 0) {
-            const double s = Mj / std::fabs(Mj);
-            c.Arc(J.x, J.y, 250, 0, 3.14, QBColor(1));
-            const Pt P{J.x - 250 * s, J.y};
-            c.Line(P.x, P.y, P.x - 40 + 30 * s, J.y - 100, QBColor(1));
-            c.Line(P.x, P.y, P.x + 40 + 30 * s, J.y - 100, QBColor(1));
+            MomentArc(c, J, Mj / std::fabs(Mj), ScreenJointArc, QBColor(1), QBColor(1));
             Label(c, J.x + 200, J.y - 250, std::fabs(Mj), "m.t");
         }
     }
@@ -182,27 +158,15 @@ void DrawReactions(platform::Canvas& c, const model::FrameModel& m, const analys
         if (HasScale(v)) {
             const Pt S = JointPoint(m, v, j);
             if (std::fabs(Rx) > 0.001) {
-                const double d = 500 * Rx / std::fabs(Rx);
-                const Pt T{S.x + d, S.y};
-                c.Line(S.x, S.y, T.x, T.y, QBColor(9));
-                c.Line(T.x, T.y, T.x - d / 3, T.y - d / 10, QBColor(9));
-                c.Line(T.x, T.y, T.x - d / 3, T.y + d / 10, QBColor(9));
+                const Pt T = *ForceArrow(c, S, 500 * Rx / std::fabs(Rx), Along::X, 10, QBColor(9));
                 Label(c, Rx < 0 ? T.x - 300 : T.x, T.y + 50, ReactionLabelValue(Rx), "t");
             }
             if (std::fabs(Ry) > 0.001) {
-                const double d = 500 * Ry / std::fabs(Ry);
-                const Pt T{S.x, S.y - d};
-                c.Line(S.x, S.y, T.x, T.y, QBColor(9));
-                c.Line(T.x, T.y, T.x + d / 10, T.y + d / 3, QBColor(9));
-                c.Line(T.x, T.y, T.x - d / 10, T.y + d / 3, QBColor(9));
+                const Pt T = *ForceArrow(c, S, 500 * Ry / std::fabs(Ry), Along::Y, 10, QBColor(9));
                 Label(c, T.x, T.y, ReactionLabelValue(Ry), "t");
             }
             if (std::fabs(M) > 0.001) {
-                const double s = M / std::fabs(M);
-                c.Arc(S.x, S.y, 300, 0, 3.14, QBColor(9));
-                const Pt P{S.x - 300 * s, S.y};
-                c.Line(P.x, P.y, P.x - 40 + 30 * s, S.y - 90, QBColor(9));
-                c.Line(P.x, P.y, P.x + 40 + 30 * s, S.y - 90, QBColor(9));
+                MomentArc(c, S, M / std::fabs(M), ReactionArc, QBColor(9), QBColor(9));
                 Label(c, S.x + 300, S.y - 190, ReactionLabelValue(M), "m.t");
             }
         }

@@ -45,6 +45,23 @@ bool ZoomOntoMember(const model::FrameModel& m, ViewState& v, int i) {
     return true;
 }
 
+void GoToMemberZoom(const model::FrameModel& m, ViewState& v, int i) {
+    if (i < 1 || i > core::MaxMembers) return;
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    if (j1 < 1 || j1 > core::MaxJoints || j2 < 1 || j2 > core::MaxJoints) return;
+    const double x1 = m.EdJointX[j1], y1 = m.EdJointY[j1];
+    double d = std::fabs(m.EdJointX[j2] - x1);
+    if (std::fabs(m.EdJointY[j2] - y1) > d) d = std::fabs(m.EdJointY[j2] - y1);
+    // A member whose ends coincide gives no extent: the whole frame's scale stands instead.
+    if (d > 0) {
+        v.ViewScale = d / 3000;
+    } else {
+        v.ViewScale = FrameScale(m.EdJointX, m.EdJointY, m.NJoints);
+    }
+    v.ViewOriginX = 1000 - x1 / v.ViewScale;
+    v.ViewOriginY = 4200 + y1 / v.ViewScale;
+}
+
 int MemberOfZoomValue(double value, int nMembers) {
     if (value < 1) value = 1;
     if (value > nMembers) value = nMembers;

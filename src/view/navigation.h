@@ -25,6 +25,11 @@ void DragOver(ViewState& v, double x, double y);
 // coordinates x its length / 8000, its start joint at (1500, 4000). False, and nothing
 // changed, when the member names no joints or the scale would be 0.
 bool ZoomOntoMember(const model::FrameModel& m, ViewState& v, int member);
+// The go-to boxes' zoom onto member `member` (1..NMembers): ViewScale = the larger extent of its
+// drawing coordinates / 3000, its start joint at (1000, 4200), so that the extent is drawn 3000
+// twips long. A member whose ends coincide takes the whole frame's FrameScale of the drawing
+// coordinates instead. Nothing changes when the member names no joints.
+void GoToMemberZoom(const model::FrameModel& m, ViewState& v, int member);
 // The member number that a member zoom text `value` means: below 1 gives 1, above NMembers
 // gives NMembers, else the value rounded (ties to even).
 int MemberOfZoomValue(double value, int nMembers);

@@ -1,5 +1,4 @@
-// The drawing window's picture of a drawing, on the recording canvas: layer colours, filled
-// solids, texts at their height, dimensions with their measured text; and the window's zoom.
+// The drawing window's zoom: to the whole drawing and to what a command has just drawn.
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -8,73 +7,6 @@
 
 #include "app/cad_window.h"
 #include "cad/cad_session.h"
-#include "cad/dxf_file.h"
-#include "platform/recording_canvas.h"
-
-namespace {
-
-// A canvas of 800 x 600 pixels showing x 0..8 and y 0..6: 100 pixels a unit.
-std::unique_ptr<platform::RecordingCanvas> Canvas() {
-    auto c = std::make_unique<platform::RecordingCanvas>(800, 600);
-    c->SetScale(0, 6, 8, 0);
-    return c;
-}
-
-}  // namespace
-
-TEST(CadWindow, DrawsEntitiesInTheirLayersColours) {
-    cad::CadDrawing d("x.dxf");
-    std::string layer;
-    cad::LayerStep(d, layer, "Moment");  // red
-    d.AddLine({1, 1, 0}, {3, 1, 0});
-    cad::LayerStep(d, layer, "Columns");  // magenta
-    d.AddSolid({4, 4, 0}, {5, 4, 0}, {4, 5, 0}, {5, 5, 0});
-    cad::LayerStep(d, layer, "FoundationT");  // green
-    d.AddText("Foundations Table", {1, 3, 0}, 0.2);
-    d.AddAlignedDimension({1, 5, 0}, {2.2, 5, 0}, {1.6, 5.4, 0}, 0.1, 0.25);
-    auto c = Canvas();
-    app::DrawCadDrawing(*c, d);
-    const auto lines = c->OfKind(platform::Primitive::Kind::Line);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0].color, platform::Rgb(255, 0, 0));
-    EXPECT_DOUBLE_EQ(lines[0].x1, 1);
-    EXPECT_DOUBLE_EQ(lines[0].x2, 3);
-    // The solid is filled: many magenta lines across it.
-    int magenta = 0;
-    for (const auto& l : lines) magenta += l.color == platform::Rgb(255, 0, 255);
-    EXPECT_GE(magenta, 100);
-    const auto texts = c->Texts();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "Foundations Table");
-    // The dimension shows its measurement times its scale factor.
-    EXPECT_EQ(texts[1], "0.3");
-    for (const auto& t : c->OfKind(platform::Primitive::Kind::Text)) EXPECT_EQ(t.color, platform::Rgb(0, 255, 0));
-}
-
-// An entity read with a colour of its own is drawn in it, one "by layer" in its layer's (a
-// user's green circle on a red layer once showed red).
-TEST(CadWindow, EntityColourOverridesItsLayer) {
-    cad::CadDrawing d;
-    ASSERT_EQ(cad::ParseDxf("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nWalls\n62\n3\n10\n0\n20\n0\n11\n2\n21\n0\n"
-                            "0\nLINE\n8\nWalls\n10\n0\n20\n1\n11\n2\n21\n1\n0\nENDSEC\n0\nEOF\n",
-                            "w.dxf", d),
-              "");
-    auto c = Canvas();
-    app::DrawCadDrawing(*c, d);
-    const auto lines = c->OfKind(platform::Primitive::Kind::Line);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].color, platform::Rgb(0, 255, 0));
-    EXPECT_EQ(lines[1].color, platform::Rgb(255, 255, 255));
-}
-
-// A text too small to read at the zoom is left out, as CAD programs do.
-TEST(CadWindow, TinyTextLeftOut) {
-    cad::CadDrawing d;
-    d.AddText("tiny", {1, 1, 0}, 0.001);
-    auto c = Canvas();
-    app::DrawCadDrawing(*c, d);
-    EXPECT_TRUE(c->Texts().empty());
-}
 
 // Zoom to the whole drawing shows every entity; without entities the limits.
 TEST(CadWindow, ZoomAllShowsTheWholeDrawing) {

@@ -336,6 +336,42 @@ TEST(PainterCanvasTest, LeavesABorrowedPainterAsItWas) {
     EXPECT_EQ(image.pixel(10, 10), Red);
 }
 
+// Lines and circles are drawn with hard edges, in the colour alone; after SetSmoothLines they
+// are antialiased, with the pixels of a painter that draws them so with a pen of the same
+// width.
+TEST(PainterCanvasTest, SmoothLinesAreAntialiasedLikeThePainters) {
+    auto draw = [](QImage& image, bool smooth) {
+        PainterCanvas c(image);
+        if (smooth) c.SetSmoothLines();
+        c.SetScale(0, 0, 40, 40);
+        c.SetDrawWidth(2);
+        c.Line(2, 3, 37, 30, QBColor(12));
+        c.SetDrawWidth(1);
+        c.Line(3, 36, 36, 20, QBColor(12));
+        c.SetDrawWidth(2);
+        c.Circle(20.5, 12.25, 6, QBColor(12));
+    };
+    QImage hard = Image(40, 40), smooth = Image(40, 40), painted = Image(40, 40);
+    draw(hard, false);
+    draw(smooth, true);
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(Red), 2));
+        p.drawLine(QPointF(2, 3), QPointF(37, 30));
+        p.setPen(QPen(QColor(Red), 1));
+        p.drawLine(QPointF(3, 36), QPointF(36, 20));
+        p.setPen(QPen(QColor(Red), 2));
+        p.drawEllipse(QPointF(20.5, 12.25), 6, 6);
+    }
+    // Pixels neither white nor red: the blends at the edges.
+    auto blends = [](const QImage& image) { return CountNot(image, White) - (40 * 40 - CountNot(image, Red)); };
+    EXPECT_GT(40 * 40 - CountNot(hard, Red), 60);
+    EXPECT_EQ(blends(hard), 0);
+    EXPECT_GT(blends(smooth), 20);
+    EXPECT_TRUE(smooth == painted);
+}
+
 namespace {
 
 // The pixels of `image` that are not white lie inside the rectangle [l, r) x [t, b).

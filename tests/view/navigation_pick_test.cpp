@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "view/diagrams.h"
+#include "view/frame_view.h"
 #include "view/navigation.h"
 #include "view/pick.h"
 #include "view_fixtures.h"
@@ -70,6 +72,50 @@ TEST(Navigation, MemberZoomAndWholeFrame) {
     EXPECT_DOUBLE_EQ(v.ViewScale, 6.0 / (view::FitRight - view::FitLeft));
     EXPECT_DOUBLE_EQ(v.ViewOriginX, view::FitLeft);
     EXPECT_DOUBLE_EQ(m.JointX[3], m.EdJointX[2]);
+}
+
+// The go-to boxes' zoom draws the larger extent of a member 3000 twips long from its start
+// joint at (1000, 4200): a 6 m beam from (4, 3) at 0.002 m a twip, a 4 m column from (0, 0) at
+// 4 / 3000. A member whose ends coincide takes the whole frame's scale, its largest
+// coordinate 10 m over 4000 twips.
+TEST(Navigation, GoToMemberZoomDrawsTheMemberFromItsStartJoint) {
+    model::FrameModel m;
+    model::ResetModel(m);
+    const double xy[][2] = {{0, 0}, {4, 3}, {10, 3}, {0, 0}, {0, 4}, {4, 3}};
+    m.NJoints = 5;
+    for (int j = 1; j <= 5; ++j) m.JointX[j] = m.EdJointX[j] = xy[j][0], m.JointY[j] = m.EdJointY[j] = xy[j][1];
+    const int ends[][2] = {{1, 2}, {3, 4}, {1, 5}};
+    for (const auto& e : ends) {
+        const int i = ++m.NMembers;
+        m.MemberJ1[i] = e[0], m.MemberJ2[i] = e[1];
+    }
+    const struct {
+        int member;
+        double scale, x2, y2;
+    } cases[] = {{1, 0.002, 4000, 4200}, {2, 4.0 / 3000, 1000, 1200}, {3, 10.0 / 4000, 1000, 4200}};
+    for (const auto& k : cases) {
+        view::ViewState v;
+        view::GoToMemberZoom(m, v, k.member);
+        EXPECT_DOUBLE_EQ(v.ViewScale, k.scale) << k.member;
+        platform::RecordingCanvas c(1000, 1000);
+        view::DrawFrameMembers(c, m, v, model::EditorGrid{}, 12000, 8000);
+        // The members in light red 2 wide, in their order.
+        std::vector<platform::Primitive> members;
+        for (const auto& p : viewtest::LinesOf(c, 12))
+            if (p.drawWidth == 2) members.push_back(p);
+        ASSERT_EQ(members.size(), 3u);
+        const platform::Primitive* drawn = &members[k.member - 1];
+        EXPECT_NEAR(drawn->x1, 1000, 1e-9) << k.member;
+        EXPECT_NEAR(drawn->y1, 4200, 1e-9) << k.member;
+        EXPECT_NEAR(drawn->x2, k.x2, 1e-9) << k.member;
+        EXPECT_NEAR(drawn->y2, k.y2, 1e-9) << k.member;
+    }
+    // A member that names no joint leaves the view as it was.
+    m.MemberJ2[1] = 0;
+    view::ViewState v;
+    view::GoToMemberZoom(m, v, 1);
+    EXPECT_EQ(v.ViewScale, 0);
+    EXPECT_EQ(v.ViewOriginX, 1000);
 }
 
 // The whole frame fits inside the frame view's scroll bars with a margin, in both
