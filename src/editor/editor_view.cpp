@@ -17,11 +17,6 @@ using platform::QBColor;
 
 bool ValidJoint(double j) { return j >= 1 && j <= core::MaxJoints; }
 
-void PrintAt(platform::Canvas& c, double x, double y, const std::string& text) {
-    c.SetCurrentPosition(x, y);
-    c.Print(text);
-}
-
 // A load's value, moved off the texts written before it.
 void LoadLabel(platform::Canvas& c, double x, double y, const std::string& text) { c.PlaceLabel(x, y, text); }
 

@@ -72,7 +72,7 @@ TEST(CadWindow, ZoomToEntitiesShowsTheAdditionsWithTheFrame) {
         EXPECT_LE(w.ViewBottom(), row.y1);
         EXPECT_GE(w.ViewRight(), row.x2);
         EXPECT_GE(w.ViewTop(), row.y2);
-        if (!std::isnan(row.outside)) EXPECT_LT(w.ViewRight(), row.outside);
+        if (!std::isnan(row.outside)) { EXPECT_LT(w.ViewRight(), row.outside); }
         // Not zoomed out beyond a margin: the rectangle fills most of the width or the height.
         const double fill = std::max((row.x2 - row.x1) / (w.ViewRight() - w.ViewLeft()),
                                      (row.y2 - row.y1) / (w.ViewTop() - w.ViewBottom()));

@@ -715,7 +715,7 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
                 ASSERT_FALSE(f.Text13[0]->isHidden());
                 ASSERT_FALSE(f.Command6->isHidden());
             }
-            if (r.write) ASSERT_NO_FATAL_FAILURE(r.write());
+            if (r.write) { ASSERT_NO_FATAL_FAILURE(r.write()); }
             const std::string bytes = r.write ? Bytes("refused.dxf") : "";
             const State before = state();
             platform_.dialogAnswers.push_back(r.write ? "refused.dxf" : "");
@@ -725,13 +725,14 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
                 Press(f.Command5);
             const auto& shown = platform_.messages;
             EXPECT_EQ(shown.size(), r.reason ? 2u : 1u);
-            if (!shown.empty()) EXPECT_EQ(shown[0].text.rfind("AutoCad 2000 or 2002 File is not ready.\r", 0), 0u);
-            if (r.reason && shown.size() > 1)
+            if (!shown.empty()) { EXPECT_EQ(shown[0].text.rfind("AutoCad 2000 or 2002 File is not ready.\r", 0), 0u); }
+            if (r.reason && shown.size() > 1) {
                 EXPECT_NE(shown[1].text.find(r.reason), std::string::npos) << shown[1].text;
+            }
             EXPECT_TRUE(state() == before);
             // On the result screen (Command1 shown) the results were there to keep.
-            if (before.shown[0].first) EXPECT_GT(before.results, 0);
-            if (r.write) EXPECT_EQ(Bytes("refused.dxf"), bytes);
+            if (before.shown[0].first) { EXPECT_GT(before.results, 0); }
+            if (r.write) { EXPECT_EQ(Bytes("refused.dxf"), bytes); }
         }
     }
 }
@@ -792,7 +793,7 @@ TEST_F(Form1CadTest, MomentDiagramIntoAGoneOrDamagedFileRefused) {
         ASSERT_EQ(platform_.messages.size(), 1u);
         EXPECT_NE(platform_.messages[0].text.find("portal.dxf"), std::string::npos) << platform_.messages[0].text;
         EXPECT_EQ(fs::exists("portal.dxf"), !row.gone);
-        if (!row.gone) EXPECT_EQ(Bytes("portal.dxf"), bytes);
+        if (!row.gone) { EXPECT_EQ(Bytes("portal.dxf"), bytes); }
         EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
         EXPECT_FALSE(f.Command6->isHidden());
 
@@ -897,7 +898,7 @@ TEST_F(Form1CadTest, DrawingWindowShowsWhatWasDrawn) {
         }
         EXPECT_EQ(frame, 10u);
         EXPECT_GT(drawn, 20u);
-        if (step.kind == cad::FoundationsOutput) EXPECT_LE(left, -30);
+        if (step.kind == cad::FoundationsOutput) { EXPECT_LE(left, -30); }
     }
 }
 
@@ -998,8 +999,9 @@ TEST_F(Form1CadCursorTest, BusyCursorWhileDrawingOnly) {
         Press(f.Command58);
         TakeOverhangWarnings(cursor_.messages);
         ASSERT_EQ(cursor_.messages.size(), step.message ? 1u : 0u);
-        if (step.message)
+        if (step.message) {
             EXPECT_NE(cursor_.messages[0].text.find(step.message), std::string::npos) << cursor_.messages[0].text;
+        }
         EXPECT_FALSE(BusyCursorShown());
     }
     EXPECT_TRUE(cursor_.busyAt.empty()) << cursor_.busyAt.front();

@@ -526,16 +526,16 @@ TEST_F(Form1EditorTest, MemberDrawnAfterUndoStartsWithoutLoads) {
         const char* shape;
         const char* py;
     } cases[] = {
-        {"Redo", [this](Form1& f) { Click("Redo"); }, "-3", "10", "-5"},
+        {"Redo", [this](Form1&) { Click("Redo"); }, "-3", "10", "-5"},
         {"drawn anew where the undone one was",
-         [this](Form1& f) {
+         [this](Form1&) {
              Click("DrawMember");
              CanvasClick(0, 4);
              CanvasClick(6, 4);
          },
          "0", "11", "0"},
         {"drawn anew elsewhere",
-         [this](Form1& f) {
+         [this](Form1&) {
              Click("DrawMember");
              CanvasClick(0, 4);
              CanvasClick(3, 8);

@@ -291,7 +291,7 @@ TEST(DxfWrite, UserFileKeptByteForByteWithAdditionsInTheirPlaces) {
 TEST(DxfWrite, DrawingAgainReplacesTheProgramsOwnOutputOnly) {
     for (const bool started : {true, false}) {
         CadDrawing d("x.dxf");
-        if (!started) ASSERT_EQ(cad::ParseDxf(R12WithTables(), "x.dxf", d), "");
+        if (!started) { ASSERT_EQ(cad::ParseDxf(R12WithTables(), "x.dxf", d), ""); }
         const std::size_t user = d.EntityCount();
         ASSERT_NO_FATAL_FAILURE(DrawSome(d, cad::MomentOutput));
         ASSERT_NO_FATAL_FAILURE(DrawSome(d, cad::FoundationsOutput, "FoundationT"));
@@ -343,7 +343,7 @@ print("extents %s %.3f %.3f %.3f %.3f" % (inside, lo[0], lo[1], hi[0], hi[1]), b
 )PY";
     for (const bool started : {true, false}) {
         CadDrawing d("x.dxf");
-        if (!started) ASSERT_EQ(cad::ParseDxf(R12WithTables(), "x.dxf", d), "");
+        if (!started) { ASSERT_EQ(cad::ParseDxf(R12WithTables(), "x.dxf", d), ""); }
         std::string layer;
         d.BeginOutput(cad::DetailsOutput);
         ASSERT_TRUE(cad::LayerStep(d, layer, "ConcreteP"));

@@ -377,7 +377,7 @@ TEST(PrintedPages, CombinedPanelsKeepTheirCopiesWhateverThePan) {
         const auto lines = printtest::Lines(c);
         const double column = 4 / a.v.ViewScale;  // column 1, (0, 0) to (0, 4)
         for (double y : {9200.0, 14200.0}) EXPECT_TRUE(HasLine(lines, 1000, y, 1000, y - column)) << y;
-        if (pan < 7000) EXPECT_TRUE(HasLine(lines, 1000, pan, 1000, pan - column));
+        if (pan < 7000) { EXPECT_TRUE(HasLine(lines, 1000, pan, 1000, pan - column)); }
         // The top panel's member lines (light red, width 3, longer than a support's bar) inside
         // the top panel.
         int members = 0;

@@ -148,7 +148,7 @@ TEST_F(PrintWindowTest, FileThatCannotBeWrittenIsNamedAndKeepsItsBytes) {
     std::ofstream(readOnly, std::ios::binary) << "%PDF-1.4 an earlier print";
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
-    for (const std::string file : {std::string("/dev/full"), readOnly.string()}) {
+    for (const std::string& file : {std::string("/dev/full"), readOnly.string()}) {
         for (QPushButton* b : PrintButtons()) {
             SCOPED_TRACE(file + " " + b->text().toStdString());
             platform_.messages.clear();

@@ -89,7 +89,7 @@ TEST(DiagramBox, EveryDiagramStaysInsideItsBox) {
                 SCOPED_TRACE(std::string(k.name) + " member " + std::to_string(shown) + " slider " +
                              std::to_string(slider));
                 view::ViewState v = Transform();
-                if (shown) ASSERT_TRUE(view::ZoomOntoMember(*a.m, v, shown));
+                if (shown) { ASSERT_TRUE(view::ZoomOntoMember(*a.m, v, shown)); }
                 platform::RecordingCanvas c(1600, 1000);
                 k.draw(c, a, v, slider);
                 const ClipRect box{100, 100, 6000, 5000};
@@ -125,7 +125,7 @@ TEST(DiagramBox, CombinedDiagramStaysInsideItsBox) {
         for (int slider : Positions) {
             SCOPED_TRACE("member " + std::to_string(shown) + " slider " + std::to_string(slider));
             view::ViewState v = Transform();
-            if (shown) ASSERT_TRUE(view::ZoomOntoMember(*a.m, v, shown));
+            if (shown) { ASSERT_TRUE(view::ZoomOntoMember(*a.m, v, shown)); }
             platform::RecordingCanvas c(1600, 1000);
             view::DiagramScales k;
             view::DrawCombinedDiagram(c, *a.m, *a.r, v, slider, slider, slider, k);

@@ -296,7 +296,7 @@ TEST(CombinedDiagram, OutlinesDrawnOverAllHatchLines) {
         ASSERT_FALSE(outline.empty());
         // The portal's shears and normal forces are constant or linear along each member:
         // two end lines and one straight outline a member.
-        if (band > 0) EXPECT_EQ(outline.size(), 9u);
+        if (band > 0) { EXPECT_EQ(outline.size(), 9u); }
         EXPECT_LT(hatch.back(), outline.front());
         for (std::size_t k : hatch) EXPECT_EQ(c.primitives[k].drawWidth, 1);
     }
