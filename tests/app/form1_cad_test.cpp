@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -156,10 +155,6 @@ protected:
         Press(f.Command15);
         ASSERT_FALSE(f.Command6->isHidden());
         platform_.messages.clear();
-    }
-    static std::string Bytes(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // What ezdxf prints for `script` on the file; the test skips without ezdxf.
     std::string Ezdxf(const char* script, const std::string& file) {
@@ -597,7 +592,7 @@ TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
         WriteFrameLines("bays.dxf", {{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}, {6, 4, 12, 4}, {12, 0, 12, 4}});
         ASSERT_NO_FATAL_FAILURE(row.reach());
         ASSERT_FALSE(f.Command1->isHidden());
-        const std::string heldBytes = Bytes(row.held);
+        const std::string heldBytes = scratch_.Read(row.held);
         const std::size_t asked = platform_.dialogs.size();
         platform_.dialogAnswers.push_back("bays.dxf");
         ChooseMenu("Input File", "Start From AutoCad 2000 File");
@@ -616,7 +611,7 @@ TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
         EXPECT_TRUE(f.Command1->isHidden());
         EXPECT_TRUE(f.Command6->isHidden());
         EXPECT_TRUE(f.Picture2->isVisible());
-        EXPECT_EQ(Bytes(row.held), heldBytes);
+        EXPECT_EQ(scratch_.Read(row.held), heldBytes);
     }
 }
 
@@ -716,7 +711,7 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
                 ASSERT_FALSE(f.Command6->isHidden());
             }
             if (r.write) { ASSERT_NO_FATAL_FAILURE(r.write()); }
-            const std::string bytes = r.write ? Bytes("refused.dxf") : "";
+            const std::string bytes = r.write ? scratch_.Read("refused.dxf") : "";
             const State before = state();
             platform_.dialogAnswers.push_back(r.write ? "refused.dxf" : "");
             if (results)
@@ -732,7 +727,7 @@ TEST_F(Form1CadTest, RefusedDrawingChangesNothing) {
             EXPECT_TRUE(state() == before);
             // On the result screen (Command1 shown) the results were there to keep.
             if (before.shown[0].first) { EXPECT_GT(before.results, 0); }
-            if (r.write) { EXPECT_EQ(Bytes("refused.dxf"), bytes); }
+            if (r.write) { EXPECT_EQ(scratch_.Read("refused.dxf"), bytes); }
         }
     }
 }
@@ -788,12 +783,12 @@ TEST_F(Form1CadTest, MomentDiagramIntoAGoneOrDamagedFileRefused) {
         ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("portal.dxf", 7));
         const std::size_t before = f.Cad().drawing->EntityCount();
         row.spoil();
-        const std::string bytes = row.gone ? "" : Bytes("portal.dxf");
+        const std::string bytes = row.gone ? "" : scratch_.Read("portal.dxf");
         Press(f.Command6);
         ASSERT_EQ(platform_.messages.size(), 1u);
         EXPECT_NE(platform_.messages[0].text.find("portal.dxf"), std::string::npos) << platform_.messages[0].text;
         EXPECT_EQ(fs::exists("portal.dxf"), !row.gone);
-        if (!row.gone) { EXPECT_EQ(Bytes("portal.dxf"), bytes); }
+        if (!row.gone) { EXPECT_EQ(scratch_.Read("portal.dxf"), bytes); }
         EXPECT_EQ(f.Cad().drawing->EntityCount(), before);
         EXPECT_FALSE(f.Command6->isHidden());
 
@@ -813,13 +808,13 @@ TEST_F(Form1CadTest, FailedSaveKeepsTheFile) {
     Form1& f = *form_;
     WritePortal("portal.dxf");
     ASSERT_NO_FATAL_FAILURE(RunFrameOfDrawing("portal.dxf", 7));
-    const std::string bytes = Bytes("portal.dxf");
+    const std::string bytes = scratch_.Read("portal.dxf");
     fs::permissions("portal.dxf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     Press(f.Command6);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find("portal.dxf"), std::string::npos) << platform_.messages[0].text;
     EXPECT_NE(platform_.messages[0].text.find("read-only"), std::string::npos) << platform_.messages[0].text;
-    EXPECT_EQ(Bytes("portal.dxf"), bytes);
+    EXPECT_EQ(scratch_.Read("portal.dxf"), bytes);
 
     fs::permissions("portal.dxf", fs::perms::owner_write, fs::perm_options::add);
     ASSERT_NO_FATAL_FAILURE(RunAgain());
