@@ -89,14 +89,19 @@ protected:
         for (int k = 1; k <= spans + 1; ++k) m->SupportJoint[k] = k, m->SupportRestraint[k] = k == 1 ? 111 : others;
         ASSERT_EQ(model::WriteProjectFile(name, *m, {}, {}), "");
     }
+    // The project file `name` opened through the editor, run and designed: the design frame
+    // shown.
+    void OpenRunAndDesign(const std::string& name) {
+        OpenThroughEditor(name);
+        Press(form_->Command15);
+        Press(form_->Command9);
+    }
     // A fixed-ended beam of 5 m under 2 t/m read from a project file, run, designed, and its
     // detail sheet drawn: the design frame stays open with "Draw Foundations".
     void DrawSheetOfBeam() {
         Form1& f = *form_;
         ASSERT_NO_FATAL_FAILURE(WriteBeam("beam.Vor", 1, 111));
-        OpenThroughEditor("beam.Vor");
-        Press(f.Command15);
-        Press(f.Command9);
+        OpenRunAndDesign("beam.Vor");
         Press(f.Command23);
     }
     void Shot(QWidget* w, const char* file) {
@@ -398,9 +403,7 @@ TEST_F(Form1CadTest, TwoBayPortalDetailSheetAndFootings) {
 TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
     Form1& f = *form_;
     ASSERT_NO_FATAL_FAILURE(WriteBeam("frame.Vor", 2, 110));
-    OpenThroughEditor("frame.Vor");
-    Press(f.Command15);
-    Press(f.Command9);
+    OpenRunAndDesign("frame.Vor");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     ASSERT_FALSE(f.Command23->isHidden());
     std::ofstream("Drawing1.dxf") << "a drawing of the user\n";
@@ -446,9 +449,7 @@ TEST_F(Form1CadTest, ProjectFileFrameStartsNewDrawingAndDesignsFootings) {
 TEST_F(Form1CadTest, MemberNotDesignedIsLeftOutAndTheRestIsDrawn) {
     Form1& f = *form_;
     ASSERT_NO_FATAL_FAILURE(WriteBeam("heavy.Vor", 3, 111, 2));
-    OpenThroughEditor("heavy.Vor");
-    Press(f.Command15);
-    Press(f.Command9);
+    OpenRunAndDesign("heavy.Vor");
     ASSERT_EQ(f.DesignArrays().NotDesigned[2], 1);
     ASSERT_EQ(f.DesignArrays().NotDesigned[1] + f.DesignArrays().NotDesigned[3], 0);
     platform_.messages.clear();
@@ -574,9 +575,7 @@ TEST_F(Form1CadTest, StartFromAutoCadAsksEveryTimeAndTakesTheNewFile) {
         {"a detail sheet of a project file's frame",
          [&] {
              WriteBeam("frame.Vor", 2, 110);
-             OpenThroughEditor("frame.Vor");
-             Press(form_->Command15);
-             Press(form_->Command9);
+             OpenRunAndDesign("frame.Vor");
              // The dialog of the drawing is cancelled: a new drawing.
              Press(form_->Command23);
              ASSERT_TRUE(fs::exists("Drawing1.dxf"));
@@ -831,9 +830,7 @@ TEST_F(Form1CadTest, FailedSaveKeepsTheFile) {
 TEST_F(Form1CadTest, UnsavedNewDrawingDrawnIntoAsItIs) {
     Form1& f = *form_;
     ASSERT_NO_FATAL_FAILURE(WriteBeam("beam.Vor", 1, 111));
-    OpenThroughEditor("beam.Vor");
-    Press(f.Command15);
-    Press(f.Command9);
+    OpenRunAndDesign("beam.Vor");
     ASSERT_TRUE(platform_.messages.empty()) << platform_.messages.front().text;
     // A folder where the new file's temporary copy would go: the save fails.
     fs::create_directory("Drawing1.dxf.tmp~");
@@ -1066,9 +1063,7 @@ namespace {
 TEST_F(Form1CadTest, PortalColumnOverhangingItsFootingIsWarnedAndMarked) {
     Form1& f = *form_;
     fs::copy_file(fs::path(OSTRAVELIN_FIXTURES) / "editor_portal.Vor", dir_ / "portal.Vor");
-    OpenThroughEditor("portal.Vor");
-    Press(f.Command15);
-    Press(f.Command9);
+    OpenRunAndDesign("portal.Vor");
     Press(f.Command23);
     ASSERT_TRUE(fs::exists("Drawing1.dxf"));
     const struct Case {
