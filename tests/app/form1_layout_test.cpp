@@ -237,10 +237,7 @@ TEST_F(Form1LayoutTest, ReportThatExistsIsNotCalledMissing) {
 TEST_F(Form1LayoutTest, InputTableHidesThePictureBehindIt) {
     Form1& f = *form_;
     f.show();
-    Click("Start from Velmisket");
-    platform_.dialogAnswers.push_back(WriteBigFrame());
-    ChooseMenu("Input File", "Open");
-    Click(f.Picture2, "OK");
+    OpenThroughEditor(WriteBigFrame());
     Click("Run");
     ASSERT_TRUE(platform_.messages.empty());
     {
