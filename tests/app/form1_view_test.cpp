@@ -26,6 +26,8 @@ class Form1ViewTest : public WindowTest {
 protected:
 
     void OpenAndRun() { OpenAndRunTwoBays(40, 60); }
+    // A click at a point of `w`, given as fractions of its width and height.
+    static void ClickAt(QWidget* w, double x, double y) { UserClick(w, QPoint(int(w->width() * x), int(w->height() * y))); }
 
     bool SurfaceHasText(const std::string& text) const {
         for (const auto& p : form_->Surface->Drawn())
@@ -154,8 +156,6 @@ TEST_F(Form1ViewTest, DiagramCommandDuringAnimationIsNotDropped) {
 // commands that were thrown away while the animation played.
 TEST_F(Form1ViewTest, ClickDuringAnimationActsAtOnceOrRunsWhenItEnds) {
     enum class When { AtOnce, AtTheEnd };
-    // A click at a point of `w`, given as fractions of its width and height.
-    auto clickAt = [](QWidget* w, double x, double y) { UserClick(w, QPoint(int(w->width() * x), int(w->height() * y))); };
     const auto viewMode = Changes([this] { return form_->View().ViewMode; });
     const auto printed = Changes([this] { return platform_.printRequests.size(); });
     struct Case {
@@ -172,11 +172,11 @@ TEST_F(Form1ViewTest, ClickDuringAnimationActsAtOnceOrRunsWhenItEnds) {
          Changes([this] { return form_->Command20->text(); })},
         {"Close", When::AtOnce, [this] { UserClick(form_->Command34); },
          Changes([this] { return form_->Picture1->isHidden(); })},
-        {"horizontal scroll bar", When::AtOnce, [&] { clickAt(form_->HScroll2, 0.9, 0.5); },
+        {"horizontal scroll bar", When::AtOnce, [&] { ClickAt(form_->HScroll2, 0.9, 0.5); },
          Changes([this] { return form_->View().ViewOriginX; })},
-        {"vertical scroll bar", When::AtOnce, [&] { clickAt(form_->VScroll1, 0.5, 0.1); },
+        {"vertical scroll bar", When::AtOnce, [&] { ClickAt(form_->VScroll1, 0.5, 0.1); },
          Changes([this] { return form_->View().ViewOriginY; })},
-        {"slider", When::AtOnce, [&] { clickAt(form_->HScroll1[3], 0.9, 0.5); },
+        {"slider", When::AtOnce, [&] { ClickAt(form_->HScroll1[3], 0.9, 0.5); },
          Changes([this] { return form_->Scales().DeformScale; })},
         {"Shear", When::AtTheEnd, [this] { UserClick(form_->Command2); }, viewMode},
         {"Normal", When::AtTheEnd, [this] { UserClick(form_->Command3); }, viewMode},
@@ -290,8 +290,8 @@ TEST_F(Form1ViewTest, ViewCommandShowsFinishedDeformedShapeAtOnce) {
     } steps[] = {
         {"Zoom In", [&] { Click("Zoom In"); }},
         {"Zoom Out", [&] { Click("Zoom Out"); }},
-        {"pan", [&] { f.HScroll2->setValue(f.HScroll2->value() + 500); }},
-        {"slider", [&] { f.HScroll1[3]->setValue(300); }},
+        {"pan", [&] { ClickAt(f.HScroll2, 0.9, 0.5); }},
+        {"slider", [&] { ClickAt(f.HScroll1[3], 0.9, 0.5); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
