@@ -94,17 +94,18 @@ protected:
                       std::source_location at = std::source_location::current()) {
         ClickCaptioned(frame, caption, Qt::FindDirectChildrenOnly, at);
     }
+    // A caption as the user reads it: without its mnemonic marks, a run of blanks as one.
+    static QString Plain(QString caption) { return caption.remove('&').simplified(); }
     static void ClickCaptioned(QWidget* within, const std::string& caption, Qt::FindChildOptions depth,
                                std::source_location at) {
         WindowOf(within);  // the window on the screen, so that isVisible tells what the user sees
-        const auto plain = [](QString text) { return text.remove('&').simplified(); };
-        const QString wanted = plain(QString::fromStdString(caption));
+        const QString wanted = Plain(QString::fromStdString(caption));
         std::vector<QPushButton*> found;
         std::string shown;
         for (QPushButton* b : within->findChildren<QPushButton*>(QString(), depth)) {
             if (!b->isVisible()) continue;
             shown += " \"" + b->text().toStdString() + "\"";
-            if (plain(b->text()) == wanted) found.push_back(b);
+            if (Plain(b->text()) == wanted) found.push_back(b);
         }
         if (found.size() == 1) return UserClick(found.front());
         std::string names;
@@ -126,9 +127,9 @@ protected:
         QMenuBar* bar = form_->menuBar();
         QWindow* window = WindowOf(bar);
         const auto shown = [](const QList<QAction*>& actions, const std::string& caption) -> QAction* {
+            const QString wanted = QString::fromStdString(caption).simplified();
             for (QAction* a : actions)
-                if (a->isVisible() && a->text().remove('&').simplified() == QString::fromStdString(caption).simplified())
-                    return a;
+                if (a->isVisible() && Plain(a->text()) == wanted) return a;
             return nullptr;
         };
         QAction* entry = shown(bar->actions(), title);
