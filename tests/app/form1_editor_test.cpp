@@ -610,7 +610,7 @@ TEST_F(Form1EditorTest, UndoAndRedoLeaveTheChosenTool) {
             Form1& f = NewWindowWithColumnAndBeam();
             if (redo) Click("Undo");
             tool.choose(f);
-            UserClick(redo ? f.Command26 : f.Command25);
+            Click(redo ? "Redo" : "Undo");
             ASSERT_EQ(f.Editor().EdNMembers, redo ? 2 : 1);
             EXPECT_EQ(f.Editor().EdModeDrawMember, 0);
             // A band around the column (0, 0)-(0, 4) and its two joints.
