@@ -52,9 +52,15 @@ protected:
     // mouse and passes on what that control does not take. A press where `w` is hidden or
     // covered by another control is a fault of the test's path: a user could not make it.
     static QPoint At(QWidget* w, QPoint p) { return w->mapTo(w->window(), p); }
+    // The top-level window of `w`, shown and made the active one, as the user's click on it
+    // makes it (a display without a window manager activates nothing by itself).
     static QWindow* WindowOf(QWidget* w) {
         QWidget* top = w->window();
         if (!top->isVisible()) top->show();
+        if (!top->isActiveWindow()) {
+            top->activateWindow();
+            (void)QTest::qWaitForWindowActive(top, 1000);
+        }
         return top->windowHandle();
     }
     static void UserPress(QWidget* w, QPoint p) {
