@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -91,15 +90,6 @@ std::string AskForDrawing(platform::Platform& p, std::string_view preset) {
     return p.OpenFileDialog(preset);
 }
 
-// Whether the drawing holds a line that the frame import takes: on the frame layer and at
-// least MinImportLength long in plan.
-bool HasFrameLine(const cad::CadDrawing& d) {
-    return std::any_of(d.Entities().begin(), d.Entities().end(), [](const cad::Entity& e) {
-        return e.kind == cad::EntityKind::Line && editor::IsFrameLayer(e.layer) &&
-               std::hypot(e.p[1].x - e.p[0].x, e.p[1].y - e.p[0].y) >= editor::MinImportLength;
-    });
-}
-
 }  // namespace
 
 std::string Form1::CadDocumentName() const {
@@ -178,9 +168,10 @@ void Form1::TakeFrameFromDrawing() {
     {
         BusyCursor busy;
         reason = cad::ReadDxf(name, drawing);
-        if (reason.empty() && !HasFrameLine(drawing))
-            reason = "The drawing \"" + name + "\" has no line on the layer \"Frame\"; nothing was taken.";
         if (reason.empty()) reason = editor::ImportFrameLines(drawing, *taken, *takenEditor);
+        // A drawing whose frame layer holds no line that the import takes gives no member.
+        if (reason.empty() && taken->NMembers == 0)
+            reason = "The drawing \"" + name + "\" has no line on the layer \"Frame\"; nothing was taken.";
     }
     if (!reason.empty()) {
         Tell(platform_, NotReadyMessage);

@@ -8,22 +8,19 @@ namespace editor {
 
 bool IsFrameLayer(const std::string& name) { return name == "Frame" || name == "frame" || name == "FRAME"; }
 
-std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, EditorState& ed0,
-                             const std::function<void(std::size_t, bool)>& highlight) {
+std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& m0, EditorState& ed0) {
     // Read into copies; they replace the model and the editor only at the end.
     auto m = std::make_unique<model::FrameModel>(m0);
     auto ed = std::make_unique<EditorState>(ed0);
     int n = 0;  // members
     int c = 2;  // joints
     for (std::size_t k = 0; k < drawing.EntityCount(); ++k) {
-        if (highlight) highlight(k, true);
         const bool taken = IsFrameLayer(drawing.EntityLayer(k)) && drawing.EntityObjectName(k) == "AcDbLine";
         if (taken) {
             const cad::CadPoint a = *drawing.StartPoint(k), b = *drawing.EndPoint(k);
             const double length = std::hypot(b.x - a.x, b.y - a.y);
             if (length >= MinImportLength) {
                 if (n + 1 > core::MaxMembers) {
-                    if (highlight) highlight(k, false);
                     return "The drawing holds more than " + std::to_string(core::MaxMembers) +
                            " lines on the layer \"Frame\"; a frame has at most " + std::to_string(core::MaxMembers) +
                            " members. Nothing was taken.";
@@ -40,7 +37,6 @@ std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& 
                     }
                     const int added = (ms == 0) + (me == 0);
                     if (c + added > core::MaxJoints) {
-                        if (highlight) highlight(k, false);
                         return "The lines on the layer \"Frame\" have more than " + std::to_string(core::MaxJoints) +
                                " end points; a frame has at most " + std::to_string(core::MaxJoints) +
                                " joints. Nothing was taken.";
@@ -68,7 +64,6 @@ std::string ImportFrameLines(const cad::CadDrawing& drawing, model::FrameModel& 
                 m->EdJointY[je] = b.y;
             }
         }
-        if (highlight) highlight(k, false);
     }
     if (n == 0) c = 0;
     ed->EdNMembersDrawn = n;

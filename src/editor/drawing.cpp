@@ -633,12 +633,11 @@ namespace {
 // The supports of the model with a restraint, at the points of the numbering in use: that
 // of the editor's joints up to the larger of EdNJoints and NJoints.
 std::vector<DroppedSupport> SupportPoints(const EditorState& ed, const FrameModel& m) {
-    const int joints = Clamp(std::max(ed.EdNJoints, m.NJoints), core::MaxJoints);
+    const int joints = std::max(ed.EdNJoints, m.NJoints);
     std::vector<DroppedSupport> list;
     for (int k = 1; k <= Clamp(m.NSupports, core::MaxSupports); ++k) {
-        const double j = m.SupportJoint[k];
-        if (m.SupportRestraint[k] == 0 || !(j >= 1 && j <= joints) || j != std::floor(j)) continue;
-        const int at = static_cast<int>(j);
+        const int at = model::JointIndex(m.SupportJoint[k], joints);
+        if (m.SupportRestraint[k] == 0 || at == 0) continue;
         list.push_back({m.SupportRestraint[k], m.EdJointX[at], m.EdJointY[at]});
     }
     return list;

@@ -122,8 +122,9 @@ LabelBox Canvas::DeviceBox(double x1, double y1, double x2, double y2) const {
 
 LabelBox Canvas::TextBox(double x, double y, std::string_view text) const {
     const Point p = ToDevice(x, y);
-    const double w = std::isfinite(DeviceTextWidth(text)) ? DeviceTextWidth(text) : 0;
-    const double h = std::isfinite(DeviceTextHeight()) ? DeviceTextHeight() : 0;
+    const double width = DeviceTextWidth(text), height = DeviceTextHeight();
+    const double w = std::isfinite(width) ? width : 0;
+    const double h = std::isfinite(height) ? height : 0;
     return {p.x, p.y, p.x + w, p.y + h};
 }
 

@@ -8,11 +8,15 @@ namespace platform {
 RecordingCanvas::RecordingCanvas(double width, double height, double dpi)
     : device_{width, height, dpi, dpi} {}
 
-double RecordingCanvas::DeviceTextWidth(std::string_view text) const {
-    return double(text.size()) * CharWidthPerPoint * FontSize() * device_.dpiX / 72.0;
+double RecordingCanvas::WidthAt(std::string_view text, double points) const {
+    return double(text.size()) * CharWidthPerPoint * points * device_.dpiX / 72.0;
 }
 
-double RecordingCanvas::DeviceTextHeight() const { return LineHeightPerPoint * FontSize() * device_.dpiY / 72.0; }
+double RecordingCanvas::LineHeightAt(double points) const { return LineHeightPerPoint * points * device_.dpiY / 72.0; }
+
+double RecordingCanvas::DeviceTextWidth(std::string_view text) const { return WidthAt(text, FontSize()); }
+
+double RecordingCanvas::DeviceTextHeight() const { return LineHeightAt(FontSize()); }
 
 std::vector<Primitive> RecordingCanvas::OfKind(Primitive::Kind kind) const {
     std::vector<Primitive> result;
@@ -30,8 +34,7 @@ std::vector<std::string> RecordingCanvas::Texts() const {
 
 LabelBox RecordingCanvas::BoxOf(const Primitive& text) const {
     const Point at = ToDevice(text.x1, text.y1);
-    const double w = double(text.text.size()) * CharWidthPerPoint * text.fontSize * device_.dpiX / 72.0;
-    const double h = LineHeightPerPoint * text.fontSize * device_.dpiY / 72.0;
+    const double w = WidthAt(text.text, text.fontSize), h = LineHeightAt(text.fontSize);
     return {at.x, at.y, at.x + w, at.y + h};
 }
 
@@ -93,8 +96,8 @@ std::optional<ClipRect> RecordingCanvas::VisibleExtent(const Primitive& p) const
     case Primitive::Kind::Dot:
         return Cut(Spanning(p.x1, p.y1, p.x1, p.y1), p.clip);
     case Primitive::Kind::Text: {
-        const double w = double(p.text.size()) * CharWidthPerPoint * p.fontSize * device_.dpiX / 72.0 / PixelsPerUnitX();
-        const double h = LineHeightPerPoint * p.fontSize * device_.dpiY / 72.0 / PixelsPerUnitY();
+        const double w = WidthAt(p.text, p.fontSize) / PixelsPerUnitX();
+        const double h = LineHeightAt(p.fontSize) / PixelsPerUnitY();
         return Cut(Spanning(p.x1, p.y1, p.x1 + w, p.y1 + h), p.clip);
     }
     }

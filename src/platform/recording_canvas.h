@@ -47,6 +47,11 @@ protected:
     void Draw(const Primitive& primitive) override { primitives.push_back(primitive); }
 
 private:
+    // The width of `text` and the height of a line in a font of `points`, in pixels, by the
+    // metrics above.
+    double WidthAt(std::string_view text, double points) const;
+    double LineHeightAt(double points) const;
+
     DeviceInfo device_;
 };
 
