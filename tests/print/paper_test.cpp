@@ -87,37 +87,8 @@ PrintOutcome PrintTo(const fs::path& file, const Page& page, const std::function
     return PrintTo(file, page, a, paper);
 }
 
-// ---- what pdftotext -bbox reads ----
-
-struct Word {
-    double xMin, yMin, xMax, yMax;  // points from the top left of the sheet
-    std::string text;
-};
-struct BoxedPage {
-    double width = 0, height = 0;  // points
-    std::vector<Word> words;
-};
-
-BoxedPage ReadBoxes(const fs::path& pdf) {
-    const std::string xml = printtest::CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
-    BoxedPage out;
-    std::smatch m;
-    if (std::regex_search(xml, m, std::regex(R"re(<page width="([\d.]+)" height="([\d.]+)")re"))) {
-        out.width = std::stod(m[1]);
-        out.height = std::stod(m[2]);
-    }
-    const std::regex word(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it)
-        out.words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
-                             (*it)[5]});
-    return out;
-}
-
-const Word* FindWord(const BoxedPage& p, const std::string& text) {
-    for (const auto& w : p.words)
-        if (w.text == text) return &w;
-    return nullptr;
-}
+using printtest::BoxedPage;
+using printtest::Word;
 
 // ---- 1. A page that cannot be written is reported ----
 
@@ -133,10 +104,10 @@ TEST(PdfFile, GoodPrintIsReadWholeDownToThePagesFoot) {
     EXPECT_EQ(printtest::PdfPages(file), 1);
     const std::string bytes = ReadAll(file);
     EXPECT_EQ(bytes.rfind("%%EOF"), bytes.size() - std::string("%%EOF\n").size()) << bytes.size() << " bytes";
-    const BoxedPage page = ReadBoxes(file);
-    const Word* caption = FindWord(page, "(Normal");
+    const BoxedPage page = printtest::PdfBoxes(file);
+    const Word* caption = printtest::FindWord(page.words, "(Normal");
     ASSERT_NE(caption, nullptr);
-    EXPECT_NE(FindWord(page, "Diagram)"), nullptr);
+    EXPECT_NE(printtest::FindWord(page.words, "Diagram)"), nullptr);
     // y 14800 twips of the page, a quarter inch below the sheet's top: 758 points.
     EXPECT_GT(caption->yMin, 740);
     EXPECT_FALSE(fs::exists(file.string() + ".tmp~"));
@@ -306,7 +277,7 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
             const fs::path file = dir.path() / (std::string(page.name) + ".pdf");
             const PrintOutcome out = PrintTo(file, page.print, Choose(paper));
             ASSERT_EQ(out.status, PrintOutcome::Status::Printed) << out.error;
-            const BoxedPage boxes = ReadBoxes(file);
+            const BoxedPage boxes = printtest::PdfBoxes(file);
             const QSizeF sheet = QPageSize(paper.size).size(QPageSize::Point);
             const bool landscape = paper.orientation == QPageLayout::Landscape;
             const double w = landscape ? sheet.height() : sheet.width(), h = landscape ? sheet.width() : sheet.height();
@@ -325,13 +296,13 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
             const double titleX = std::string(page.name) == "frame"  ? 9600
                                   : std::string(page.name) == "combined" ? 8300
                                                                          : 8600;
-            const Word* title = FindWord(boxes, "Ostravelin");
+            const Word* title = printtest::FindWord(boxes.words, "Ostravelin");
             ASSERT_NE(title, nullptr);
             EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * titleX / 20, 2.0);
             EXPECT_NEAR(title->yMin, Margin + fit.top + fit.scale * 500 / 20, 2.0);
             if (std::string(page.name) == "combined") {
                 for (const char* word : {"(Normal", "Diagram)", "Normal", "(Shearing"})
-                    EXPECT_NE(FindWord(boxes, word), nullptr) << word;
+                    EXPECT_NE(printtest::FindWord(boxes.words, word), nullptr) << word;
             }
         }
     }

@@ -241,7 +241,7 @@ TEST(PdfLayout, NoWordOverprintsAnotherOrCrossesItsFrame) {
             Analysed a = make();
             const auto printed = PrintToPdf(name, [&](platform::Canvas& c) { k.print(c, a); });
             ASSERT_EQ(printed.outcome.status, platform::PrintOutcome::Status::Printed) << printed.outcome.error;
-            const auto words = printtest::PdfWords(Folder() / (name + ".pdf"));
+            const auto words = printtest::PdfBoxes(Folder() / (name + ".pdf")).words;
             const printtest::Word *title = nullptr, *project = nullptr;
             for (const auto& w : words) {
                 if (!title && w.text == "Ostravelin") title = &w;

@@ -226,7 +226,7 @@ TEST_F(PrintWindowTest, CombinedPanelsKeepTheirOwnAfterAPan) {
         platform_.printAnswers.push_back(file.string());
         Click("Print N, Q, M");
         EXPECT_EQ(form_->View().ViewOriginY, origin);
-        const auto words = printtest::PdfWords(file);
+        const auto words = printtest::PdfBoxes(file).words;
         const printtest::Word *title = nullptr, *project = nullptr;
         for (const auto& w : words) {
             if (!title && w.text == "Ostravelin") title = &w;
