@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <utility>
@@ -71,6 +72,26 @@ inline const Word* FindWord(const std::vector<Word>& words, const std::string& t
     for (const auto& w : words)
         if (w.text == text) return &w;
     return nullptr;
+}
+
+// Where a page's twips lie in the points of its words: a twip (x, y) stands at the point
+// (ox + pt x, oy + pt y).
+struct PageTwips {
+    double pt = 0;  // points per twip
+    double ox = 0, oy = 0;
+};
+
+// Found from the title block's two texts, "Ostravelin" at (titleX, 500) twips and "Project"
+// 400 twips below it on every page; none when the page lacks either.
+inline std::optional<PageTwips> TitleBlockTwips(const std::vector<Word>& words, double titleX) {
+    const Word* title = FindWord(words, "Ostravelin");
+    const Word* project = FindWord(words, "Project");
+    if (!title || !project) return std::nullopt;
+    PageTwips twips;
+    twips.pt = (project->yMin - title->yMin) / 400;
+    twips.ox = title->xMin - twips.pt * titleX;
+    twips.oy = title->yMin - twips.pt * 500;
+    return twips;
 }
 
 }  // namespace printtest

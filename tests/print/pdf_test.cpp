@@ -242,15 +242,10 @@ TEST(PdfLayout, NoWordOverprintsAnotherOrCrossesItsFrame) {
             const auto printed = PrintToPdf(name, [&](platform::Canvas& c) { k.print(c, a); });
             ASSERT_EQ(printed.outcome.status, platform::PrintOutcome::Status::Printed) << printed.outcome.error;
             const auto words = printtest::PdfBoxes(Folder() / (name + ".pdf")).words;
-            const printtest::Word *title = nullptr, *project = nullptr;
-            for (const auto& w : words) {
-                if (!title && w.text == "Ostravelin") title = &w;
-                if (!project && w.text == "Project") project = &w;
-            }
-            ASSERT_TRUE(title && project);
-            const double pt = (project->yMin - title->yMin) / 400;  // points per twip
+            const auto twips = printtest::TitleBlockTwips(words, k.titleX);
+            ASSERT_TRUE(twips);
+            const auto [pt, ox, oy] = *twips;
             ASSERT_GT(pt, 0);
-            const double ox = title->xMin - pt * k.titleX, oy = title->yMin - pt * 500;
             for (std::size_t i = 0; i < words.size(); ++i) {
                 const auto& w = words[i];
                 for (std::size_t j = i + 1; j < words.size(); ++j)
