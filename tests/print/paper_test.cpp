@@ -52,37 +52,22 @@ std::string ReadAll(const fs::path& p) {
 
 void WriteAll(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
 
-using Page = std::function<void(platform::Canvas&, Analysed&)>;
-struct NamedPage {
-    const char* name;
-    Page print;
-};
-
-std::vector<NamedPage> SixPages() {
-    const print::Sliders s;
-    return {
-        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }},
-        {"shear", [s](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }},
-        {"moment", [s](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }},
-        {"normal", [s](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }},
-        {"deform", [s](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }},
-        {"combined", [s](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }},
-    };
-}
+using printtest::PagePrinter;
+using printtest::AllPages;
 
 // The combined page of the two-bay portal, as a command prints it.
 void Combined(platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, print::Sliders{}); }
 
 // Prints `page` of the portal to `file` through the test platform, on the paper that
 // `paper` sets in the dialog (Letter, as the program sets it, when none).
-PrintOutcome PrintTo(const fs::path& file, const Page& page, Analysed& a,
+PrintOutcome PrintTo(const fs::path& file, const PagePrinter& page, Analysed& a,
                      const std::function<void(QPrinter&)>& paper = {}) {
     platform::FakePlatform p;
     p.printAnswers.push_back(file.string());
     p.printDialogChanges = paper;
     return p.PrintDocument("Ostravelin", [&](platform::Canvas& c) { page(c, a); });
 }
-PrintOutcome PrintTo(const fs::path& file, const Page& page, const std::function<void(QPrinter&)>& paper = {}) {
+PrintOutcome PrintTo(const fs::path& file, const PagePrinter& page, const std::function<void(QPrinter&)>& paper = {}) {
     Analysed a = printtest::TwoBayPortal();
     return PrintTo(file, page, a, paper);
 }
@@ -134,7 +119,7 @@ TEST(PdfFile, ReadOnlyFileKeepsItsBytes) {
     const std::string old = ReadAll(file);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
-    const PrintOutcome out = PrintTo(file, SixPages()[0].print);
+    const PrintOutcome out = PrintTo(file, AllPages()[0].print);
     EXPECT_EQ(out.status, PrintOutcome::Status::Failed);
     EXPECT_EQ(out.printer, file.string());
     EXPECT_NE(out.error.find("\"" + file.string() + "\""), std::string::npos) << out.error;
@@ -272,7 +257,7 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
     Scratch dir;
     for (const Paper& paper : Papers) {
         SCOPED_TRACE(paper.name);
-        for (const auto& page : SixPages()) {
+        for (const auto& page : AllPages()) {
             SCOPED_TRACE(page.name);
             const fs::path file = dir.path() / (std::string(page.name) + ".pdf");
             const PrintOutcome out = PrintTo(file, page.print, Choose(paper));
@@ -293,9 +278,7 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
             }
             // "Ostravelin Program" at the title block's twips (Right - W + 100, Top).
             const platform::PageFit fit = platform::FitPage(w - 2 * Margin, h - 2 * Margin, 72, 72);
-            const double titleX = std::string(page.name) == "frame"  ? 9600
-                                  : std::string(page.name) == "combined" ? 8300
-                                                                         : 8600;
+            const double titleX = page.right - page.titleWidth + 100;
             const Word* title = printtest::FindWord(boxes.words, "Ostravelin");
             ASSERT_NE(title, nullptr);
             EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * titleX / 20, 2.0);
@@ -337,7 +320,7 @@ TEST(PaperFit, PageIsScaledUniformlyAndCentred) {
 TEST(PdfText, FramePageHeadingIsFoundByASearch) {
     Scratch dir;
     const fs::path file = dir.path() / "frame.pdf";
-    ASSERT_EQ(PrintTo(file, SixPages()[0].print).status, PrintOutcome::Status::Printed);
+    ASSERT_EQ(PrintTo(file, AllPages()[0].print).status, PrintOutcome::Status::Printed);
     const std::string raw = printtest::CommandOutput("pdftotext '" + file.string() + "' -");
     EXPECT_NE(raw.find("Frame Configuration"), std::string::npos) << raw;
     EXPECT_EQ(raw.find("\xEF\xAC\x81"), std::string::npos) << "an fi ligature";
@@ -347,7 +330,7 @@ TEST(PdfText, FramePageHeadingIsFoundByASearch) {
 // The hinge circles of every page are hairlines; after them the symbols' width is in force
 // again (the deformed-shape page draws its frame in it).
 TEST(HingeCircles, DrawnWithAHairline) {
-    for (const auto& page : SixPages()) {
+    for (const auto& page : AllPages()) {
         SCOPED_TRACE(page.name);
         Analysed a = printtest::TwoBayPortal();
         auto c = printtest::Paper();
@@ -429,7 +412,7 @@ TEST(HingeCircles, ReadAsRingsOnPaper) {
     Scratch dir;
     Analysed a = HingedBeam();
     const fs::path file = dir.path() / "hinge.pdf";
-    ASSERT_EQ(PrintTo(file, SixPages()[0].print, a).status, PrintOutcome::Status::Printed);
+    ASSERT_EQ(PrintTo(file, AllPages()[0].print, a).status, PrintOutcome::Status::Printed);
     constexpr int dpi = 600;
     const double cx = 1000 + 100, cy = 4200 - 4 / (12.0 / 4000);  // twips of the page
     auto px = [](double twips) { return (0.25 + twips / 1440) * dpi; };  // a quarter inch of margin

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "print/diagram_pages.h"
+#include "print/frame_page.h"
 #include "view_fixtures.h"
 
 namespace printtest {
@@ -141,6 +143,24 @@ std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, d
 bool HasText(const platform::RecordingCanvas& c, const std::string& text) {
     const auto texts = c.Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<PageCase> AllPages() {
+    const print::Sliders s;
+    return {
+        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }, 500,
+         500, 11500, 8000, 2000},
+        {"shear", [s](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"moment", [s](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"normal", [s](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"deform", [s](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"combined", [s](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }, 500,
+         500, 11000, 5000, 2800},
+    };
 }
 
 PrintFolder::PrintFolder(std::string_view prefix) : ScratchDir(prefix, KeptFolder()) {
