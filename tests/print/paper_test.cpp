@@ -278,10 +278,9 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
             }
             // "Ostravelin Program" at the title block's twips (Right - W + 100, Top).
             const platform::PageFit fit = platform::FitPage(w - 2 * Margin, h - 2 * Margin, 72, 72);
-            const double titleX = page.right - page.titleWidth + 100;
             const Word* title = printtest::FindWord(boxes.words, "Ostravelin");
             ASSERT_NE(title, nullptr);
-            EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * titleX / 20, 2.0);
+            EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * page.TitleX() / 20, 2.0);
             EXPECT_NEAR(title->yMin, Margin + fit.top + fit.scale * 500 / 20, 2.0);
             if (std::string(page.name) == "combined") {
                 for (const char* word : {"(Normal", "Diagram)", "Normal", "(Shearing"})

@@ -57,6 +57,8 @@ struct PageCase {
     const char* name;
     PagePrinter print;
     double left, top, right, bottom, titleWidth;
+    // The x of the title block's texts, 100 twips inside the block.
+    double TitleX() const { return right - titleWidth + 100; }
 };
 // The frame page, the shear, moment, normal-force and deformed-shape pages, and the combined page.
 std::vector<PageCase> AllPages();
