@@ -375,41 +375,13 @@ Pixels ReadPpm(const fs::path& file) {
     return p;
 }
 
-// A column and a beam hinged at its start on the column's head, no load: on the frame
-// page only the two members and the hinge circle stand near the hinge.
-Analysed HingedBeam() {
-    Analysed a;
-    auto& m = *a.m;
-    model::ResetModel(m);
-    const double xy[3][2] = {{0, 0}, {0, 4}, {6, 4}};
-    for (const auto& p : xy) {
-        const int j = ++m.NJoints;
-        m.JointX[j] = m.EdJointX[j] = p[0];
-        m.JointY[j] = m.EdJointY[j] = p[1];
-    }
-    const double members[2][3] = {{1, 2, model::Ends::FixedFixed}, {2, 3, model::Ends::HingedFixed}};
-    for (const auto& e : members) {
-        const int i = ++m.NMembers;
-        m.MemberJ1[i] = e[0], m.MemberJ2[i] = e[1], m.MemberEnds[i] = e[2], m.MemberB[i] = 30, m.MemberT[i] = 60;
-        model::ComputeSectionProperties(m, i);
-        model::ComputeWyTotal(m, i, 1);
-    }
-    m.NSupports = 2;
-    m.SupportJoint[1] = 1, m.SupportRestraint[1] = 111;
-    m.SupportJoint[2] = 3, m.SupportRestraint[2] = 110;
-    printtest::Run(a);
-    a.v.ViewScale = 12.0 / 4000;
-    a.grid.GridExtent = 12;
-    return a;
-}
-
 // The hinge circle (100 twips along the beam from joint 2 at twips 1000, 2866.7) reads as a
 // ring on paper: inside it, off the member line (30 twips wide), the paper is white; on its
 // edge it is drawn; outside it the paper is white again. Drawn 3/96 inch wide, as before,
 // the ring's stroke covered radii 17.5 to 62.5 twips: a dot.
 TEST(HingeCircles, ReadAsRingsOnPaper) {
     Scratch dir;
-    Analysed a = HingedBeam();
+    Analysed a = printtest::HingedBeam();
     const fs::path file = dir.path() / "hinge.pdf";
     ASSERT_EQ(PrintTo(file, AllPages()[0].print, a).status, PrintOutcome::Status::Printed);
     constexpr int dpi = 600;

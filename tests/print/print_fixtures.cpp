@@ -123,6 +123,27 @@ Analysed Beam(int members) {
     return a;
 }
 
+Analysed HingedBeam() {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    Joint(m, 0, 0);
+    Joint(m, 0, 4);
+    Joint(m, 6, 4);
+    Member(m, 1, 2, model::Ends::FixedFixed);
+    Member(m, 2, 3, model::Ends::HingedFixed);
+    for (int i = 1; i <= m.NMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        model::ComputeWyTotal(m, i, 1);
+    }
+    Support(m, 1, 111);
+    Support(m, 3, 110);
+    Run(a);
+    a.v.ViewScale = 12.0 / 4000;
+    a.grid.GridExtent = 12;
+    return a;
+}
+
 platform::RecordingCanvas Paper(bool tall) { return platform::RecordingCanvas(8 * 96, tall ? 1300 : 10.5 * 96, 96); }
 
 std::vector<platform::Primitive> Lines(const platform::RecordingCanvas& c) {

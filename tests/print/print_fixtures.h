@@ -35,6 +35,10 @@ Analysed Frame483();
 // A continuous beam of `members` spans of 2 m on rollers, uniform load; enough rows to cut
 // the combined page's tables.
 Analysed Beam(int members);
+// A 4 m column fixed at its foot (0, 0) and a 6 m beam from its head, hinged there and held
+// by a pin at its far end (6, 4); no load. On the frame page only the two members and the
+// hinge circle stand near the hinge.
+Analysed HingedBeam();
 // Runs the analysis; the test fails on any message.
 void Run(Analysed& a);
 
