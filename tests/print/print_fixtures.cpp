@@ -39,6 +39,13 @@ void Support(model::FrameModel& m, int joint, double code) {
     m.SupportRestraint[k] = code;
 }
 
+// Runs the analysis and shows the frame 12 m across 4000 twips, on a grid of 12 m.
+void RunInTwelveMetreView(Analysed& a) {
+    Run(a);
+    a.v.ViewScale = 12.0 / 4000;
+    a.grid.GridExtent = 12;
+}
+
 }  // namespace
 
 void Run(Analysed& a) { viewtest::Run(*a.m, *a.r); }
@@ -71,9 +78,7 @@ Analysed TwoBayPortal() {
     Support(m, 1, 111);
     Support(m, 4, 10);
     Support(m, 6, 110);
-    Run(a);
-    a.v.ViewScale = 12.0 / 4000;
-    a.grid.GridExtent = 12;
+    RunInTwelveMetreView(a);
     return a;
 }
 
@@ -138,9 +143,7 @@ Analysed HingedBeam() {
     }
     Support(m, 1, 111);
     Support(m, 3, 110);
-    Run(a);
-    a.v.ViewScale = 12.0 / 4000;
-    a.grid.GridExtent = 12;
+    RunInTwelveMetreView(a);
     return a;
 }
 
