@@ -356,13 +356,13 @@ class FramesOnAnAxis : public ::testing::TestWithParam<AxisCase> {};
 // Own weight of the test section (30 x 60 cm), which a factor of -1 turns downwards.
 constexpr double OwnWeight = 30 * 60 * 0.25 / 1000;  // 0.45 t/m
 
-// A fixed column from (x, y) up to (x, y + 4) with Fy = -10 at its head.
-void Column(Frame& f, double x, double y) {
+// A fixed column from (x, y) up to (x, y + 4) with Fy = fy (-10 t unless given) at its head.
+void Column(Frame& f, double x, double y, double fy = -10) {
     f.Joint(x, y);
     f.Joint(x, y + 4);
     f.Member(1, 2);
     f.Support(1, 111);
-    f.Force(2, 0, -10);
+    f.Force(2, 0, fy);
 }
 
 // A cantilever from (x, 0) to (x + 6, 0), fixed at joint 1.
@@ -572,14 +572,14 @@ void TipLoadedBeam(Frame& f) {
     f.Support(1, 111);
     f.Force(2, 0, -1);
 }
-// The column of 4 m on the y axis (or at x = 10^4 m), Fy = -1 at its head.
-void AxisColumn(Frame& f, double x = 0) {
-    f.Joint(x, 0);
-    f.Joint(x, 4);
-    f.Member(1, 2);
+// The same cantilever with only a joint moment of 2 m.t at its tip.
+void EndMomentBeam(Frame& f) {
+    Beam(f, 1, 4);
     f.Support(1, 111);
-    f.Force(2, 0, -1);
+    f.Force(2, 0, 0, 2);
 }
+// The column of 4 m on the y axis (or at x = 10^4 m), Fy = -1 at its head.
+void AxisColumn(Frame& f, double x = 0) { Column(f, x, 0, -1); }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, Balance,
@@ -603,20 +603,8 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"ColumnFarFromOriginShortOfVerticalForce", [](Frame& f) { AxisColumn(f, 1e4); }, {0, 0.999, 0},
                     RunOutcome::Unstable},
         // Only a joint moment on the frame: the reaction forces are round-off alone.
-        BalanceCase{"BeamUnderEndMomentWithRoundOff",
-                    [](Frame& f) {
-                        Beam(f, 1, 4);
-                        f.Support(1, 111);
-                        f.Force(2, 0, 0, 2);
-                    },
-                    {1e-16, -2e-16, -2}, RunOutcome::Completed},
-        BalanceCase{"BeamUnderEndMomentWithUnbalancedForce",
-                    [](Frame& f) {
-                        Beam(f, 1, 4);
-                        f.Support(1, 111);
-                        f.Force(2, 0, 0, 2);
-                    },
-                    {0, 0.002, -2}, RunOutcome::Unstable}),
+        BalanceCase{"BeamUnderEndMomentWithRoundOff", EndMomentBeam, {1e-16, -2e-16, -2}, RunOutcome::Completed},
+        BalanceCase{"BeamUnderEndMomentWithUnbalancedForce", EndMomentBeam, {0, 0.002, -2}, RunOutcome::Unstable}),
     [](const ::testing::TestParamInfo<BalanceCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -32,31 +32,8 @@ bool HasLine(const std::vector<Primitive>& lines, double x1, double y1, double x
     return false;
 }
 
-using PagePrinter = std::function<void(platform::Canvas&, Analysed&)>;
-
-struct PageCase {
-    const char* name;
-    PagePrinter print;
-    double left, top, right, bottom, titleWidth;
-};
-
-std::vector<PageCase> AllPages() {
-    const print::Sliders s;
-    return {
-        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }, 500,
-         500, 11500, 8000, 2000},
-        {"shear", [s](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
-         11500, 8000, 3000},
-        {"moment", [s](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
-         11500, 8000, 3000},
-        {"normal", [s](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
-         11500, 8000, 3000},
-        {"deform", [s](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
-         11500, 8000, 3000},
-        {"combined", [s](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }, 500,
-         500, 11000, 5000, 2800},
-    };
-}
+using printtest::AllPages;
+using printtest::PagePrinter;
 
 // Every page: the page frame's four lines, the title box's two lines and its two texts.
 TEST(PrintedPages, PageFrameAndTitleBlockOfEachPage) {

@@ -52,72 +52,28 @@ std::string ReadAll(const fs::path& p) {
 
 void WriteAll(const fs::path& p, const std::string& content) { std::ofstream(p, std::ios::binary) << content; }
 
-using Page = std::function<void(platform::Canvas&, Analysed&)>;
-struct NamedPage {
-    const char* name;
-    Page print;
-};
-
-std::vector<NamedPage> SixPages() {
-    const print::Sliders s;
-    return {
-        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }},
-        {"shear", [s](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }},
-        {"moment", [s](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }},
-        {"normal", [s](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }},
-        {"deform", [s](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }},
-        {"combined", [s](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }},
-    };
-}
+using printtest::PagePrinter;
+using printtest::AllPages;
 
 // The combined page of the two-bay portal, as a command prints it.
 void Combined(platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, print::Sliders{}); }
 
 // Prints `page` of the portal to `file` through the test platform, on the paper that
 // `paper` sets in the dialog (Letter, as the program sets it, when none).
-PrintOutcome PrintTo(const fs::path& file, const Page& page, Analysed& a,
+PrintOutcome PrintTo(const fs::path& file, const PagePrinter& page, Analysed& a,
                      const std::function<void(QPrinter&)>& paper = {}) {
     platform::FakePlatform p;
     p.printAnswers.push_back(file.string());
     p.printDialogChanges = paper;
     return p.PrintDocument("Ostravelin", [&](platform::Canvas& c) { page(c, a); });
 }
-PrintOutcome PrintTo(const fs::path& file, const Page& page, const std::function<void(QPrinter&)>& paper = {}) {
+PrintOutcome PrintTo(const fs::path& file, const PagePrinter& page, const std::function<void(QPrinter&)>& paper = {}) {
     Analysed a = printtest::TwoBayPortal();
     return PrintTo(file, page, a, paper);
 }
 
-// ---- what pdftotext -bbox reads ----
-
-struct Word {
-    double xMin, yMin, xMax, yMax;  // points from the top left of the sheet
-    std::string text;
-};
-struct BoxedPage {
-    double width = 0, height = 0;  // points
-    std::vector<Word> words;
-};
-
-BoxedPage ReadBoxes(const fs::path& pdf) {
-    const std::string xml = printtest::CommandOutput("pdftotext -bbox '" + pdf.string() + "' -");
-    BoxedPage out;
-    std::smatch m;
-    if (std::regex_search(xml, m, std::regex(R"re(<page width="([\d.]+)" height="([\d.]+)")re"))) {
-        out.width = std::stod(m[1]);
-        out.height = std::stod(m[2]);
-    }
-    const std::regex word(R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), word); it != std::sregex_iterator(); ++it)
-        out.words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]),
-                             (*it)[5]});
-    return out;
-}
-
-const Word* FindWord(const BoxedPage& p, const std::string& text) {
-    for (const auto& w : p.words)
-        if (w.text == text) return &w;
-    return nullptr;
-}
+using printtest::BoxedPage;
+using printtest::Word;
 
 // ---- 1. A page that cannot be written is reported ----
 
@@ -133,10 +89,10 @@ TEST(PdfFile, GoodPrintIsReadWholeDownToThePagesFoot) {
     EXPECT_EQ(printtest::PdfPages(file), 1);
     const std::string bytes = ReadAll(file);
     EXPECT_EQ(bytes.rfind("%%EOF"), bytes.size() - std::string("%%EOF\n").size()) << bytes.size() << " bytes";
-    const BoxedPage page = ReadBoxes(file);
-    const Word* caption = FindWord(page, "(Normal");
+    const BoxedPage page = printtest::PdfBoxes(file);
+    const Word* caption = printtest::FindWord(page.words, "(Normal");
     ASSERT_NE(caption, nullptr);
-    EXPECT_NE(FindWord(page, "Diagram)"), nullptr);
+    EXPECT_NE(printtest::FindWord(page.words, "Diagram)"), nullptr);
     // y 14800 twips of the page, a quarter inch below the sheet's top: 758 points.
     EXPECT_GT(caption->yMin, 740);
     EXPECT_FALSE(fs::exists(file.string() + ".tmp~"));
@@ -163,7 +119,7 @@ TEST(PdfFile, ReadOnlyFileKeepsItsBytes) {
     const std::string old = ReadAll(file);
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
-    const PrintOutcome out = PrintTo(file, SixPages()[0].print);
+    const PrintOutcome out = PrintTo(file, AllPages()[0].print);
     EXPECT_EQ(out.status, PrintOutcome::Status::Failed);
     EXPECT_EQ(out.printer, file.string());
     EXPECT_NE(out.error.find("\"" + file.string() + "\""), std::string::npos) << out.error;
@@ -301,12 +257,12 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
     Scratch dir;
     for (const Paper& paper : Papers) {
         SCOPED_TRACE(paper.name);
-        for (const auto& page : SixPages()) {
+        for (const auto& page : AllPages()) {
             SCOPED_TRACE(page.name);
             const fs::path file = dir.path() / (std::string(page.name) + ".pdf");
             const PrintOutcome out = PrintTo(file, page.print, Choose(paper));
             ASSERT_EQ(out.status, PrintOutcome::Status::Printed) << out.error;
-            const BoxedPage boxes = ReadBoxes(file);
+            const BoxedPage boxes = printtest::PdfBoxes(file);
             const QSizeF sheet = QPageSize(paper.size).size(QPageSize::Point);
             const bool landscape = paper.orientation == QPageLayout::Landscape;
             const double w = landscape ? sheet.height() : sheet.width(), h = landscape ? sheet.width() : sheet.height();
@@ -322,16 +278,13 @@ TEST(PaperFit, EveryWordOfEveryPageLiesInsideThePrintableAreaOfEveryPaper) {
             }
             // "Ostravelin Program" at the title block's twips (Right - W + 100, Top).
             const platform::PageFit fit = platform::FitPage(w - 2 * Margin, h - 2 * Margin, 72, 72);
-            const double titleX = std::string(page.name) == "frame"  ? 9600
-                                  : std::string(page.name) == "combined" ? 8300
-                                                                         : 8600;
-            const Word* title = FindWord(boxes, "Ostravelin");
+            const Word* title = printtest::FindWord(boxes.words, "Ostravelin");
             ASSERT_NE(title, nullptr);
-            EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * titleX / 20, 2.0);
+            EXPECT_NEAR(title->xMin, Margin + fit.left + fit.scale * page.TitleX() / 20, 2.0);
             EXPECT_NEAR(title->yMin, Margin + fit.top + fit.scale * 500 / 20, 2.0);
             if (std::string(page.name) == "combined") {
                 for (const char* word : {"(Normal", "Diagram)", "Normal", "(Shearing"})
-                    EXPECT_NE(FindWord(boxes, word), nullptr) << word;
+                    EXPECT_NE(printtest::FindWord(boxes.words, word), nullptr) << word;
             }
         }
     }
@@ -366,7 +319,7 @@ TEST(PaperFit, PageIsScaledUniformlyAndCentred) {
 TEST(PdfText, FramePageHeadingIsFoundByASearch) {
     Scratch dir;
     const fs::path file = dir.path() / "frame.pdf";
-    ASSERT_EQ(PrintTo(file, SixPages()[0].print).status, PrintOutcome::Status::Printed);
+    ASSERT_EQ(PrintTo(file, AllPages()[0].print).status, PrintOutcome::Status::Printed);
     const std::string raw = printtest::CommandOutput("pdftotext '" + file.string() + "' -");
     EXPECT_NE(raw.find("Frame Configuration"), std::string::npos) << raw;
     EXPECT_EQ(raw.find("\xEF\xAC\x81"), std::string::npos) << "an fi ligature";
@@ -376,7 +329,7 @@ TEST(PdfText, FramePageHeadingIsFoundByASearch) {
 // The hinge circles of every page are hairlines; after them the symbols' width is in force
 // again (the deformed-shape page draws its frame in it).
 TEST(HingeCircles, DrawnWithAHairline) {
-    for (const auto& page : SixPages()) {
+    for (const auto& page : AllPages()) {
         SCOPED_TRACE(page.name);
         Analysed a = printtest::TwoBayPortal();
         auto c = printtest::Paper();
@@ -422,43 +375,15 @@ Pixels ReadPpm(const fs::path& file) {
     return p;
 }
 
-// A column and a beam hinged at its start on the column's head, no load: on the frame
-// page only the two members and the hinge circle stand near the hinge.
-Analysed HingedBeam() {
-    Analysed a;
-    auto& m = *a.m;
-    model::ResetModel(m);
-    const double xy[3][2] = {{0, 0}, {0, 4}, {6, 4}};
-    for (const auto& p : xy) {
-        const int j = ++m.NJoints;
-        m.JointX[j] = m.EdJointX[j] = p[0];
-        m.JointY[j] = m.EdJointY[j] = p[1];
-    }
-    const double members[2][3] = {{1, 2, model::Ends::FixedFixed}, {2, 3, model::Ends::HingedFixed}};
-    for (const auto& e : members) {
-        const int i = ++m.NMembers;
-        m.MemberJ1[i] = e[0], m.MemberJ2[i] = e[1], m.MemberEnds[i] = e[2], m.MemberB[i] = 30, m.MemberT[i] = 60;
-        model::ComputeSectionProperties(m, i);
-        model::ComputeWyTotal(m, i, 1);
-    }
-    m.NSupports = 2;
-    m.SupportJoint[1] = 1, m.SupportRestraint[1] = 111;
-    m.SupportJoint[2] = 3, m.SupportRestraint[2] = 110;
-    printtest::Run(a);
-    a.v.ViewScale = 12.0 / 4000;
-    a.grid.GridExtent = 12;
-    return a;
-}
-
 // The hinge circle (100 twips along the beam from joint 2 at twips 1000, 2866.7) reads as a
 // ring on paper: inside it, off the member line (30 twips wide), the paper is white; on its
 // edge it is drawn; outside it the paper is white again. Drawn 3/96 inch wide, as before,
 // the ring's stroke covered radii 17.5 to 62.5 twips: a dot.
 TEST(HingeCircles, ReadAsRingsOnPaper) {
     Scratch dir;
-    Analysed a = HingedBeam();
+    Analysed a = printtest::HingedBeam();
     const fs::path file = dir.path() / "hinge.pdf";
-    ASSERT_EQ(PrintTo(file, SixPages()[0].print, a).status, PrintOutcome::Status::Printed);
+    ASSERT_EQ(PrintTo(file, AllPages()[0].print, a).status, PrintOutcome::Status::Printed);
     constexpr int dpi = 600;
     const double cx = 1000 + 100, cy = 4200 - 4 / (12.0 / 4000);  // twips of the page
     auto px = [](double twips) { return (0.25 + twips / 1440) * dpi; };  // a quarter inch of margin

@@ -198,13 +198,6 @@ bool Overlap(const printtest::Word& a, const printtest::Word& b) {
            std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin) > Slack;
 }
 
-struct PageCase {
-    const char* name;
-    std::function<void(platform::Canvas&, Analysed&)> print;
-    double titleX;  // x of the title block's texts, twips
-    std::vector<FrameLine> frame;
-};
-
 // No word of a printed page overprints another or crosses a line of its page frame (or its
 // panel's frame), for every page of a portal with every kind of load, a 100-span beam (101
 // joints, numbers of three digits) and a frame of 264 joints and 483 members, read back with
@@ -214,49 +207,36 @@ struct PageCase {
 // "12175.", an M of 1234.57 across the page frame, the numbers of a long beam over each other,
 // and a panel's table rows across the next panel.)
 TEST(PdfLayout, NoWordOverprintsAnotherOrCrossesItsFrame) {
-    const print::Sliders s;
-    const auto page = BoxLines(500, 500, 11500, 8000);
     std::vector<FrameLine> panels;
     for (int p = 0; p < 3; ++p)
         for (const FrameLine& l : BoxLines(500, print::PanelTops[p], 11000, print::PanelBottoms[p])) panels.push_back(l);
-    const PageCase pages[] = {
-        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }, 9600,
-         page},
-        {"shear", [&](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
-        {"moment", [&](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
-        {"normal", [&](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
-        {"deform", [&](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }, 8600, page},
-        {"combined", [&](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }, 8300,
-         panels},
-    };
+    const auto pages = printtest::AllPages();
     const std::pair<const char*, std::function<Analysed()>> frames[] = {
         {"portal", [] { return printtest::TwoBayPortal(); }},
         {"beam100", [] { return printtest::Beam(100); }},
         {"frame483", [] { return printtest::Frame483(); }},
     };
     for (const auto& [frameName, make] : frames)
-        for (const PageCase& k : pages) {
+        for (const printtest::PageCase& k : pages) {
             const std::string name = std::string("layout_") + frameName + "_" + k.name;
+            // The page frame; on the combined page, the frames of its three panels.
+            const std::vector<FrameLine> frame =
+                std::string(k.name) == "combined" ? panels : BoxLines(k.left, k.top, k.right, k.bottom);
             SCOPED_TRACE(name);
             Analysed a = make();
             const auto printed = PrintToPdf(name, [&](platform::Canvas& c) { k.print(c, a); });
             ASSERT_EQ(printed.outcome.status, platform::PrintOutcome::Status::Printed) << printed.outcome.error;
-            const auto words = printtest::PdfWords(Folder() / (name + ".pdf"));
-            const printtest::Word *title = nullptr, *project = nullptr;
-            for (const auto& w : words) {
-                if (!title && w.text == "Ostravelin") title = &w;
-                if (!project && w.text == "Project") project = &w;
-            }
-            ASSERT_TRUE(title && project);
-            const double pt = (project->yMin - title->yMin) / 400;  // points per twip
+            const auto words = printtest::PdfBoxes(Folder() / (name + ".pdf")).words;
+            const auto twips = printtest::TitleBlockTwips(words, k.TitleX());
+            ASSERT_TRUE(twips);
+            const auto [pt, ox, oy] = *twips;
             ASSERT_GT(pt, 0);
-            const double ox = title->xMin - pt * k.titleX, oy = title->yMin - pt * 500;
             for (std::size_t i = 0; i < words.size(); ++i) {
                 const auto& w = words[i];
                 for (std::size_t j = i + 1; j < words.size(); ++j)
                     EXPECT_FALSE(Overlap(w, words[j])) << "\"" << w.text << "\" over \"" << words[j].text << "\" at "
                                                        << (w.xMin - ox) / pt << ", " << (w.yMin - oy) / pt;
-                for (const FrameLine& l : k.frame) {
+                for (const FrameLine& l : frame) {
                     const double x1 = ox + pt * l.x1, y1 = oy + pt * l.y1, x2 = ox + pt * l.x2, y2 = oy + pt * l.y2;
                     const printtest::Word line{"", x1 - Slack, y1 - Slack, x2 + Slack, y2 + Slack};
                     EXPECT_FALSE(Overlap(w, line)) << "\"" << w.text << "\" crosses the frame line " << l.x1 << ", "

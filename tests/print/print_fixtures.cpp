@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "print/diagram_pages.h"
+#include "print/frame_page.h"
 #include "view_fixtures.h"
 
 namespace printtest {
@@ -35,6 +37,13 @@ void Support(model::FrameModel& m, int joint, double code) {
     const int k = ++m.NSupports;
     m.SupportJoint[k] = joint;
     m.SupportRestraint[k] = code;
+}
+
+// Runs the analysis and shows the frame 12 m across 4000 twips, on a grid of 12 m.
+void RunInTwelveMetreView(Analysed& a) {
+    Run(a);
+    a.v.ViewScale = 12.0 / 4000;
+    a.grid.GridExtent = 12;
 }
 
 }  // namespace
@@ -69,9 +78,7 @@ Analysed TwoBayPortal() {
     Support(m, 1, 111);
     Support(m, 4, 10);
     Support(m, 6, 110);
-    Run(a);
-    a.v.ViewScale = 12.0 / 4000;
-    a.grid.GridExtent = 12;
+    RunInTwelveMetreView(a);
     return a;
 }
 
@@ -121,6 +128,25 @@ Analysed Beam(int members) {
     return a;
 }
 
+Analysed HingedBeam() {
+    Analysed a;
+    auto& m = *a.m;
+    model::ResetModel(m);
+    Joint(m, 0, 0);
+    Joint(m, 0, 4);
+    Joint(m, 6, 4);
+    Member(m, 1, 2, model::Ends::FixedFixed);
+    Member(m, 2, 3, model::Ends::HingedFixed);
+    for (int i = 1; i <= m.NMembers; ++i) {
+        model::ComputeSectionProperties(m, i);
+        model::ComputeWyTotal(m, i, 1);
+    }
+    Support(m, 1, 111);
+    Support(m, 3, 110);
+    RunInTwelveMetreView(a);
+    return a;
+}
+
 platform::RecordingCanvas Paper(bool tall) { return platform::RecordingCanvas(8 * 96, tall ? 1300 : 10.5 * 96, 96); }
 
 std::vector<platform::Primitive> Lines(const platform::RecordingCanvas& c) {
@@ -141,6 +167,24 @@ std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, d
 bool HasText(const platform::RecordingCanvas& c, const std::string& text) {
     const auto texts = c.Texts();
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<PageCase> AllPages() {
+    const print::Sliders s;
+    return {
+        {"frame", [](platform::Canvas& c, Analysed& a) { print::PrintFramePage(c, *a.m, *a.r, a.v, a.grid, {}); }, 500,
+         500, 11500, 8000, 2000},
+        {"shear", [s](platform::Canvas& c, Analysed& a) { print::PrintShearPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"moment", [s](platform::Canvas& c, Analysed& a) { print::PrintMomentPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"normal", [s](platform::Canvas& c, Analysed& a) { print::PrintNormalPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"deform", [s](platform::Canvas& c, Analysed& a) { print::PrintDeformPage(c, *a.m, *a.r, a.v, s); }, 500, 500,
+         11500, 8000, 3000},
+        {"combined", [s](platform::Canvas& c, Analysed& a) { print::PrintCombinedPage(c, *a.m, *a.r, a.v, s); }, 500,
+         500, 11000, 5000, 2800},
+    };
 }
 
 PrintFolder::PrintFolder(std::string_view prefix) : ScratchDir(prefix, KeptFolder()) {

@@ -1,6 +1,7 @@
 // Frames for the printed-page tests, analysed by the Run of the analysis.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ Analysed Frame483();
 // A continuous beam of `members` spans of 2 m on rollers, uniform load; enough rows to cut
 // the combined page's tables.
 Analysed Beam(int members);
+// A 4 m column fixed at its foot (0, 0) and a 6 m beam from its head, hinged there and held
+// by a pin at its far end (6, 4); no load. On the frame page only the two members and the
+// hinge circle stand near the hinge.
+Analysed HingedBeam();
 // Runs the analysis; the test fails on any message.
 void Run(Analysed& a);
 
@@ -46,6 +51,21 @@ std::vector<platform::Primitive> LinesOf(const platform::RecordingCanvas& c, int
 // The texts printed with their top left at (x, y).
 std::vector<std::string> TextsAt(const platform::RecordingCanvas& c, double x, double y);
 bool HasText(const platform::RecordingCanvas& c, const std::string& text);
+
+// A page as its print command composes it, of the frame `a`.
+using PagePrinter = std::function<void(platform::Canvas&, Analysed&)>;
+
+// Each page with its page frame (the combined page's: its top panel) and the width of its
+// title block, in twips; the sliders at their start.
+struct PageCase {
+    const char* name;
+    PagePrinter print;
+    double left, top, right, bottom, titleWidth;
+    // The x of the title block's texts, 100 twips inside the block.
+    double TitleX() const { return right - titleWidth + 100; }
+};
+// The frame page, the shear, moment, normal-force and deformed-shape pages, and the combined page.
+std::vector<PageCase> AllPages();
 
 // A scratch folder for the printed files, removed with what it holds; made in
 // $OSTRAVELIN_PRINT_DIR, and kept there, when that is set (to look at the files).

@@ -226,15 +226,10 @@ TEST_F(PrintWindowTest, CombinedPanelsKeepTheirOwnAfterAPan) {
         platform_.printAnswers.push_back(file.string());
         Click("Print N, Q, M");
         EXPECT_EQ(form_->View().ViewOriginY, origin);
-        const auto words = printtest::PdfWords(file);
-        const printtest::Word *title = nullptr, *project = nullptr;
-        for (const auto& w : words) {
-            if (!title && w.text == "Ostravelin") title = &w;
-            if (!project && w.text == "Project") project = &w;
-        }
-        ASSERT_TRUE(title && project);
-        const double pt = (project->yMin - title->yMin) / 400;  // points per twip
-        const double ox = title->xMin - pt * 8300, oy = title->yMin - pt * 500;
+        const auto words = printtest::PdfBoxes(file).words;
+        const auto twips = printtest::TitleBlockTwips(words, 8300);
+        ASSERT_TRUE(twips);
+        const auto [pt, ox, oy] = *twips;
         int numbers[3] = {0, 0, 0};  // member numbers left of the tables, by panel
         for (const auto& w : words) {
             const double x1 = (w.xMin - ox) / pt, x2 = (w.xMax - ox) / pt;

@@ -70,7 +70,6 @@ TEST(DesignSketch, MembersAndTicksAtTheViewScale) {
         EXPECT_NEAR(t.line.y2, 4200 + 150, 1e-9);
         EXPECT_EQ(t.line.drawWidth, 2);
     }
-    // The table's row of the member: its depth and its two steel areas.
     // The joint numbers 100 twips left of and above their joints, the member's above its middle.
     for (auto [x, text] : {std::pair{900.0, " 1 "}, {3900.0, " 2 "}, {2400.0, " 1 "}}) {
         const auto at = viewtest::TextsAt(c, x, 4100);

@@ -45,9 +45,6 @@ void ExpectInsideRight(const platform::RecordingCanvas& c, double x, double y, d
     EXPECT_TRUE(found) << text;
 }
 
-// The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
-double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
-
 // The hatch ordinates of the moment diagram are m x (625 / 6) x (v / 200) twips below a beam
 // drawn left to right (the largest moment, 6 m.t at the ends, drawn an eighth of the 5000-twip
 // box at the start value), for the closed-form moments of a fixed-fixed beam, at both slider
@@ -72,8 +69,8 @@ TEST(MomentDiagram, FixedBeamHatchIsLinearInMomentAndSlider) {
             EXPECT_NEAR(h.x1, 1000 + x / 0.002, 1e-6);
             EXPECT_NEAR(h.y1, 4200, 1e-9);
             EXPECT_NEAR(h.x2 - h.x1, 0, 1e-9);
-            EXPECT_NEAR(h.y2 - h.y1, FixedBeamMoment(x) * factor, 1e-4) << "station " << k;
-            EXPECT_NEAR(a.r->SecMoment(1, k, 1), FixedBeamMoment(x), 1e-9);
+            EXPECT_NEAR(h.y2 - h.y1, viewtest::FixedBeamMoment(x) * factor, 1e-4) << "station " << k;
+            EXPECT_NEAR(a.r->SecMoment(1, k, 1), viewtest::FixedBeamMoment(x), 1e-9);
             EXPECT_EQ(h.drawWidth, 1);
         }
         // A loaded member's outline is the polyline through the 21 ordinate points.

@@ -145,9 +145,6 @@ TEST(Figures, LoadFigureStrokesAndLowestY) {
     }
 }
 
-// The moment of the fixed-fixed beam of 6 m under 2 t/m downwards, sagging positive.
-double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
-
 // A lowest y leaves out the moment ordinates that reach below it: the beam (at y 4200, 100
 // twips per m.t, sagging moments drawn down) keeps its end lines and the hatch lines and
 // outline segments of the stations whose moment is at most 1.5 m.t; without one all 21 are
@@ -172,7 +169,7 @@ TEST(Ordinates, MomentWalkLeavesOutWhatLiesBelowTheLowestY) {
         EXPECT_EQ(rows, 1);
         std::vector<double> expected;  // the tips' y of the stations drawn
         for (int k = 1; k <= 21; ++k) {
-            const double y = 4200 + FixedBeamMoment(0.3 * (k - 1)) * K;
+            const double y = 4200 + viewtest::FixedBeamMoment(0.3 * (k - 1)) * K;
             if (!clip || y <= 4350) expected.push_back(y);
         }
         EXPECT_EQ(expected.size(), clip ? 12u : 21u);

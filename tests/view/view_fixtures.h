@@ -19,6 +19,9 @@ struct Analysed {
 // A beam of length L along X, fixed at both ends, b x t = 30 x 60 cm, E = 200 t/cm2,
 // carrying the uniform vertical load wy (t/m) and the mid-span force py (t).
 Analysed FixedBeam(double L, double wy, double py);
+// The closed-form moment at x of FixedBeam(6, -2, 0), sagging positive: -wL^2/12 at the
+// ends, wL^2/24 = 3 m.t at mid-span.
+inline double FixedBeamMoment(double x) { return -6 + x * (6 - x); }
 // A portal of two 4 m columns and a 6 m beam under -2 t/m, fixed feet, with 1 t sideways at
 // the top left joint.
 Analysed Portal();
