@@ -1,7 +1,6 @@
 #include "cad/dxf_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -22,12 +21,6 @@ constexpr std::size_t npos = DxfSource::npos;
 
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = AsciiUpper(c);
-    return u;
-}
 
 // Names in a drawing (layers, blocks, entity types) are the same in any case of their letters.
 bool SameName(std::string_view a, std::string_view b) {
@@ -136,9 +129,7 @@ bool IsCoordinateCode(int c) { return (c >= 10 && c <= 18) || (c >= 20 && c <= 2
 std::string Hex(std::uint64_t h) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-    std::string s(buf, r.ptr);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return NameInCapitals(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 // --- Reading -------------------------------------------------------------------------------
@@ -305,7 +296,7 @@ private:
     }
 
     bool BeginSection(std::string_view name) {
-        const std::string n = Upper(name);
+        const std::string n = NameInCapitals(name);
         section_ = n == "HEADER" ? Section::Header
                  : n == "TABLES" ? Section::Tables
                  : n == "BLOCKS" ? Section::Blocks
@@ -429,7 +420,7 @@ private:
     bool TablePair(const Pair& p, long long integer) {
         if (!table_) return true;
         if (tableHead_) {
-            if (p.code == 2 && table_->name.empty()) table_->name = Upper(Trim(p.value));
+            if (p.code == 2 && table_->name.empty()) table_->name = NameInCapitals(Trim(p.value));
             if (p.code == 5 && table_->handle.empty()) table_->handle = std::string(Trim(p.value));
             if (p.code == 70 && table_->count.begin == npos) {
                 table_->count = ValueRange(p);
@@ -1251,10 +1242,10 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         const auto& kinds = d.RemovedOutput();
         if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end()) continue;
         edits.push_back({m.range.begin, m.range.end, ""});
-        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.insert(Upper(m.block));
+        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.insert(NameInCapitals(m.block));
     }
     auto dropped = [&](const std::string& name) {
-        return !droppedBlocks.empty() && name.size() > 1 && name[0] == '*' && droppedBlocks.count(Upper(name)) > 0;
+        return !droppedBlocks.empty() && name.size() > 1 && name[0] == '*' && droppedBlocks.count(NameInCapitals(name)) > 0;
     };
     for (const DxfSource::Block& b : s.blocks)
         if (dropped(b.name)) edits.push_back({b.range.begin, b.range.end, ""});
