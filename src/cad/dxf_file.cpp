@@ -1369,45 +1369,33 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         if (!w.Error().empty()) return "the " + w.Error();
     }
 
-    // Where the additions go; a section the file lacks is made, in the order of a complete file.
-    auto firstOf = [&](std::initializer_list<std::size_t> places) {
-        for (std::size_t p : places)
-            if (p != npos) return p;
-        return s.eof;
-    };
-    auto wrapped = [&](std::string_view name, const std::string& body) {
+    // Where the additions go: before the section's ENDSEC (`end`), or, in a file that lacks
+    // the section, in one of their own before the first section of `following` the file has
+    // (its EOF when it has none), in the order of a complete file.
+    auto addToSection = [&](std::string_view name, const std::string& body, std::size_t end,
+                            std::initializer_list<std::size_t> following) {
+        if (body.empty()) return;
+        if (end != npos) {
+            edits.push_back({end, end, body});
+            return;
+        }
+        std::size_t at = s.eof;
+        for (std::size_t p : following)
+            if (p != npos) {
+                at = p;
+                break;
+            }
         std::string t;
         PairWriter w(t, eol);
         w.Str(0, "SECTION");
         w.Str(2, name);
         t += body;
         w.Str(0, "ENDSEC");
-        return t;
+        edits.push_back({at, at, std::move(t)});
     };
-    if (!newTables.empty()) {
-        if (s.tablesEnd != npos)
-            edits.push_back({s.tablesEnd, s.tablesEnd, newTables});
-        else {
-            const std::size_t at = firstOf({s.blocksBegin, s.entitiesBegin, s.objectsBegin});
-            edits.push_back({at, at, wrapped("TABLES", newTables)});
-        }
-    }
-    if (!blocks.empty()) {
-        if (s.blocksEnd != npos)
-            edits.push_back({s.blocksEnd, s.blocksEnd, blocks});
-        else {
-            const std::size_t at = firstOf({s.entitiesBegin, s.objectsBegin});
-            edits.push_back({at, at, wrapped("BLOCKS", blocks)});
-        }
-    }
-    if (!entities.empty()) {
-        if (s.entitiesEnd != npos)
-            edits.push_back({s.entitiesEnd, s.entitiesEnd, entities});
-        else {
-            const std::size_t at = firstOf({s.objectsBegin});
-            edits.push_back({at, at, wrapped("ENTITIES", entities)});
-        }
-    }
+    addToSection("TABLES", newTables, s.tablesEnd, {s.blocksBegin, s.entitiesBegin, s.objectsBegin});
+    addToSection("BLOCKS", blocks, s.blocksEnd, {s.entitiesBegin, s.objectsBegin});
+    addToSection("ENTITIES", entities, s.entitiesEnd, {s.objectsBegin});
     // The header's extents take in what was added.
     if (first < all.size()) {
         double box[2][3] = {{HUGE_VAL, HUGE_VAL, 0}, {-HUGE_VAL, -HUGE_VAL, 0}};
