@@ -1258,18 +1258,17 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         dimensions = dimensions || all[i].kind == EntityKind::AlignedDimension;
         marks = marks || !all[i].mark.empty();
     }
-    auto hasRecord = [&](std::string_view table, std::string_view name) {
-        const DxfSource::Table* t = s.FindTable(table);
-        if (!t) return false;
-        for (const std::string& n : t->names)
-            if (SameName(n, name)) return true;
-        return false;
-    };
-    auto recordName = [&](std::string_view table, std::string_view name) -> std::string {
+    // The file's record `name` of `table`, under the name the file gives it; none without.
+    auto findRecord = [&](std::string_view table, std::string_view name) -> const std::string* {
         if (const DxfSource::Table* t = s.FindTable(table))
             for (const std::string& n : t->names)
-                if (SameName(n, name)) return n;
-        return std::string(name);
+                if (SameName(n, name)) return &n;
+        return nullptr;
+    };
+    auto hasRecord = [&](std::string_view table, std::string_view name) { return findRecord(table, name) != nullptr; };
+    auto recordName = [&](std::string_view table, std::string_view name) {
+        const std::string* n = findRecord(table, name);
+        return n ? *n : std::string(name);
     };
     std::vector<const Layer*> newLayers;
     for (const Layer& l : d.Layers())
