@@ -37,19 +37,27 @@ struct Designed {
     std::string error;  // why the set-up failed, "" when it did not
 };
 
+// The footings drawn into `drawing` as the footings command's output, its earlier output
+// removed; "" or the reason it failed.
+inline std::string DrawFootings(const Designed& s, cad::CadDrawing& drawing, std::string& acadLayer) {
+    drawing.BeginOutput(cad::FoundationsOutput);
+    std::vector<std::string> warnings;
+    const std::string message =
+        cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
+    if (!message.empty()) return "the footings were not drawn: " + message;
+    return "";
+}
+
 // The detail sheet and then the footings drawn into `drawing`, each as its own command's
 // output; "" or the reason it failed.
 inline std::string DrawSheetAndFootings(const Designed& s, cad::CadDrawing& drawing) {
     std::string acadLayer;
     std::vector<std::string> notices;
     drawing.BeginOutput(cad::DetailsOutput);
-    std::string message = cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, notices);
+    const std::string message =
+        cad::DrawDetailSheet(drawing, acadLayer, *s.m, *s.r, *s.d, cad::SheetParameters{}, notices);
     if (!message.empty()) return "the detail sheet was not drawn: " + message;
-    drawing.BeginOutput(cad::FoundationsOutput);
-    std::vector<std::string> warnings;
-    message = cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
-    if (!message.empty()) return "the footings were not drawn: " + message;
-    return "";
+    return DrawFootings(s, drawing, acadLayer);
 }
 
 // A new drawing as the window starts one.

@@ -36,6 +36,7 @@ namespace {
 
 using bench::Counters;
 using bench::Designed;
+using bench::DrawFootings;
 using bench::DrawSheetAndFootings;
 using bench::Frame;
 using bench::NewDrawing;
@@ -73,6 +74,15 @@ void b_ReadSheet(benchmark::State& state) {
     Counters(state, s);
 }
 
+// The saved sheet `file` read into `drawing` and its footings drawn again, the earlier ones
+// removed; "" or the reason it failed.
+std::string ReadAndDrawFootings(const Designed& s, const std::string& file, cad::CadDrawing& drawing) {
+    const std::string error = cad::ReadDxf(file, drawing);
+    if (!error.empty()) return error;
+    std::string acadLayer;
+    return DrawFootings(s, drawing, acadLayer);
+}
+
 void ComposeOnly(benchmark::State& state, const Designed& s, const cad::CadDrawing& drawing) {
     std::string text;
     for (auto _ : state) {
@@ -103,15 +113,7 @@ void c_ComposeReadSheet(benchmark::State& state) {
     const Designed& s = Frame();
     if (!Ready(state, s)) return;
     cad::CadDrawing drawing;
-    std::string error = cad::ReadDxf(s.sheetFile, drawing);
-    if (error.empty()) {
-        std::string acadLayer;
-        std::vector<std::string> warnings;
-        drawing.BeginOutput(cad::FoundationsOutput);
-        const std::string message =
-            cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
-        if (!message.empty()) error = "the footings were not drawn: " + message;
-    }
+    const std::string error = ReadAndDrawFootings(s, s.sheetFile, drawing);
     if (!error.empty()) {
         state.SkipWithError(error.c_str());
         return;
@@ -132,15 +134,7 @@ void d_FoundationsCommand(benchmark::State& state) {
     }
     for (auto _ : state) {
         cad::CadDrawing drawing;
-        std::string error = cad::ReadDxf(file, drawing);
-        if (error.empty()) {
-            std::string acadLayer;
-            std::vector<std::string> warnings;
-            drawing.BeginOutput(cad::FoundationsOutput);
-            const std::string message =
-                cad::DesignAndDrawFootings(drawing, acadLayer, *s.m, *s.r, cad::FootingMaterials{}, warnings);
-            if (!message.empty()) error = "the footings were not drawn: " + message;
-        }
+        std::string error = ReadAndDrawFootings(s, file, drawing);
         if (error.empty()) error = cad::WriteDxf(drawing, file);
         if (!error.empty()) {
             state.SkipWithError(error.c_str());

@@ -9,14 +9,6 @@ namespace {
 
 bool Finite(const CadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// Layer names are the same in any case of their letters.
-std::string NameKey(std::string_view name) {
-    std::string k(name);
-    for (char& c : k)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return k;
-}
-
 CadPoint Turned(const CadPoint& p, const CadPoint& base, double c, double s) {
     const double dx = p.x - base.x, dy = p.y - base.y;
     return {base.x + c * dx - s * dy, base.y + s * dx + c * dy, p.z};
@@ -38,17 +30,24 @@ std::string_view ObjectName(EntityKind kind) {
     return "";
 }
 
+std::string NameInCapitals(std::string_view name) {
+    std::string k(name);
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return k;
+}
+
 CadDrawing::CadDrawing() { PushLayer(Layer{"0", 7, -3}); }
 
 CadDrawing::CadDrawing(std::string fileName) : CadDrawing() { fileName_ = std::move(fileName); }
 
 std::size_t CadDrawing::LayerIndex(std::string_view name) const {
-    const auto it = layerIndex_.find(NameKey(name));
+    const auto it = layerIndex_.find(NameInCapitals(name));
     return it == layerIndex_.end() ? layers_.size() : it->second;
 }
 
 std::size_t CadDrawing::PushLayer(Layer l) {
-    layerIndex_.emplace(NameKey(l.name), layers_.size());
+    layerIndex_.emplace(NameInCapitals(l.name), layers_.size());
     layers_.push_back(std::move(l));
     return layers_.size() - 1;
 }

@@ -30,6 +30,10 @@ struct Layer {
     bool fromFile = false;
 };
 
+// A name of the drawing (a layer, a block, a table) in capitals: names are the same in any
+// case of their letters, and compare by this form.
+std::string NameInCapitals(std::string_view name);
+
 // The application name under which the program marks the entities it draws (XDATA), and the
 // kinds of output that a drawing command replaces when it draws again.
 inline constexpr std::string_view MarkApplication = "OSTRAVELIN";

@@ -26,8 +26,6 @@ CadPoint JointPoint(const model::FrameModel& m, double joint) {
 
 // --- Text boxes ---------------------------------------------------------------------------------
 
-// The box a text takes: from its insertion point along its rotation for TextBoxWidth per
-// character of its height, and up by its height.
 // Room kept between two texts.
 constexpr double TextClearance = 0.01;
 
@@ -36,6 +34,8 @@ struct TextBox {
     double ux, uy;  // along the text
 };
 
+// The box a text takes: from its insertion point along its rotation for TextBoxWidth per
+// character of its height, and up by its height.
 TextBox BoxOf(const std::string& text, CadPoint at, double height, double angle) {
     const double w = TextBoxWidth * height * static_cast<double>(text.size());
     const double ux = std::cos(angle), uy = std::sin(angle), vx = -uy, vy = ux;
@@ -49,18 +49,21 @@ TextBox BoxOf(const std::string& text, CadPoint at, double height, double angle)
             uy};
 }
 
+// The least and the greatest of box b's corners taken along the axis `ax`.
+std::pair<double, double> Projection(const TextBox& b, const double (&ax)[2]) {
+    double lo = 1e300, hi = -1e300;
+    for (const CadPoint& c : b.corner) {
+        const double v = c.x * ax[0] + c.y * ax[1];
+        lo = std::min(lo, v), hi = std::max(hi, v);
+    }
+    return {lo, hi};
+}
+
 bool Apart(const TextBox& p, const TextBox& q) {
     const double axes[4][2] = {{p.ux, p.uy}, {-p.uy, p.ux}, {q.ux, q.uy}, {-q.uy, q.ux}};
     for (const auto& ax : axes) {
-        double pmin = 1e300, pmax = -1e300, qmin = 1e300, qmax = -1e300;
-        for (const CadPoint& c : p.corner) {
-            const double v = c.x * ax[0] + c.y * ax[1];
-            pmin = std::min(pmin, v), pmax = std::max(pmax, v);
-        }
-        for (const CadPoint& c : q.corner) {
-            const double v = c.x * ax[0] + c.y * ax[1];
-            qmin = std::min(qmin, v), qmax = std::max(qmax, v);
-        }
+        const auto [pmin, pmax] = Projection(p, ax);
+        const auto [qmin, qmax] = Projection(q, ax);
         if (pmin >= qmax || qmin >= pmax) return true;
     }
     return false;

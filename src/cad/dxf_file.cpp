@@ -1,7 +1,6 @@
 #include "cad/dxf_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -22,12 +21,6 @@ constexpr std::size_t npos = DxfSource::npos;
 
 
 char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string Upper(std::string_view s) {
-    std::string u(s);
-    for (char& c : u) c = AsciiUpper(c);
-    return u;
-}
 
 // Names in a drawing (layers, blocks, entity types) are the same in any case of their letters.
 bool SameName(std::string_view a, std::string_view b) {
@@ -136,9 +129,7 @@ bool IsCoordinateCode(int c) { return (c >= 10 && c <= 18) || (c >= 20 && c <= 2
 std::string Hex(std::uint64_t h) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, h, 16);
-    std::string s(buf, r.ptr);
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+    return NameInCapitals(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
 // --- Reading -------------------------------------------------------------------------------
@@ -305,7 +296,7 @@ private:
     }
 
     bool BeginSection(std::string_view name) {
-        const std::string n = Upper(name);
+        const std::string n = NameInCapitals(name);
         section_ = n == "HEADER" ? Section::Header
                  : n == "TABLES" ? Section::Tables
                  : n == "BLOCKS" ? Section::Blocks
@@ -429,7 +420,7 @@ private:
     bool TablePair(const Pair& p, long long integer) {
         if (!table_) return true;
         if (tableHead_) {
-            if (p.code == 2 && table_->name.empty()) table_->name = Upper(Trim(p.value));
+            if (p.code == 2 && table_->name.empty()) table_->name = NameInCapitals(Trim(p.value));
             if (p.code == 5 && table_->handle.empty()) table_->handle = std::string(Trim(p.value));
             if (p.code == 70 && table_->count.begin == npos) {
                 table_->count = ValueRange(p);
@@ -1251,10 +1242,10 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         const auto& kinds = d.RemovedOutput();
         if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end()) continue;
         edits.push_back({m.range.begin, m.range.end, ""});
-        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.insert(Upper(m.block));
+        if (!m.block.empty() && m.block[0] == '*') droppedBlocks.insert(NameInCapitals(m.block));
     }
     auto dropped = [&](const std::string& name) {
-        return !droppedBlocks.empty() && name.size() > 1 && name[0] == '*' && droppedBlocks.count(Upper(name)) > 0;
+        return !droppedBlocks.empty() && name.size() > 1 && name[0] == '*' && droppedBlocks.count(NameInCapitals(name)) > 0;
     };
     for (const DxfSource::Block& b : s.blocks)
         if (dropped(b.name)) edits.push_back({b.range.begin, b.range.end, ""});
@@ -1267,18 +1258,17 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         dimensions = dimensions || all[i].kind == EntityKind::AlignedDimension;
         marks = marks || !all[i].mark.empty();
     }
-    auto hasRecord = [&](std::string_view table, std::string_view name) {
-        const DxfSource::Table* t = s.FindTable(table);
-        if (!t) return false;
-        for (const std::string& n : t->names)
-            if (SameName(n, name)) return true;
-        return false;
-    };
-    auto recordName = [&](std::string_view table, std::string_view name) -> std::string {
+    // The file's record `name` of `table`, under the name the file gives it; none without.
+    auto findRecord = [&](std::string_view table, std::string_view name) -> const std::string* {
         if (const DxfSource::Table* t = s.FindTable(table))
             for (const std::string& n : t->names)
-                if (SameName(n, name)) return n;
-        return std::string(name);
+                if (SameName(n, name)) return &n;
+        return nullptr;
+    };
+    auto hasRecord = [&](std::string_view table, std::string_view name) { return findRecord(table, name) != nullptr; };
+    auto recordName = [&](std::string_view table, std::string_view name) {
+        const std::string* n = findRecord(table, name);
+        return n ? *n : std::string(name);
     };
     std::vector<const Layer*> newLayers;
     for (const Layer& l : d.Layers())
@@ -1378,45 +1368,33 @@ std::string Compose(const CadDrawing& d, std::string& out) {
         if (!w.Error().empty()) return "the " + w.Error();
     }
 
-    // Where the additions go; a section the file lacks is made, in the order of a complete file.
-    auto firstOf = [&](std::initializer_list<std::size_t> places) {
-        for (std::size_t p : places)
-            if (p != npos) return p;
-        return s.eof;
-    };
-    auto wrapped = [&](std::string_view name, const std::string& body) {
+    // Where the additions go: before the section's ENDSEC (`end`), or, in a file that lacks
+    // the section, in one of their own before the first section of `following` the file has
+    // (its EOF when it has none), in the order of a complete file.
+    auto addToSection = [&](std::string_view name, const std::string& body, std::size_t end,
+                            std::initializer_list<std::size_t> following) {
+        if (body.empty()) return;
+        if (end != npos) {
+            edits.push_back({end, end, body});
+            return;
+        }
+        std::size_t at = s.eof;
+        for (std::size_t p : following)
+            if (p != npos) {
+                at = p;
+                break;
+            }
         std::string t;
         PairWriter w(t, eol);
         w.Str(0, "SECTION");
         w.Str(2, name);
         t += body;
         w.Str(0, "ENDSEC");
-        return t;
+        edits.push_back({at, at, std::move(t)});
     };
-    if (!newTables.empty()) {
-        if (s.tablesEnd != npos)
-            edits.push_back({s.tablesEnd, s.tablesEnd, newTables});
-        else {
-            const std::size_t at = firstOf({s.blocksBegin, s.entitiesBegin, s.objectsBegin});
-            edits.push_back({at, at, wrapped("TABLES", newTables)});
-        }
-    }
-    if (!blocks.empty()) {
-        if (s.blocksEnd != npos)
-            edits.push_back({s.blocksEnd, s.blocksEnd, blocks});
-        else {
-            const std::size_t at = firstOf({s.entitiesBegin, s.objectsBegin});
-            edits.push_back({at, at, wrapped("BLOCKS", blocks)});
-        }
-    }
-    if (!entities.empty()) {
-        if (s.entitiesEnd != npos)
-            edits.push_back({s.entitiesEnd, s.entitiesEnd, entities});
-        else {
-            const std::size_t at = firstOf({s.objectsBegin});
-            edits.push_back({at, at, wrapped("ENTITIES", entities)});
-        }
-    }
+    addToSection("TABLES", newTables, s.tablesEnd, {s.blocksBegin, s.entitiesBegin, s.objectsBegin});
+    addToSection("BLOCKS", blocks, s.blocksEnd, {s.entitiesBegin, s.objectsBegin});
+    addToSection("ENTITIES", entities, s.entitiesEnd, {s.objectsBegin});
     // The header's extents take in what was added.
     if (first < all.size()) {
         double box[2][3] = {{HUGE_VAL, HUGE_VAL, 0}, {-HUGE_VAL, -HUGE_VAL, 0}};

@@ -128,14 +128,13 @@ void DrawFooting(DrawingPen& pen, const Footing& f, double code, double joint, d
         pen.Layer("FoundationR");
     } else if (code == model::Restraint::Hinged || code == model::Restraint::RollerY ||
                code == model::Restraint::RollerX) {
-        const double sx1 = x1, sx2 = x2;
-        bottomAndSides(sx1, sx2);
+        bottomAndSides(x1, x2);
         if (code != model::Restraint::RollerX) {
             const double xl = sec.xl, xr = sec.xr;
             const double h = core::RoundHalfEven(T / 3);
             const double nl = xc - h / 200, nr = xc + h / 200;
-            pen.Line(sx2, y2, nr, y2);
-            pen.Line(nl, y2, sx1, y2);
+            pen.Line(x2, y2, nr, y2);
+            pen.Line(nl, y2, x1, y2);
             pen.Line(nr, y2, nr, y2 + 0.05);
             pen.Line(nr, y2 + 0.05, xr, y2 + 0.05);
             pen.Line(nl, y2, nl, y2 + 0.05);
