@@ -367,11 +367,13 @@ TEST(WriteFileLinks, LinkLeadsToTheFileThatIsWritten) {
             WriteRaw(target, "old\r\n");
             fs::permissions(target, mode, fs::perm_options::replace);
         }
+        // What the link `to` holds: "@" stands for the folder.
+        const auto held = [&dir](const std::string& to) {
+            return to[0] == '@' ? dir.path().string() + to.substr(1) : to;
+        };
         for (const auto& [from, to] : c.links) {
-            std::string held = to;
-            if (held[0] == '@') held = dir.path().string() + held.substr(1);
             fs::create_directories((dir.path() / from).parent_path());
-            fs::create_symlink(held, dir.path() / from);
+            fs::create_symlink(held(to), dir.path() / from);
         }
         const fs::path link = dir.path() / c.link;
         ASSERT_EQ(core::WriteTextFile(link.string(), "new\r\n"), "");
@@ -381,9 +383,7 @@ TEST(WriteFileLinks, LinkLeadsToTheFileThatIsWritten) {
         }
         for (const auto& [from, to] : c.links) {
             ASSERT_TRUE(fs::is_symlink(dir.path() / from)) << from;
-            std::string held = to;
-            if (held[0] == '@') held = dir.path().string() + held.substr(1);
-            EXPECT_EQ(fs::read_symlink(dir.path() / from).string(), held) << from;
+            EXPECT_EQ(fs::read_symlink(dir.path() / from).string(), held(to)) << from;
         }
         for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
             EXPECT_EQ(entry.path().string().find(".tmp~"), std::string::npos) << entry.path();
