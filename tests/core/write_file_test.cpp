@@ -487,11 +487,7 @@ TEST(WriteFileFullDisk, FileWrittenInPlaceOnAFullDiskKeepsItsOldBytes) {
                 return std::string(SkipMark) + "no memory file system can be mounted here";
             const fs::path p = dir.path() / "frame.Vor";
             WriteFile(p, old);
-            {
-                std::ofstream filler(dir.path() / "filler", std::ios::binary);
-                const std::string block(4096, 'f');
-                while (filler.write(block.data(), block.size())) filler.flush();
-            }
+            testsupport::FillDisk(dir.path() / "filler");
             std::string problem;
             if (fs::space(dir.path()).available != 0) problem += "the disk is not full; ";
             if (std::ofstream(dir.path() / "more")) problem += "the folder takes a new file; ";

@@ -22,6 +22,12 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+void FillDisk(const fs::path& file) {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+}
+
 ScratchDir::ScratchDir(std::string_view prefix, const fs::path& parent) {
     const fs::path base = parent.empty() ? fs::temp_directory_path() : parent;
     const std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();

@@ -16,6 +16,8 @@ namespace testsupport {
 std::string ReadFile(const std::filesystem::path& file);
 // Makes `file` hold `bytes`, as they are.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+// Writes `file` 4 KB at a time until the file system that holds it takes no more.
+void FillDisk(const std::filesystem::path& file);
 
 class ScratchDir {
 public:
