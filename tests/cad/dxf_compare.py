@@ -710,8 +710,8 @@ def compare_objects(o, d, report):
             report.fail("object-changed %s dxftype -> %s" % (what, de.dxftype()))
             continue
         if oe.dxftype() in ("DICTIONARY", "ACDBDICTIONARYWDFLT"):
-            found = compare_attribs(o, d, oe, de, "object " + what, report, False)
-            found += compare_xdata(oe, de, "object " + what, report)
+            compare_attribs(o, d, oe, de, "object " + what, report, False)
+            compare_xdata(oe, de, "object " + what, report)
             for name, value in oe.items():
                 ov = value.dxf.handle if hasattr(value, "dxf") else value
                 if name not in de:

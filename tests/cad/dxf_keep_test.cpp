@@ -211,10 +211,7 @@ TEST(DxfWrite, ValueBeyondReachIsRefusedAndTheFileStays) {
         const std::string message = cad::WriteDxf(d, file.string());
         EXPECT_NE(message.find("user.dxf"), std::string::npos) << message;
         EXPECT_NE(message.find("LINE on the layer \"Moment\""), std::string::npos) << message;
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream back;
-        back << in.rdbuf();
-        EXPECT_EQ(back.str(), original) << bad;
+        EXPECT_EQ(dir.Read("user.dxf"), original) << bad;
     }
 }
 

@@ -377,7 +377,7 @@ def user_r12():
     return doc
 
 
-def entity_drawing(name, build):
+def entity_drawing(build):
     doc = ezdxf.new("R2000", setup=True)
     doc.header["$INSUNITS"] = 6
     setup_tables(doc)
@@ -414,7 +414,7 @@ def main(argv):
     written.append("user_r12_nohandles.dxf")
     for name, build in ENTITY_KINDS:
         file = "entity_%s.dxf" % name
-        save(entity_drawing(name, build), out / file)
+        save(entity_drawing(build), out / file)
         written.append(file)
     for file in written:
         print("wrote %s" % (out / file))

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -22,17 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteFile(const fs::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // A DXF file as its (code, value) pairs, read and written without any DXF library, so that
 // a test can change one thing in the text of a file.
@@ -161,6 +151,28 @@ int DxfTools::exitCode_ = -1;
 
 bool Contains(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
+// Takes the `nth` entity of `type` on `layer` out of the model space; what a "fail" line
+// says of it.
+std::string RemoveFromModelSpace(DxfText& t, const std::string& type, const std::string& layer, int nth = 0) {
+    const size_t i = t.Find("ENTITIES", type, "8", layer, nth);
+    const std::string handle = t.Value(i, "5");
+    t.Erase(i);
+    return "fail missing " + handle + " " + type + " in layout Model layer " + layer;
+}
+
+// Appends a LINE from (1, 1) to (2, 2) on `layer` with the handle `handle` to the model
+// space, owned as its frame lines are, `xdata` after it.
+void AppendLine(DxfText& t, const std::string& handle, const std::string& layer,
+                const std::vector<std::pair<std::string, std::string>>& xdata = {}) {
+    const std::string owner = t.Value(t.Find("ENTITIES", "LINE", "8", "Frame"), "330");
+    std::vector<std::pair<std::string, std::string>> line = {
+        {"0", "LINE"}, {"5", handle}, {"330", owner}, {"100", "AcDbEntity"}, {"8", layer}, {"100", "AcDbLine"},
+        {"10", "1"},   {"20", "1"},   {"30", "0"},    {"11", "2"},           {"21", "2"},  {"31", "0"}};
+    line.insert(line.end(), xdata.begin(), xdata.end());
+    const size_t end = t.Section("ENTITIES").second;
+    t.tags.insert(t.tags.begin() + static_cast<long>(end), line.begin(), line.end());
+}
+
 }  // namespace
 
 // Every sample is there, and the same on a second run.
@@ -255,12 +267,7 @@ TEST_F(DxfTools, ComparisonNamesWhatAChangedCopyLost) {
              return "fail changed " + t.Value(i, "5") + " LINE in layout Model color (none) -> 3";
          }},
         {"a frame line removed", "user_r2000.dxf",
-         [](DxfText& t) {
-             const size_t i = t.Find("ENTITIES", "LINE", "8", "Frame", 1);
-             const std::string handle = t.Value(i, "5");
-             t.Erase(i);
-             return "fail missing " + handle + " LINE in layout Model layer Frame";
-         }},
+         [](DxfText& t) { return RemoveFromModelSpace(t, "LINE", "Frame", 1); }},
         {"the handle of a frame line", "user_r2000.dxf",
          [](DxfText& t) {
              const size_t i = t.Find("ENTITIES", "LINE", "8", "Frame", 2);
@@ -269,12 +276,7 @@ TEST_F(DxfTools, ComparisonNamesWhatAChangedCopyLost) {
              return "fail missing " + handle + " LINE in layout Model layer Frame";
          }},
         {"the circle on ConcreteP removed", "user_r2000.dxf",
-         [](DxfText& t) {
-             const size_t i = t.Find("ENTITIES", "CIRCLE", "8", "ConcreteP");
-             const std::string handle = t.Value(i, "5");
-             t.Erase(i);
-             return "fail missing " + handle + " CIRCLE in layout Model layer ConcreteP";
-         }},
+         [](DxfText& t) { return RemoveFromModelSpace(t, "CIRCLE", "ConcreteP"); }},
         {"the text of an attribute", "user_r2000.dxf",
          [](DxfText& t) {
              const size_t i = t.Find("ENTITIES", "INSERT", "8", "Blocks");
@@ -327,14 +329,8 @@ TEST_F(DxfTools, ComparisonNamesWhatAChangedCopyLost) {
          [](DxfText& t) {
              const size_t seed = t.HeaderVariable("$HANDSEED");
              const std::string handle = t.tags[seed].second;
-             const size_t frame = t.Find("ENTITIES", "LINE", "8", "Frame");
-             const std::string owner = t.Value(frame, "330");
              t.tags[seed].second = "FFFFF";
-             const size_t end = t.Section("ENTITIES").second;
-             t.tags.insert(t.tags.begin() + static_cast<long>(end),
-                           {{"0", "LINE"}, {"5", handle}, {"330", owner}, {"100", "AcDbEntity"}, {"8", "0"},
-                            {"100", "AcDbLine"}, {"10", "1"}, {"20", "1"}, {"30", "0"}, {"11", "2"}, {"21", "2"},
-                            {"31", "0"}});
+             AppendLine(t, handle, "0");
              return "fail new-untagged " + handle + " LINE layer 0";
          }},
         {"a line appended as the program should", "user_r2000.dxf",
@@ -346,13 +342,7 @@ TEST_F(DxfTools, ComparisonNamesWhatAChangedCopyLost) {
              std::snprintf(lineHandle, sizeof lineHandle, "%lX", next + 1);
              std::snprintf(newSeed, sizeof newSeed, "%lX", next + 2);
              t.tags[seed].second = newSeed;
-             const size_t frame = t.Find("ENTITIES", "LINE", "8", "Frame");
-             const std::string owner = t.Value(frame, "330");
-             const size_t end = t.Section("ENTITIES").second;
-             t.tags.insert(t.tags.begin() + static_cast<long>(end),
-                           {{"0", "LINE"}, {"5", lineHandle}, {"330", owner}, {"100", "AcDbEntity"}, {"8", "MOMENT"},
-                            {"100", "AcDbLine"}, {"10", "1"}, {"20", "1"}, {"30", "0"}, {"11", "2"}, {"21", "2"},
-                            {"31", "0"}, {"1001", "OSTRAVELIN"}, {"1000", "Moment"}});
+             AppendLine(t, lineHandle, "MOMENT", {{"1001", "OSTRAVELIN"}, {"1000", "Moment"}});
              // the app id at the end of the APPID table
              const size_t appTable = t.Find("TABLES", "TABLE", "2", "APPID");
              const std::string tableHandle = t.Value(appTable, "5");
@@ -364,12 +354,7 @@ TEST_F(DxfTools, ComparisonNamesWhatAChangedCopyLost) {
              return std::string();
          }},
         {"a frame line removed, R12", "user_r12.dxf",
-         [](DxfText& t) {
-             const size_t i = t.Find("ENTITIES", "LINE", "8", "Frame");
-             const std::string handle = t.Value(i, "5");
-             t.Erase(i);
-             return "fail missing " + handle + " LINE in layout Model layer Frame";
-         }},
+         [](DxfText& t) { return RemoveFromModelSpace(t, "LINE", "Frame"); }},
         {"colour of a circle, R12", "user_r12.dxf",
          [](DxfText& t) {
              const size_t i = t.Find("ENTITIES", "CIRCLE", "8", "Curves");

@@ -110,9 +110,13 @@ inline int RunProgram(const std::vector<std::string>& argv, std::string& output,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Asked of python3 once a test program: every test of the drawings asks it first.
 inline bool EzdxfAvailable() {
-    std::string out;
-    return RunProgram({"/usr/bin/python3", "-c", "import ezdxf"}, out, 60) == 0;
+    static const bool available = [] {
+        std::string out;
+        return RunProgram({"/usr/bin/python3", "-c", "import ezdxf"}, out, 60) == 0;
+    }();
+    return available;
 }
 
 // The program's full path when it is on PATH, else "".

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/scratch.h"
+
 namespace {
 
 using core::FieldReader;
@@ -179,21 +181,23 @@ TEST(FieldReader, NonNumericFieldIsNoNumber) {
 }
 
 TEST(Files, WriteReplacesWholeFileAndReadsBack) {
-    const std::string path = "textfile_test_out.txt";
+    const testsupport::ScratchDir dir;
+    const std::string path = dir.File("textfile_test_out.txt");
     ASSERT_EQ(core::WriteTextFile(path, "first\r\n"), "");
     ASSERT_EQ(core::WriteTextFile(path, "second\r\n"), "");
     std::string content;
     ASSERT_EQ(core::ReadTextFile(path, content), "");
     EXPECT_EQ(content, "second\r\n");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp~"));
-    std::filesystem::remove(path);
 }
 
 TEST(Files, UnwritableDirectoryGivesMessage) {
-    const std::string msg = core::WriteTextFile("no_such_dir_xyz/file.txt", "x");
+    const testsupport::ScratchDir dir;
+    const std::string path = dir.File("no_such_dir_xyz/file.txt");
+    const std::string msg = core::WriteTextFile(path, "x");
     EXPECT_NE(msg.find("cannot be written"), std::string::npos);
     std::string content = "kept";
-    EXPECT_NE(core::ReadTextFile("no_such_dir_xyz/file.txt", content), "");
+    EXPECT_NE(core::ReadTextFile(path, content), "");
     EXPECT_EQ(content, "kept");
 }
 

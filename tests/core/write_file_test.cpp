@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,17 +37,8 @@ namespace fs = std::filesystem;
 
 constexpr uid_t NobodyId = 65534;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteRaw(const fs::path& p, const std::string& content) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << content;
-}
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // The start of every message about the file `p`.
 std::string TheFile(const fs::path& p) { return "The file \"" + p.string() + "\""; }
@@ -68,7 +58,7 @@ using testsupport::ScratchDir;
 bool PermissionBitsAreBypassed() {
     ScratchDir dir;
     const fs::path p = dir.path() / "probe";
-    WriteRaw(p, "x");
+    WriteFile(p, "x");
     fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
     std::ofstream out(p, std::ios::binary | std::ios::app);
     return static_cast<bool>(out);
@@ -138,10 +128,10 @@ TEST(WriteFileFaults, ReplacedFileKeepsItsPermissionBits) {
         SCOPED_TRACE(Octal(mode));
         ScratchDir dir;
         const fs::path p = dir.path() / "frame.Vor";
-        WriteRaw(p, "old\r\n");
+        WriteFile(p, "old\r\n");
         fs::permissions(p, mode, fs::perm_options::replace);
         ASSERT_EQ(core::WriteTextFile(p.string(), "new\r\n"), "");
-        EXPECT_EQ(ReadAll(p), "new\r\n");
+        EXPECT_EQ(ReadFile(p), "new\r\n");
         EXPECT_EQ(Octal(ModeOf(p)), Octal(mode));
         EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
     }
@@ -160,10 +150,10 @@ TEST(WriteFileFaults, ReadOnlyFileIsRefusedWithAMessage) {
         SCOPED_TRACE(Octal(mode));
         ScratchDir dir;
         const fs::path p = dir.path() / "frame.Vor";
-        WriteRaw(p, "old\r\n");
+        WriteFile(p, "old\r\n");
         fs::permissions(p, mode, fs::perm_options::replace);
         EXPECT_EQ(core::WriteTextFile(p.string(), "new\r\n"), TheFile(p) + " is read-only: it is not replaced.");
-        EXPECT_EQ(ReadAll(p), "old\r\n");
+        EXPECT_EQ(ReadFile(p), "old\r\n");
         EXPECT_EQ(Octal(ModeOf(p)), Octal(mode));
         EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
     }
@@ -174,13 +164,13 @@ TEST(WriteFileFaults, ReadOnlyFileIsRefusedWithAMessage) {
 TEST(WriteFileFaults, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
     const bool ran = RunAsOrdinaryUser([](const fs::path& dir) -> std::string {
         const fs::path p = dir / "frame.Vor";
-        WriteRaw(p, "old content that is longer\r\n");
+        WriteFile(p, "old content that is longer\r\n");
         fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
         std::string problem;
         const std::string message = core::WriteTextFile(p.string(), "new\r\n");
         if (!message.empty()) problem += "message: " + message + "; ";
-        if (ReadAll(p) != "new\r\n") problem += "content: " + ReadAll(p) + "; ";
+        if (ReadFile(p) != "new\r\n") problem += "content: " + ReadFile(p) + "; ";
         if (ModeOf(p) != (fs::perms::owner_read | fs::perms::owner_write)) problem += "mode " + Octal(ModeOf(p)) + "; ";
         if (fs::exists(p.string() + ".tmp~")) problem += "temporary file left; ";
         const fs::path fresh = dir / "new.Vor";
@@ -196,13 +186,13 @@ TEST(WriteFileFaults, WritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
 TEST(WriteFileFaults, ReadOnlyFileInAFolderThatTakesNoNewFileIsRefused) {
     const bool ran = RunAsOrdinaryUser([](const fs::path& dir) -> std::string {
         const fs::path p = dir / "frame.Vor";
-        WriteRaw(p, "old\r\n");
+        WriteFile(p, "old\r\n");
         fs::permissions(p, fs::perms::owner_read, fs::perm_options::replace);
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
         std::string problem;
         const std::string message = core::WriteTextFile(p.string(), "new\r\n");
         if (message != TheFile(p) + " is read-only: it is not replaced.") problem += "message: " + message + "; ";
-        if (ReadAll(p) != "old\r\n") problem += "content: " + ReadAll(p) + "; ";
+        if (ReadFile(p) != "old\r\n") problem += "content: " + ReadFile(p) + "; ";
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::replace);
         return problem;
     });
@@ -217,7 +207,7 @@ TEST(WriteFileFaults, AnotherUsersFileIsNotReplacedThroughTheFolder) {
     ScratchDir shared;
     fs::permissions(shared.path(), fs::perms::all, fs::perm_options::replace);  // 0777, no sticky bit
     const fs::path p = shared.path() / "frame.Vor";
-    WriteRaw(p, "root's\r\n");
+    WriteFile(p, "root's\r\n");
     fs::permissions(p, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
                     fs::perm_options::replace);
     EXPECT_EXIT(
@@ -231,7 +221,7 @@ TEST(WriteFileFaults, AnotherUsersFileIsNotReplacedThroughTheFolder) {
             _exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ReadAll(p), "root's\r\n");
+    EXPECT_EQ(ReadFile(p), "root's\r\n");
 }
 
 // A folder in the place of the file is named in the message and left alone.
@@ -259,7 +249,7 @@ TEST(WriteFile, NewFileIsMade) {
     ScratchDir dir;
     const fs::path p = dir.path() / "new.txt";
     ASSERT_EQ(core::WriteTextFile(p.string(), "a\r\nb\r\n"), "");
-    EXPECT_EQ(ReadAll(p), "a\r\nb\r\n");
+    EXPECT_EQ(ReadFile(p), "a\r\nb\r\n");
     EXPECT_FALSE(fs::exists(p.string() + ".tmp~"));
 }
 
@@ -271,15 +261,15 @@ TEST(WriteFile, TemporaryNameLeftBesideTheFileIsNeverWrittenThrough) {
         ScratchDir dir;
         const fs::path p = dir.path() / "drawing.dxf", other = dir.path() / "other.txt";
         const fs::path temp = p.string() + ".tmp~";
-        WriteRaw(p, "old\r\n");
-        WriteRaw(other, "someone else's\r\n");
+        WriteFile(p, "old\r\n");
+        WriteFile(other, "someone else's\r\n");
         if (link)
             fs::create_symlink(other, temp);
         else
-            WriteRaw(temp, "left by a write that failed\r\n");
+            WriteFile(temp, "left by a write that failed\r\n");
         ASSERT_EQ(core::WriteTextFile(p.string(), "new\r\n"), "") << link;
-        EXPECT_EQ(ReadAll(p), "new\r\n") << link;
-        EXPECT_EQ(ReadAll(other), "someone else's\r\n") << link;
+        EXPECT_EQ(ReadFile(p), "new\r\n") << link;
+        EXPECT_EQ(ReadFile(other), "someone else's\r\n") << link;
         EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << link;
     }
 }
@@ -364,26 +354,26 @@ TEST(WriteFileLinks, LinkLeadsToTheFileThatIsWritten) {
         fs::create_directories(target.parent_path());
         constexpr auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;  // 0640
         if (c.targetExists) {
-            WriteRaw(target, "old\r\n");
+            WriteFile(target, "old\r\n");
             fs::permissions(target, mode, fs::perm_options::replace);
         }
+        // What the link `to` holds: "@" stands for the folder.
+        const auto held = [&dir](const std::string& to) {
+            return to[0] == '@' ? dir.path().string() + to.substr(1) : to;
+        };
         for (const auto& [from, to] : c.links) {
-            std::string held = to;
-            if (held[0] == '@') held = dir.path().string() + held.substr(1);
             fs::create_directories((dir.path() / from).parent_path());
-            fs::create_symlink(held, dir.path() / from);
+            fs::create_symlink(held(to), dir.path() / from);
         }
         const fs::path link = dir.path() / c.link;
         ASSERT_EQ(core::WriteTextFile(link.string(), "new\r\n"), "");
-        EXPECT_EQ(ReadAll(target), "new\r\n");
+        EXPECT_EQ(ReadFile(target), "new\r\n");
         if (c.targetExists) {
             EXPECT_EQ(Octal(ModeOf(target)), Octal(mode));
         }
         for (const auto& [from, to] : c.links) {
             ASSERT_TRUE(fs::is_symlink(dir.path() / from)) << from;
-            std::string held = to;
-            if (held[0] == '@') held = dir.path().string() + held.substr(1);
-            EXPECT_EQ(fs::read_symlink(dir.path() / from).string(), held) << from;
+            EXPECT_EQ(fs::read_symlink(dir.path() / from).string(), held(to)) << from;
         }
         for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
             EXPECT_EQ(entry.path().string().find(".tmp~"), std::string::npos) << entry.path();
@@ -441,7 +431,7 @@ TEST(WriteFileOwner, ReplacedFileKeepsItsOwner) {
         ScratchDir dir;
         fs::permissions(dir.path(), fs::perms::all, fs::perm_options::replace);  // 0777, no sticky bit
         const fs::path p = dir.path() / "frame.Vor";
-        WriteRaw(p, "old\r\n");
+        WriteFile(p, "old\r\n");
         ASSERT_EQ(chown(p.c_str(), c.uid, c.gid), 0);
         const auto mode = c.writerIsNobody ? fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                                  fs::perms::group_write | fs::perms::others_read |
@@ -458,7 +448,7 @@ TEST(WriteFileOwner, ReplacedFileKeepsItsOwner) {
         } else {
             ASSERT_EQ(core::WriteTextFile(p.string(), "new\r\n"), "");
         }
-        EXPECT_EQ(ReadAll(p), "new\r\n");
+        EXPECT_EQ(ReadFile(p), "new\r\n");
         struct stat st {};
         ASSERT_EQ(stat(p.c_str(), &st), 0);
         EXPECT_EQ(st.st_uid, c.uid);
@@ -496,25 +486,21 @@ TEST(WriteFileFullDisk, FileWrittenInPlaceOnAFullDiskKeepsItsOldBytes) {
             if (mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k,nr_inodes=3,mode=0700") != 0)
                 return std::string(SkipMark) + "no memory file system can be mounted here";
             const fs::path p = dir.path() / "frame.Vor";
-            WriteRaw(p, old);
-            {
-                std::ofstream filler(dir.path() / "filler", std::ios::binary);
-                const std::string block(4096, 'f');
-                while (filler.write(block.data(), block.size())) filler.flush();
-            }
+            WriteFile(p, old);
+            testsupport::FillDisk(dir.path() / "filler");
             std::string problem;
             if (fs::space(dir.path()).available != 0) problem += "the disk is not full; ";
             if (std::ofstream(dir.path() / "more")) problem += "the folder takes a new file; ";
             const std::string message = core::WriteTextFile(p.string(), content);
             if (c.written) {
                 if (!message.empty()) problem += "message: " + message + "; ";
-                if (ReadAll(p) != content) problem += "the file does not hold the new content; ";
+                if (ReadFile(p) != content) problem += "the file does not hold the new content; ";
             } else {
                 const std::string expected = TheFile(p) + " is not written: the disk has 0 bytes free and the new "
                                                           "content needs 4096 more. The file stays as it was.";
                 if (message != expected) problem += "message: " + message + "; ";
-                if (ReadAll(p) != old)
-                    problem += "the old file lost bytes: " + std::to_string(ReadAll(p).size()) + "; ";
+                if (ReadFile(p) != old)
+                    problem += "the old file lost bytes: " + std::to_string(ReadFile(p).size()) + "; ";
             }
             umount(dir.path().c_str());
             return problem;
@@ -546,7 +532,7 @@ TEST(WriteFileFaults, WriteThatFailsLeavesTheOldFileWhole) {
                 return std::string(SkipMark) + NeedsOrdinaryUser;
             ScratchDir dir;
             const fs::path p = dir.path() / "frame.Vor";
-            WriteRaw(p, old);
+            WriteFile(p, old);
             if (!c.folderTakesNewFiles)
                 fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
             std::signal(SIGXFSZ, SIG_IGN);
@@ -555,7 +541,7 @@ TEST(WriteFileFaults, WriteThatFailsLeavesTheOldFileWhole) {
             std::string problem;
             const std::string message = core::WriteTextFile(p.string(), content);
             if (message != TheFile(p) + c.message) problem += "message: " + message + "; ";
-            if (ReadAll(p) != old) problem += "the old file changed, " + std::to_string(ReadAll(p).size()) + " bytes; ";
+            if (ReadFile(p) != old) problem += "the old file changed, " + std::to_string(ReadFile(p).size()) + " bytes; ";
             if (fs::exists(p.string() + ".tmp~")) problem += "temporary file left; ";
             return problem;
         });

@@ -209,11 +209,7 @@ TEST(PdfFile, FullDiskKeepsTheOldFileWhole) {
         const fs::path file = dir.path() / "frame.pdf";
         const std::string old(10000, 'o');
         WriteAll(file, old);
-        {
-            std::ofstream filler(dir.path() / "filler", std::ios::binary);
-            const std::string block(4096, 'f');
-            while (filler.write(block.data(), block.size())) filler.flush();
-        }
+        testsupport::FillDisk(dir.path() / "filler");
         std::string problem;
         if (fs::space(dir.path()).available != 0) problem += "the disk is not full; ";
         const PrintOutcome out = PrintTo(file, Combined, portal);

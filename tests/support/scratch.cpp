@@ -12,6 +12,22 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void FillDisk(const fs::path& file) {
+    std::ofstream filler(file, std::ios::binary);
+    const std::string block(4096, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+}
+
 ScratchDir::ScratchDir(std::string_view prefix, const fs::path& parent) {
     const fs::path base = parent.empty() ? fs::temp_directory_path() : parent;
     const std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
@@ -49,9 +65,6 @@ bool ScratchDir::Empty() const {
     return fs::is_empty(path_, ec);
 }
 
-std::string ScratchDir::Read(std::string_view name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string ScratchDir::Read(std::string_view name) const { return ReadFile(path_ / name); }
 
 }  // namespace testsupport

@@ -1,4 +1,5 @@
-// Scratch folders for tests and fuzz targets that write files.
+// Scratch folders for tests and fuzz targets that write files, and the reading and writing
+// of a whole file in them.
 //
 // Every folder is made by mkdtemp under the temporary directory, so no other test, test
 // process or user running the same test at the same time can be handed the same one, and it
@@ -10,6 +11,13 @@
 #include <string_view>
 
 namespace testsupport {
+
+// The bytes of `file`; "" when there is none.
+std::string ReadFile(const std::filesystem::path& file);
+// Makes `file` hold `bytes`, as they are.
+void WriteFile(const std::filesystem::path& file, std::string_view bytes);
+// Writes `file` 4 KB at a time until the file system that holds it takes no more.
+void FillDisk(const std::filesystem::path& file);
 
 class ScratchDir {
 public:
