@@ -46,11 +46,11 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
 
 // The end-value table of a diagram: member number, value at J1, value at J2. Its place is
 // kept free of the member numbers, which are written before it.
-template <class Ends>
-void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends, bool reserveOnly = false) {
+void EndValueTable(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r, double F,
+                   DiagramKind kind, bool reserveOnly = false) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        const auto [v1, v2] = ends(i);
+        const auto [v1, v2] = EndValuesOf(kind, r, i, Lc);
         rows.push_back({CanvasNumber(i), core::FormatNumber(v1, "#####0.##"), core::FormatNumber(v2, "#####0.##")});
     }
     if (reserveOnly) ReserveRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows);
@@ -187,18 +187,14 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
-    auto momentEnds = [&](int i) {
-        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
-        return std::pair{ends.AtJ1, ends.AtJ2};
-    };
-    EndValueTable(c, m, F, momentEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Moment, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
         c.SetDrawWidth(3);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
             MomentOrdinates(c, m, r, v, i, K, ScreenWalk(), true);
     });
-    EndValueTable(c, m, F, momentEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Moment);
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -210,13 +206,12 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
-    auto shearEnds = [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; };
-    EndValueTable(c, m, F, shearEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Shear, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 3);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
     });
-    EndValueTable(c, m, F, shearEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Shear);
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -228,14 +223,13 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
-    auto normalEnds = [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; };
-    EndValueTable(c, m, F, normalEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Normal, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
             NormalOrdinates(c, m, r, v, i, K, ScreenWalk(), &r);
     });
-    EndValueTable(c, m, F, normalEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Normal);
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
