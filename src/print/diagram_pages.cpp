@@ -276,15 +276,11 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (!view::MemberEnds(m, v, i, a, b)) continue;
         const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
         if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt B1{a.x + displacement(j1, 1) * K, a.y - displacement(j1, 2) * K};
-        const Pt B2{b.x + displacement(j2, 1) * K, b.y - displacement(j2, 2) * K};
+        const view::DeformedMember shape = view::DeformedShapeOf(m, r, i, a, b, 1, K);
+        const Pt B1 = shape.start, B2 = shape.end;
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
-        for (int k = 1; k <= core::Stations; ++k) {
-            const double t = (k - 1) / 20.0;
-            const Pt R{B1.x + t * (B2.x - B1.x) - r.SecDeflX(i, k, Lc) * K,
-                       B1.y + t * (B2.y - B1.y) - r.SecDeflY(i, k, Lc) * K};
+        for (const Pt& R : shape.station) {
             if (OnPage(previous, R)) Line(c, previous, R, QBColor(0));
             previous = R;
         }

@@ -309,6 +309,23 @@ void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResul
     }
 }
 
+DeformedMember DeformedShapeOf(const model::FrameModel& m, const analysis::AnalysisResults& r, int i, Pt p1, Pt p2,
+                               double f, double K) {
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    DeformedMember d;
+    d.start = {p1.x + f * DrawnDisplacement(r.Disp(model::Dof(j1, 1), Lc)) * K,
+               p1.y - f * DrawnDisplacement(r.Disp(model::Dof(j1, 2), Lc)) * K};
+    d.end = {p2.x + f * DrawnDisplacement(r.Disp(model::Dof(j2, 1), Lc)) * K,
+             p2.y - f * DrawnDisplacement(r.Disp(model::Dof(j2, 2), Lc)) * K};
+    for (int k = 1; k <= core::Stations; ++k) {
+        const double t = (k - 1) / 20.0;
+        Pt& q = d.station[static_cast<std::size_t>(k - 1)];
+        q.x = d.start.x + t * (d.end.x - d.start.x) - f * r.SecDeflX(i, k, Lc) * K;
+        q.y = d.start.y + t * (d.end.y - d.start.y) - f * r.SecDeflY(i, k, Lc) * K;
+    }
+    return d;
+}
+
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
                        double f, double K) {
     v.ViewMode = "Deflection";
@@ -361,21 +378,14 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
         Pt p1, p2;
         if (!MemberEnds(m, v, i, p1, p2)) continue;
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt q1{p1.x + f * DrawnDisplacement(r.Disp(model::Dof(j1, 1), Lc)) * K,
-                    p1.y - f * DrawnDisplacement(r.Disp(model::Dof(j1, 2), Lc)) * K};
-        const Pt q2{p2.x + f * DrawnDisplacement(r.Disp(model::Dof(j2, 1), Lc)) * K,
-                    p2.y - f * DrawnDisplacement(r.Disp(model::Dof(j2, 2), Lc)) * K};
-        Pt previous = q1;
-        LineBatch shape;
-        for (int k = 1; k <= core::Stations; ++k) {
-            const double t = (k - 1) / 20.0;
-            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) * K,
-                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) * K};
-            shape.Add(previous, q);
+        const DeformedMember shape = DeformedShapeOf(m, r, i, p1, p2, f, K);
+        Pt previous = shape.start;
+        LineBatch lines;
+        for (const Pt& q : shape.station) {
+            lines.Add(previous, q);
             previous = q;
         }
-        shape.Draw(c, QBColor(9));
+        lines.Draw(c, QBColor(9));
     }
     c.NoClip();
 }

@@ -7,12 +7,14 @@
 // SecNormal, SecDeflX/SecDeflY), which are the analysis's numbers.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "analysis/results.h"
 #include "model/frame_model.h"
 #include "platform/canvas.h"
 #include "view/diagram_scales.h"
+#include "view/draw_common.h"
 #include "view/view_state.h"
 
 namespace view {
@@ -92,6 +94,17 @@ double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisR
 
 // SecDeflX and SecDeflY of every member from the station routine.
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r);
+
+// The deformed shape of member i drawn f times its displacements at K twips per metre: the
+// ends p1, p2 of the member moved by their joints' displacements (as DrawnDisplacement limits
+// them), and each station off the chord between them by its stored deflection (SecDeflX,
+// SecDeflY), index station - 1.
+struct DeformedMember {
+    Pt start, end;
+    std::array<Pt, core::Stations> station{};
+};
+DeformedMember DeformedShapeOf(const model::FrameModel& m, const analysis::AnalysisResults& r, int i, Pt p1, Pt p2,
+                               double f, double K);
 
 // One frame of the deformed shape at frame factor f: box, displacement table, note and
 // legend, the undeformed members with their joint numbers, and the deformed members in
