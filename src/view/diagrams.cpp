@@ -373,21 +373,20 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     StoreStationDeflections(m, r);
     if (!(K > 0) || !std::isfinite(K)) return;
     c.SetDrawWidth(2);
-    const ClipRect box = DiagramBox(v);
-    c.SetClip(box.left, box.top, box.right, box.bottom);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        Pt p1, p2;
-        if (!MemberEnds(m, v, i, p1, p2)) continue;
-        const DeformedMember shape = DeformedShapeOf(m, r, i, p1, p2, f, K);
-        Pt previous = shape.start;
-        LineBatch lines;
-        for (const Pt& q : shape.station) {
-            lines.Add(previous, q);
-            previous = q;
+    InsideBox(c, v, [&] {
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            Pt p1, p2;
+            if (!MemberEnds(m, v, i, p1, p2)) continue;
+            const DeformedMember shape = DeformedShapeOf(m, r, i, p1, p2, f, K);
+            Pt previous = shape.start;
+            LineBatch lines;
+            for (const Pt& q : shape.station) {
+                lines.Add(previous, q);
+                previous = q;
+            }
+            lines.Draw(c, QBColor(9));
         }
-        lines.Draw(c, QBColor(9));
-    }
-    c.NoClip();
+    });
 }
 
 }  // namespace view
