@@ -75,11 +75,14 @@ PageArea SinglePageArea(double captionY) {
 // its caption.
 PageArea PanelArea(int p) { return {500, PanelTops[p], 8100, PanelBottoms[p] - 250}; }
 
-// The start of a single-diagram page: supports and hinges, line width 3, page frame and
-// title block, table header and caption.
-void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, const char* header,
-               const char* caption) {
+// The start of a single-diagram page of `kind`: the frame placed on the page with its
+// ordinates at K twips per unit of value, supports and hinges, line width 3, page frame and
+// title block, table header and caption. Returns the view of the placed frame.
+view::ViewState PageStart(platform::Canvas& c, view::DiagramKind kind, const model::FrameModel& m,
+                          const analysis::AnalysisResults& r, const view::ViewState& screen, double K,
+                          const char* header, const char* caption) {
     const PageEdges e;
+    const view::ViewState v = PlaceFrame(screen, DiagramPoints(kind, m, r, K), SinglePageArea(e.Bottom - 200));
     PrintSupportsAndHinges(c, m, v);
     c.SetDrawWidth(3);
     DrawPageFrame(c, e);
@@ -87,6 +90,7 @@ void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::View
     PrintAt(c, e.Right - 2950, e.Top + 700, header);
     PrintAt(c, 2000, e.Bottom - 200, caption);
     SetLabelsInside(c, e.Left, e.Top, e.Right, e.Bottom);
+    return v;
 }
 
 // The end-value table of a single-diagram page.
@@ -159,9 +163,7 @@ void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analy
                     const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Shear, m, r, screen, sliders.Shear);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Shear, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, ShearHeader, ShearCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Shear, m, r, screen, K, ShearHeader, ShearCaption);
     EndTable table = SingleTable(c, m, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) {
         c.SetDrawWidth(3);
@@ -178,9 +180,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Moment, m, r, screen, sliders.Moment);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Moment, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, MomentHeader, MomentCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Moment, m, r, screen, K, MomentHeader, MomentCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
@@ -198,9 +198,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Normal, m, r, screen, sliders.Normal);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Normal, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, NormalHeader, NormalCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Normal, m, r, screen, K, NormalHeader, NormalCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
