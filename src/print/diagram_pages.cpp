@@ -237,7 +237,7 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
                       (-(1 - t) * ay - t * by - r.SecDeflY(i, k, Lc)) * KK);
         }
     }
-    const view::ViewState v = PlaceFrame(screen, drawn, {e.Left, e.Top, e.Right - 3100, e.Bottom - 450});
+    const view::ViewState v = PlaceFrame(screen, drawn, SinglePageArea(e.Bottom - 400));
     PrintSupportsAndHinges(c, m, v);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 3000);
