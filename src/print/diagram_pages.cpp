@@ -93,7 +93,6 @@ view::ViewState PageStart(platform::Canvas& c, view::DiagramKind kind, const mod
     return v;
 }
 
-// The end-value table of a single-diagram page.
 // The end-value table of a page or panel whose frame has its bottom line at `bottom` and its
 // right one at `right`; its place is kept free of the labels written before it.
 struct EndTable {
@@ -105,7 +104,7 @@ struct EndTable {
         : rows(c, {numberX, startX, endX}, top, limit, "members", bottom, right - 60), top(top), pattern(pattern) {
         ReserveTable(c, numberX, top, Members(m), right, bottom);
     }
-    void Row(platform::Canvas&, int i, double v1, double v2) {
+    void Row(int i, double v1, double v2) {
         const double y = top + RowStep * i;
         if (!rows.Row(y)) return;
         rows.Add(y, {Number(i), core::FormatNumber(v1, pattern), core::FormatNumber(v2, pattern)});
@@ -130,7 +129,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
         Line(c, o.g.a, o.S);
         Line(c, o.g.b, o.E);
     }
-    table.Row(c, i, o.atJ1, o.atJ2);
+    table.Row(i, o.atJ1, o.atJ2);
     if (!o.stations) return;
     Pt previous = o.S;
     for (std::size_t n = 1; n < core::Stations; ++n) {
@@ -148,11 +147,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // How the moment and normal-force ordinates are walked on a page: the table row taken with
 // each member, every line drawn on its own, and what lies below the page's limit left out
 // when `clip`.
-view::OrdinateWalk PageWalk(platform::Canvas& c, EndTable& table, bool clip) {
+view::OrdinateWalk PageWalk(EndTable& table, bool clip) {
     view::OrdinateWalk how;
     how.loadCase = Lc;
     if (clip) how.lowestY = PageLimitY;
-    how.row = [&c, &table](int i, double v1, double v2) { table.Row(c, i, v1, v2); };
+    how.row = [&table](int i, double v1, double v2) { table.Row(i, v1, v2); };
     how.atOnce = false;
     return how;
 }
@@ -190,7 +189,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
-    for (int i = 1; i <= Members(m); ++i) view::MomentOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), false);
+    for (int i = 1; i <= Members(m); ++i) view::MomentOrdinates(c, m, r, v, i, K, PageWalk(table, true), false);
     table.rows.End();
 }
 
@@ -207,7 +206,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
         view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
-    for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), nullptr);
+    for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, v, i, K, PageWalk(table, true), nullptr);
     table.rows.End();
 }
 
@@ -331,7 +330,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
         }
         for (int i = 1; i <= Members(m); ++i) {
             c.SetDrawWidth(2);
-            view::MomentOrdinates(c, m, r, panel, i, KM, PageWalk(c, table, false), false);
+            view::MomentOrdinates(c, m, r, panel, i, KM, PageWalk(table, false), false);
         }
         table.rows.End();
     }
@@ -374,7 +373,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
             Line(c, a, b, QBColor(12));
             view::PrintMemberNumber(c, m, panel, i);
         }
-        for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(c, table, false), nullptr);
+        for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(table, false), nullptr);
         table.rows.End();
     }
 }
