@@ -217,8 +217,6 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
     const double K = view::DeformTwipsPerMetre(m, r, screen, sliders.Deform);
     view::StoreStationDeflections(m, r);
-    // Displacement component k of joint j as the shape draws it.
-    auto displacement = [&](int j, int k) { return view::DrawnDisplacement(r.Disp(model::Dof(j, k), Lc)); };
     // The frame stays inside the page with its shape: each joint shifted by its displacement,
     // each station off its chord by its deflection.
     DrawnPoints drawn;
@@ -227,13 +225,13 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     for (int i = 1; i <= Members(m); ++i) {
         if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double ax = displacement(j1, 1), ay = displacement(j1, 2);
-        const double bx = displacement(j2, 1), by = displacement(j2, 2);
+        // The shape's offsets from the chord's points, the member's ends taken at the origin.
+        const view::DeformedMember shape = view::DeformedShapeOf(m, r, i, {}, {}, 1, KK);
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
+            const Pt offset = shape.station[static_cast<std::size_t>(k - 1)];
             drawn.Add(m.JointX[j1] + t * (m.JointX[j2] - m.JointX[j1]), m.JointY[j1] + t * (m.JointY[j2] - m.JointY[j1]),
-                      ((1 - t) * ax + t * bx - r.SecDeflX(i, k, Lc)) * KK,
-                      (-(1 - t) * ay - t * by - r.SecDeflY(i, k, Lc)) * KK);
+                      offset.x, offset.y);
         }
     }
     const view::ViewState v = PlaceFrame(screen, drawn, SinglePageArea(e.Bottom - 400));
