@@ -24,14 +24,6 @@ void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> col
     c.Line(a.x, a.y, b.x, b.y, color);
 }
 
-// The result box of the diagrams (line width 3, foreground colour).
-void ResultBox(platform::Canvas& c, double right, double bottom) {
-    c.Line(100, 100, 100, bottom);
-    c.Line(100, bottom, right, bottom);
-    c.Line(right, bottom, right, 100);
-    c.Line(right, 100, 100, 100);
-}
-
 // The member lines in light red and their numbers beside their mid-points; `widthEach`
 // sets the line width before each member line when not 0.
 void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int widthEach) {
@@ -112,6 +104,13 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 }
 
 }  // namespace
+
+void ResultBox(platform::Canvas& c, double right, double bottom) {
+    c.Line(100, 100, 100, bottom);
+    c.Line(100, bottom, right, bottom);
+    c.Line(right, bottom, right, 100);
+    c.Line(right, 100, 100, 100);
+}
 
 double ClampBoxFactor(double f) {
     if (!(f <= 1.8)) f = 1.8;  // also a factor that is not a number

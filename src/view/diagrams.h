@@ -34,6 +34,10 @@ inline constexpr const char* DeformNote =
     " Note: This deformation shape is based on the initial (not the final) X-Section dimensions.";
 inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Shape      Increase -----> ";
 
+// The result box from (100, 100) to (right, bottom): its left, bottom, right and top lines in
+// the current colour and line width.
+void ResultBox(platform::Canvas& c, double right, double bottom);
+
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
 
