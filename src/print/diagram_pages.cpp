@@ -75,11 +75,14 @@ PageArea SinglePageArea(double captionY) {
 // its caption.
 PageArea PanelArea(int p) { return {500, PanelTops[p], 8100, PanelBottoms[p] - 250}; }
 
-// The start of a single-diagram page: supports and hinges, line width 3, page frame and
-// title block, table header and caption.
-void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::ViewState& v, const char* header,
-               const char* caption) {
+// The start of a single-diagram page of `kind`: the frame placed on the page with its
+// ordinates at K twips per unit of value, supports and hinges, line width 3, page frame and
+// title block, table header and caption. Returns the view of the placed frame.
+view::ViewState PageStart(platform::Canvas& c, view::DiagramKind kind, const model::FrameModel& m,
+                          const analysis::AnalysisResults& r, const view::ViewState& screen, double K,
+                          const char* header, const char* caption) {
     const PageEdges e;
+    const view::ViewState v = PlaceFrame(screen, DiagramPoints(kind, m, r, K), SinglePageArea(e.Bottom - 200));
     PrintSupportsAndHinges(c, m, v);
     c.SetDrawWidth(3);
     DrawPageFrame(c, e);
@@ -87,9 +90,9 @@ void PageStart(platform::Canvas& c, const model::FrameModel& m, const view::View
     PrintAt(c, e.Right - 2950, e.Top + 700, header);
     PrintAt(c, 2000, e.Bottom - 200, caption);
     SetLabelsInside(c, e.Left, e.Top, e.Right, e.Bottom);
+    return v;
 }
 
-// The end-value table of a single-diagram page.
 // The end-value table of a page or panel whose frame has its bottom line at `bottom` and its
 // right one at `right`; its place is kept free of the labels written before it.
 struct EndTable {
@@ -101,7 +104,7 @@ struct EndTable {
         : rows(c, {numberX, startX, endX}, top, limit, "members", bottom, right - 60), top(top), pattern(pattern) {
         ReserveTable(c, numberX, top, Members(m), right, bottom);
     }
-    void Row(platform::Canvas&, int i, double v1, double v2) {
+    void Row(int i, double v1, double v2) {
         const double y = top + RowStep * i;
         if (!rows.Row(y)) return;
         rows.Add(y, {Number(i), core::FormatNumber(v1, pattern), core::FormatNumber(v2, pattern)});
@@ -126,7 +129,7 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
         Line(c, o.g.a, o.S);
         Line(c, o.g.b, o.E);
     }
-    table.Row(c, i, o.atJ1, o.atJ2);
+    table.Row(i, o.atJ1, o.atJ2);
     if (!o.stations) return;
     Pt previous = o.S;
     for (std::size_t n = 1; n < core::Stations; ++n) {
@@ -144,11 +147,11 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 // How the moment and normal-force ordinates are walked on a page: the table row taken with
 // each member, every line drawn on its own, and what lies below the page's limit left out
 // when `clip`.
-view::OrdinateWalk PageWalk(platform::Canvas& c, EndTable& table, bool clip) {
+view::OrdinateWalk PageWalk(EndTable& table, bool clip) {
     view::OrdinateWalk how;
     how.loadCase = Lc;
     if (clip) how.lowestY = PageLimitY;
-    how.row = [&c, &table](int i, double v1, double v2) { table.Row(c, i, v1, v2); };
+    how.row = [&table](int i, double v1, double v2) { table.Row(i, v1, v2); };
     how.atOnce = false;
     return how;
 }
@@ -159,9 +162,7 @@ void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analy
                     const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Shear, m, r, screen, sliders.Shear);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Shear, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, ShearHeader, ShearCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Shear, m, r, screen, K, ShearHeader, ShearCaption);
     EndTable table = SingleTable(c, m, "#####0.###");
     for (int i = 1; i <= Members(m); ++i) {
         c.SetDrawWidth(3);
@@ -178,9 +179,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Moment, m, r, screen, sliders.Moment);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Moment, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, MomentHeader, MomentCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Moment, m, r, screen, K, MomentHeader, MomentCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
@@ -190,7 +189,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(3);
-    for (int i = 1; i <= Members(m); ++i) view::MomentOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), false);
+    for (int i = 1; i <= Members(m); ++i) view::MomentOrdinates(c, m, r, v, i, K, PageWalk(table, true), false);
     table.rows.End();
 }
 
@@ -198,9 +197,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
                      const view::ViewState& screen, const Sliders& sliders) {
     if (!view::HasScale(screen)) return;
     const double K = Scale(view::DiagramKind::Normal, m, r, screen, sliders.Normal);
-    const view::ViewState v = PlaceFrame(screen, DiagramPoints(view::DiagramKind::Normal, m, r, K),
-                                         SinglePageArea(PageEdges{}.Bottom - 200));
-    PageStart(c, m, v, NormalHeader, NormalCaption);
+    const view::ViewState v = PageStart(c, view::DiagramKind::Normal, m, r, screen, K, NormalHeader, NormalCaption);
     EndTable table = SingleTable(c, m, "#####0.##");
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
@@ -209,7 +206,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
         view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
-    for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, v, i, K, PageWalk(c, table, true), nullptr);
+    for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, v, i, K, PageWalk(table, true), nullptr);
     table.rows.End();
 }
 
@@ -220,8 +217,6 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     // The scale of the screen's deformed shape, one for the whole frame (twips per metre).
     const double K = view::DeformTwipsPerMetre(m, r, screen, sliders.Deform);
     view::StoreStationDeflections(m, r);
-    // Displacement component k of joint j as the shape draws it.
-    auto displacement = [&](int j, int k) { return view::DrawnDisplacement(r.Disp(model::Dof(j, k), Lc)); };
     // The frame stays inside the page with its shape: each joint shifted by its displacement,
     // each station off its chord by its deflection.
     DrawnPoints drawn;
@@ -230,16 +225,16 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     for (int i = 1; i <= Members(m); ++i) {
         if (!view::IsJoint(m, m.MemberJ1[i]) || !view::IsJoint(m, m.MemberJ2[i])) continue;
         const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const double ax = displacement(j1, 1), ay = displacement(j1, 2);
-        const double bx = displacement(j2, 1), by = displacement(j2, 2);
+        // The shape's offsets from the chord's points, the member's ends taken at the origin.
+        const view::DeformedMember shape = view::DeformedShapeOf(m, r, i, {}, {}, 1, KK);
         for (int k = 1; k <= core::Stations; ++k) {
             const double t = (k - 1) / 20.0;
+            const Pt offset = shape.station[static_cast<std::size_t>(k - 1)];
             drawn.Add(m.JointX[j1] + t * (m.JointX[j2] - m.JointX[j1]), m.JointY[j1] + t * (m.JointY[j2] - m.JointY[j1]),
-                      ((1 - t) * ax + t * bx - r.SecDeflX(i, k, Lc)) * KK,
-                      (-(1 - t) * ay - t * by - r.SecDeflY(i, k, Lc)) * KK);
+                      offset.x, offset.y);
         }
     }
-    const view::ViewState v = PlaceFrame(screen, drawn, {e.Left, e.Top, e.Right - 3100, e.Bottom - 450});
+    const view::ViewState v = PlaceFrame(screen, drawn, SinglePageArea(e.Bottom - 400));
     PrintSupportsAndHinges(c, m, v);
     DrawPageFrame(c, e);
     DrawTitleBlock(c, e.Right, e.Top, 3000);
@@ -276,15 +271,11 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (!view::MemberEnds(m, v, i, a, b)) continue;
         const double L = m.MemberLength[i], EI = m.EModulus * m.MemberI[i];
         if (!(L > 0) || !(EI != 0) || !std::isfinite(EI)) continue;  // no elastic curve to draw
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt B1{a.x + displacement(j1, 1) * K, a.y - displacement(j1, 2) * K};
-        const Pt B2{b.x + displacement(j2, 1) * K, b.y - displacement(j2, 2) * K};
+        const view::DeformedMember shape = view::DeformedShapeOf(m, r, i, a, b, 1, K);
+        const Pt B1 = shape.start, B2 = shape.end;
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
-        for (int k = 1; k <= core::Stations; ++k) {
-            const double t = (k - 1) / 20.0;
-            const Pt R{B1.x + t * (B2.x - B1.x) - r.SecDeflX(i, k, Lc) * K,
-                       B1.y + t * (B2.y - B1.y) - r.SecDeflY(i, k, Lc) * K};
+        for (const Pt& R : shape.station) {
             if (OnPage(previous, R)) Line(c, previous, R, QBColor(0));
             previous = R;
         }
@@ -337,7 +328,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
         }
         for (int i = 1; i <= Members(m); ++i) {
             c.SetDrawWidth(2);
-            view::MomentOrdinates(c, m, r, panel, i, KM, PageWalk(c, table, false), false);
+            view::MomentOrdinates(c, m, r, panel, i, KM, PageWalk(table, false), false);
         }
         table.rows.End();
     }
@@ -380,7 +371,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
             Line(c, a, b, QBColor(12));
             view::PrintMemberNumber(c, m, panel, i);
         }
-        for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(c, table, false), nullptr);
+        for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(table, false), nullptr);
         table.rows.End();
     }
 }

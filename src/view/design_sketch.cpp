@@ -24,10 +24,7 @@ void DrawDesignSketch(platform::Canvas& c, const model::FrameModel& m, const ana
     c.SetDrawWidth(3);
     v.BoxFactor = ClampBoxFactor(v.BoxFactor);
     const double bf = v.BoxFactor;
-    c.Line(100, 100, 100, 5000 * bf);
-    c.Line(100, 5000 * bf, 6000 * bf, 5000 * bf);
-    c.Line(6000 * bf, 5000 * bf, 6000 * bf, 100);
-    c.Line(6000 * bf, 100, 100, 100);
+    ResultBox(c, 6000 * bf, 5000 * bf);
     // The head stays inside the box.
     for (auto [y, text] : {std::pair{150.0, "Mem.  t   Max +ve & -ve Steel"}, {300.0, "         (cm)    (cm2)       (cm2) "}})
         PrintAt(c, InsideRight(c, 6000 * bf - 2100, 6000 * bf, text), y, text);

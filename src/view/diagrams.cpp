@@ -24,14 +24,6 @@ void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> col
     c.Line(a.x, a.y, b.x, b.y, color);
 }
 
-// The result box of the diagrams (line width 3, foreground colour).
-void ResultBox(platform::Canvas& c, double right, double bottom) {
-    c.Line(100, 100, 100, bottom);
-    c.Line(100, bottom, right, bottom);
-    c.Line(right, bottom, right, 100);
-    c.Line(right, 100, 100, 100);
-}
-
 // The member lines in light red and their numbers beside their mid-points; `widthEach`
 // sets the line width before each member line when not 0.
 void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int widthEach) {
@@ -46,11 +38,11 @@ void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const V
 
 // The end-value table of a diagram: member number, value at J1, value at J2. Its place is
 // kept free of the member numbers, which are written before it.
-template <class Ends>
-void EndValueTable(platform::Canvas& c, const model::FrameModel& m, double F, Ends ends, bool reserveOnly = false) {
+void EndValueTable(platform::Canvas& c, const model::FrameModel& m, const analysis::AnalysisResults& r, double F,
+                   DiagramKind kind, bool reserveOnly = false) {
     std::vector<std::vector<std::string>> rows;
     for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        const auto [v1, v2] = ends(i);
+        const auto [v1, v2] = EndValuesOf(kind, r, i, Lc);
         rows.push_back({CanvasNumber(i), core::FormatNumber(v1, "#####0.##"), core::FormatNumber(v2, "#####0.##")});
     }
     if (reserveOnly) ReserveRightTable(c, 6000 * F, 5000 * F - 50, {1800, 1400, 600}, rows);
@@ -112,6 +104,13 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
 }
 
 }  // namespace
+
+void ResultBox(platform::Canvas& c, double right, double bottom) {
+    c.Line(100, 100, 100, bottom);
+    c.Line(100, bottom, right, bottom);
+    c.Line(right, bottom, right, 100);
+    c.Line(right, 100, 100, 100);
+}
 
 double ClampBoxFactor(double f) {
     if (!(f <= 1.8)) f = 1.8;  // also a factor that is not a number
@@ -187,18 +186,14 @@ void DrawMomentDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.MomentScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Moment, BoxSide(v), SliderRatio(DiagramKind::Moment, slider), Lc);
     const double F = Frame(c, v, MomentTitle, MomentLegend);
-    auto momentEnds = [&](int i) {
-        const analysis::EndMoments ends = analysis::MemberEndMoments(r, i, Lc);
-        return std::pair{ends.AtJ1, ends.AtJ2};
-    };
-    EndValueTable(c, m, F, momentEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Moment, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
         c.SetDrawWidth(3);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
             MomentOrdinates(c, m, r, v, i, K, ScreenWalk(), true);
     });
-    EndValueTable(c, m, F, momentEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Moment);
 }
 
 void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -210,13 +205,12 @@ void DrawShearDiagram(platform::Canvas& c, const model::FrameModel& m, analysis:
     const double K = scales.ShearScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Shear, BoxSide(v), SliderRatio(DiagramKind::Shear, slider), Lc);
     const double F = Frame(c, v, ShearTitle, ShearLegend);
-    auto shearEnds = [&](int i) { return std::pair{r.ShearStart(i, Lc), r.ShearEnd(i, Lc)}; };
-    EndValueTable(c, m, F, shearEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Shear, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 3);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) ShearOfMember(c, m, r, v, i, K, 1, &r);
     });
-    EndValueTable(c, m, F, shearEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Shear);
 }
 
 void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
@@ -228,14 +222,13 @@ void DrawNormalDiagram(platform::Canvas& c, const model::FrameModel& m, analysis
     const double K = scales.NormalScale = DiagramScales::TwipsPerUnit(
         m, r, DiagramKind::Normal, BoxSide(v), SliderRatio(DiagramKind::Normal, slider), Lc);
     const double F = Frame(c, v, NormalTitle, NormalLegend);
-    auto normalEnds = [&](int i) { return std::pair{r.NormalStart(i, Lc), r.NormalEnd(i, Lc)}; };
-    EndValueTable(c, m, F, normalEnds, true);
+    EndValueTable(c, m, r, F, DiagramKind::Normal, true);
     InsideBox(c, v, [&] {
         MembersWithNumbers(c, m, v, 0);
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i)
             NormalOrdinates(c, m, r, v, i, K, ScreenWalk(), &r);
     });
-    EndValueTable(c, m, F, normalEnds);
+    EndValueTable(c, m, r, F, DiagramKind::Normal);
 }
 
 void DrawCombinedDiagram(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r,
@@ -315,6 +308,23 @@ void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResul
     }
 }
 
+DeformedMember DeformedShapeOf(const model::FrameModel& m, const analysis::AnalysisResults& r, int i, Pt p1, Pt p2,
+                               double f, double K) {
+    const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
+    DeformedMember d;
+    d.start = {p1.x + f * DrawnDisplacement(r.Disp(model::Dof(j1, 1), Lc)) * K,
+               p1.y - f * DrawnDisplacement(r.Disp(model::Dof(j1, 2), Lc)) * K};
+    d.end = {p2.x + f * DrawnDisplacement(r.Disp(model::Dof(j2, 1), Lc)) * K,
+             p2.y - f * DrawnDisplacement(r.Disp(model::Dof(j2, 2), Lc)) * K};
+    for (int k = 1; k <= core::Stations; ++k) {
+        const double t = (k - 1) / 20.0;
+        Pt& q = d.station[static_cast<std::size_t>(k - 1)];
+        q.x = d.start.x + t * (d.end.x - d.start.x) - f * r.SecDeflX(i, k, Lc) * K;
+        q.y = d.start.y + t * (d.end.y - d.start.y) - f * r.SecDeflY(i, k, Lc) * K;
+    }
+    return d;
+}
+
 void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis::AnalysisResults& r, ViewState& v,
                        double f, double K) {
     v.ViewMode = "Deflection";
@@ -362,28 +372,20 @@ void DrawDeformedFrame(platform::Canvas& c, const model::FrameModel& m, analysis
     StoreStationDeflections(m, r);
     if (!(K > 0) || !std::isfinite(K)) return;
     c.SetDrawWidth(2);
-    const ClipRect box = DiagramBox(v);
-    c.SetClip(box.left, box.top, box.right, box.bottom);
-    for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
-        Pt p1, p2;
-        if (!MemberEnds(m, v, i, p1, p2)) continue;
-        const int j1 = static_cast<int>(m.MemberJ1[i]), j2 = static_cast<int>(m.MemberJ2[i]);
-        const Pt q1{p1.x + f * DrawnDisplacement(r.Disp(model::Dof(j1, 1), Lc)) * K,
-                    p1.y - f * DrawnDisplacement(r.Disp(model::Dof(j1, 2), Lc)) * K};
-        const Pt q2{p2.x + f * DrawnDisplacement(r.Disp(model::Dof(j2, 1), Lc)) * K,
-                    p2.y - f * DrawnDisplacement(r.Disp(model::Dof(j2, 2), Lc)) * K};
-        Pt previous = q1;
-        LineBatch shape;
-        for (int k = 1; k <= core::Stations; ++k) {
-            const double t = (k - 1) / 20.0;
-            const Pt q{q1.x + t * (q2.x - q1.x) - f * r.SecDeflX(i, k, Lc) * K,
-                       q1.y + t * (q2.y - q1.y) - f * r.SecDeflY(i, k, Lc) * K};
-            shape.Add(previous, q);
-            previous = q;
+    InsideBox(c, v, [&] {
+        for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
+            Pt p1, p2;
+            if (!MemberEnds(m, v, i, p1, p2)) continue;
+            const DeformedMember shape = DeformedShapeOf(m, r, i, p1, p2, f, K);
+            Pt previous = shape.start;
+            LineBatch lines;
+            for (const Pt& q : shape.station) {
+                lines.Add(previous, q);
+                previous = q;
+            }
+            lines.Draw(c, QBColor(9));
         }
-        shape.Draw(c, QBColor(9));
-    }
-    c.NoClip();
+    });
 }
 
 }  // namespace view

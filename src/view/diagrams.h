@@ -7,12 +7,14 @@
 // SecNormal, SecDeflX/SecDeflY), which are the analysis's numbers.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "analysis/results.h"
 #include "model/frame_model.h"
 #include "platform/canvas.h"
 #include "view/diagram_scales.h"
+#include "view/draw_common.h"
 #include "view/view_state.h"
 
 namespace view {
@@ -31,6 +33,10 @@ inline constexpr const char* DeformHeading2 = "    (mm)       (mm)        (rad)"
 inline constexpr const char* DeformNote =
     " Note: This deformation shape is based on the initial (not the final) X-Section dimensions.";
 inline constexpr const char* DeformLegend = " <----- Decrease     Deformation Shape      Increase -----> ";
+
+// The result box from (100, 100) to (right, bottom): its left, bottom, right and top lines in
+// the current colour and line width.
+void ResultBox(platform::Canvas& c, double right, double bottom);
 
 // BoxFactor clamped into 0.8 .. 1.8, as the diagrams store it back.
 double ClampBoxFactor(double boxFactor);
@@ -92,6 +98,17 @@ double DeformTwipsPerMetre(const model::FrameModel& m, const analysis::AnalysisR
 
 // SecDeflX and SecDeflY of every member from the station routine.
 void StoreStationDeflections(const model::FrameModel& m, analysis::AnalysisResults& r);
+
+// The deformed shape of member i drawn f times its displacements at K twips per metre: the
+// ends p1, p2 of the member moved by their joints' displacements (as DrawnDisplacement limits
+// them), and each station off the chord between them by its stored deflection (SecDeflX,
+// SecDeflY), index station - 1.
+struct DeformedMember {
+    Pt start, end;
+    std::array<Pt, core::Stations> station{};
+};
+DeformedMember DeformedShapeOf(const model::FrameModel& m, const analysis::AnalysisResults& r, int i, Pt p1, Pt p2,
+                               double f, double K);
 
 // One frame of the deformed shape at frame factor f: box, displacement table, note and
 // legend, the undeformed members with their joint numbers, and the deformed members in
