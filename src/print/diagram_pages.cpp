@@ -20,10 +20,6 @@ using platform::QBColor;
 using view::Pt;
 constexpr int Lc = model::FrameModel::LoadCase;
 
-void Line(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
-    c.Line(a.x, a.y, b.x, b.y, color);
-}
-
 bool OnPage(Pt p) { return p.y <= PageLimitY; }
 bool OnPage(Pt a, Pt b) { return OnPage(a) && OnPage(b); }
 
@@ -126,8 +122,8 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
     if (!view::OrdinatesOf(m, r, v, i, view::DiagramKind::Shear, K, Lc, o)) return;
     c.SetDrawWidth(2);
     if (!clip || OnPage(o.g.a, o.S)) {
-        Line(c, o.g.a, o.S);
-        Line(c, o.g.b, o.E);
+        view::Segment(c, o.g.a, o.S);
+        view::Segment(c, o.g.b, o.E);
     }
     table.Row(i, o.atJ1, o.atJ2);
     if (!o.stations) return;
@@ -136,9 +132,9 @@ void ShearOfMember(platform::Canvas& c, const model::FrameModel& m, const analys
         const Pt Q = o.axis[n], R = o.tip[n];
         if (!clip || OnPage(Q, R)) {
             c.SetDrawWidth(1);
-            Line(c, Q, R);
+            view::Segment(c, Q, R);
             c.SetDrawWidth(2);
-            Line(c, previous, R);
+            view::Segment(c, previous, R);
         }
         previous = R;
     }
@@ -168,7 +164,7 @@ void PrintShearPage(platform::Canvas& c, const model::FrameModel& m, const analy
         c.SetDrawWidth(3);
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
-        Line(c, a, b);
+        view::Segment(c, a, b);
         view::PrintMemberNumber(c, m, v, i);
     }
     for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, v, i, K, table, true);
@@ -184,7 +180,7 @@ void PrintMomentPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b)) continue;
-        Line(c, a, b, QBColor(12));
+        view::Segment(c, a, b, QBColor(12));
         const double numberY = (a.y + b.y) / 2 - 100;
         if (numberY <= PageLimitY) view::PrintMemberNumber(c, m, v, i);
     }
@@ -202,7 +198,7 @@ void PrintNormalPage(platform::Canvas& c, const model::FrameModel& m, const anal
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
-        Line(c, a, b, QBColor(12));
+        view::Segment(c, a, b, QBColor(12));
         view::PrintMemberNumber(c, m, v, i);
     }
     c.SetDrawWidth(2);
@@ -248,7 +244,7 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
     for (int i = 1; i <= Members(m); ++i) {
         Pt a, b;
         if (!view::MemberEnds(m, v, i, a, b) || !OnPage(a, b)) continue;
-        Line(c, a, b, QBColor(12));
+        view::Segment(c, a, b, QBColor(12));
         c.PlaceLabel(a.x - 100, a.y - 100, Number(m.MemberJ1[i]), platform::LabelNeed::IfRoom);
         c.PlaceLabel(b.x - 100, b.y - 100, Number(m.MemberJ2[i]), platform::LabelNeed::IfRoom);
     }
@@ -276,7 +272,7 @@ void PrintDeformPage(platform::Canvas& c, const model::FrameModel& m, analysis::
         if (!(std::hypot(B2.x - B1.x, B2.y - B1.y) > 0)) continue;  // a chord of no length
         Pt previous = B1;
         for (const Pt& R : shape.station) {
-            if (OnPage(previous, R)) Line(c, previous, R, QBColor(0));
+            if (OnPage(previous, R)) view::Segment(c, previous, R, QBColor(0));
             previous = R;
         }
     }
@@ -323,7 +319,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
         for (int i = 1; i <= Members(m); ++i) {
             Pt a, b;
             if (!view::MemberEnds(m, panel, i, a, b)) continue;
-            Line(c, a, b, QBColor(12));
+            view::Segment(c, a, b, QBColor(12));
             view::PrintMemberNumber(c, m, panel, i);
         }
         for (int i = 1; i <= Members(m); ++i) {
@@ -347,7 +343,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
             c.SetDrawWidth(3);
             Pt a, b;
             if (!view::MemberEnds(m, panel, i, a, b)) continue;
-            Line(c, a, b);
+            view::Segment(c, a, b);
             view::PrintMemberNumber(c, m, panel, i);
         }
         for (int i = 1; i <= Members(m); ++i) ShearOfMember(c, m, r, panel, i, KQ, table, false);
@@ -368,7 +364,7 @@ void PrintCombinedPage(platform::Canvas& c, const model::FrameModel& m, analysis
         for (int i = 1; i <= Members(m); ++i) {
             Pt a, b;
             if (!view::MemberEnds(m, panel, i, a, b)) continue;
-            Line(c, a, b, QBColor(12));
+            view::Segment(c, a, b, QBColor(12));
             view::PrintMemberNumber(c, m, panel, i);
         }
         for (int i = 1; i <= Members(m); ++i) view::NormalOrdinates(c, m, r, panel, i, KN, PageWalk(table, false), nullptr);

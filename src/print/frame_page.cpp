@@ -26,8 +26,6 @@ void Label(platform::Canvas& c, double x, double y, double value, const char* un
     c.PlaceLabel(x, y, Number(value) + unit);
 }
 
-void Line(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
-
 // What the page draws: the supports and hinges, the arrows and arcs of loads and reactions at
 // their joints (up to 500 twips), the distributed-load figures, 50 twips per t/m
 // beside their members with their values above them, and the axes.
@@ -94,7 +92,7 @@ void PrintFramePage(platform::Canvas& c, model::FrameModel& m, const analysis::A
         for (int i = 1; i <= m.NMembers && i <= core::MaxMembers; ++i) {
             Pt a, b;
             if (!view::MemberEnds(m, v, i, a, b) || a.y > PageLimitY || b.y > PageLimitY) continue;
-            Line(c, a, b, QBColor(12));
+            view::Segment(c, a, b, QBColor(12));
             c.PlaceLabel((a.x + b.x) / 2 - 100, (a.y + b.y) / 2 - 100, Number(i), platform::LabelNeed::IfRoom);
         }
     }

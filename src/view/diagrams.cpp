@@ -20,10 +20,6 @@ using platform::ClipRect;
 using platform::QBColor;
 constexpr int Lc = model::FrameModel::LoadCase;  // the load case that the views show
 
-void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
-    c.Line(a.x, a.y, b.x, b.y, color);
-}
-
 // The member lines in light red and their numbers beside their mid-points; `widthEach`
 // sets the line width before each member line when not 0.
 void MembersWithNumbers(platform::Canvas& c, const model::FrameModel& m, const ViewState& v, int widthEach) {

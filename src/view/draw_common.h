@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ namespace view {
 struct Pt {
     double x = 0, y = 0;
 };
+
+// The line from a to b, in `color` or the canvas's current colour.
+inline void Segment(platform::Canvas& c, Pt a, Pt b, std::optional<platform::Color> color = std::nullopt) {
+    c.Line(a.x, a.y, b.x, b.y, color);
+}
 
 // Lines gathered in their order and drawn in one colour and the canvas's line width at once:
 // the same lines as one Line() for each.

@@ -2,10 +2,6 @@
 
 namespace view {
 
-namespace {
-void Segment(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
-}  // namespace
-
 std::optional<Pt> ForceArrow(platform::Canvas& c, Pt P, double d, Along along, double spread, platform::Color color,
                              double lowestY) {
     const Pt T = along == Along::X ? Pt{P.x + d, P.y} : Pt{P.x, P.y - d};

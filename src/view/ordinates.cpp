@@ -7,10 +7,6 @@ namespace view {
 
 using platform::QBColor;
 
-namespace {
-void Segment(platform::Canvas& c, Pt a, Pt b, platform::Color color) { c.Line(a.x, a.y, b.x, b.y, color); }
-}  // namespace
-
 bool OrdinatesOf(const model::FrameModel& m, const analysis::AnalysisResults& r, const ViewState& v, int i,
                  DiagramKind kind, double K, int loadCase, MemberOrdinates& o) {
     if (!MemberGeometryOf(m, v, i, o.g)) return false;
